@@ -1,0 +1,3 @@
+#include "platform/ota/Services.h"
+
+IBorlandIDEServices *BorlandIDEServices = nullptr;

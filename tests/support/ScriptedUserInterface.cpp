@@ -1,0 +1,54 @@
+#include "ScriptedUserInterface.h"
+
+#include <gtest/gtest.h>
+
+int ScriptedUserInterface::showModal(QDialog &dialog)
+{
+    ++m_modalCount;
+    dialog.setResult(QDialog::Rejected);
+    dialog.show();
+    if (m_modalSteps.isEmpty()) {
+        ADD_FAILURE() << "unexpected modal window " << dialog.objectName().toStdString();
+        dialog.reject();
+        return dialog.result();
+    }
+    const ModalStep step = m_modalSteps.takeFirst();
+    step(dialog);
+    if (dialog.isVisible()) {
+        ADD_FAILURE() << "the script left " << dialog.objectName().toStdString() << " open";
+        dialog.reject();
+    }
+    return dialog.result();
+}
+
+QMessageBox::StandardButton ScriptedUserInterface::messageBox(QWidget *, QMessageBox::Icon icon,
+                                                              const QString &caption,
+                                                              const QString &text,
+                                                              QMessageBox::StandardButtons buttons,
+                                                              QMessageBox::StandardButton)
+{
+    m_messages.append({icon, caption, text});
+    if (!m_answers.isEmpty())
+        return m_answers.takeFirst();
+    // Unscripted: the first button offered, as pressing Enter on a plain box would.
+    for (int b = QMessageBox::FirstButton; b <= QMessageBox::LastButton; b <<= 1) {
+        if (buttons.testFlag(static_cast<QMessageBox::StandardButton>(b)))
+            return static_cast<QMessageBox::StandardButton>(b);
+    }
+    return QMessageBox::NoButton;
+}
+
+QString ScriptedUserInterface::saveFileName(QWidget *, const SaveRequest &request)
+{
+    m_saveRequests.append(request);
+    return m_saveAnswers.isEmpty() ? QString() : m_saveAnswers.takeFirst();
+}
+
+bool ScriptedUserInterface::printerSetup(QWidget *, QPrinter &printer)
+{
+    if (m_printerSteps.isEmpty()) {
+        ADD_FAILURE() << "unexpected printer set-up dialog";
+        return false;
+    }
+    return m_printerSteps.takeFirst()(printer);
+}

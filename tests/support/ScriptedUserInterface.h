@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/gui/UserInterface.h"
+
+#include <QDialog>
+#include <QList>
+
+#include <functional>
+
+// Plays the user: each modal window is shown (so its show handlers run), handed to the next
+// scripted step, which must close it; message boxes are recorded and answered from a queue.
+class ScriptedUserInterface : public UserInterface
+{
+public:
+    using ModalStep = std::function<void(QDialog &)>;
+    struct Message
+    {
+        QMessageBox::Icon icon;
+        QString caption;
+        QString text;
+    };
+
+    ScriptedUserInterface() { install(this); }
+    ~ScriptedUserInterface() override { install(nullptr); }
+
+    void onNextModal(ModalStep step) { m_modalSteps.append(std::move(step)); }
+    void answerNextMessage(QMessageBox::StandardButton answer) { m_answers.append(answer); }
+    void answerNextSave(const QString &fileName) { m_saveAnswers.append(fileName); }
+    void answerNextPrinterSetup(std::function<bool(QPrinter &)> step)
+    {
+        m_printerSteps.append(std::move(step));
+    }
+
+    const QList<Message> &messages() const { return m_messages; }
+    const QList<SaveRequest> &saveRequests() const { return m_saveRequests; }
+    int modalCount() const { return m_modalCount; }
+    bool allStepsUsed() const
+    {
+        return m_modalSteps.isEmpty() && m_answers.isEmpty() && m_saveAnswers.isEmpty() &&
+               m_printerSteps.isEmpty();
+    }
+
+    int showModal(QDialog &dialog) override;
+    QMessageBox::StandardButton messageBox(QWidget *parent, QMessageBox::Icon icon,
+                                           const QString &caption, const QString &text,
+                                           QMessageBox::StandardButtons buttons,
+                                           QMessageBox::StandardButton defaultButton) override;
+    QString saveFileName(QWidget *parent, const SaveRequest &request) override;
+    bool printerSetup(QWidget *parent, QPrinter &printer) override;
+
+private:
+    QList<ModalStep> m_modalSteps;
+    QList<QMessageBox::StandardButton> m_answers;
+    QList<QString> m_saveAnswers;
+    QList<std::function<bool(QPrinter &)>> m_printerSteps;
+    QList<Message> m_messages;
+    QList<SaveRequest> m_saveRequests;
+    int m_modalCount = 0;
+};
