@@ -1,0 +1,110 @@
+#include "platform/desktop/HotKeyRegistry.h"
+
+#include "platform/desktop/HotKeys.h"
+#include "platform/desktop/XcbHotKeyGrabber.h"
+#include "platform/rtl/VirtualKey.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QThread>
+
+namespace Desktop {
+
+HotKeyRegistry &HotKeyRegistry::instance() {
+    static HotKeyRegistry registry;
+    return registry;
+}
+
+HotKeyRegistry::~HotKeyRegistry() = default;
+
+XcbHotKeyGrabber *HotKeyRegistry::grabber() {
+    if (m_backendChosen)
+        return m_grabber.get();
+    m_backendChosen = true;
+    QCoreApplication *app = QCoreApplication::instance();
+    auto *guiApp = qobject_cast<QGuiApplication *>(app);
+    auto *x11 = guiApp ? guiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (x11 && x11->connection()) {
+        m_grabber = std::make_unique<XcbHotKeyGrabber>(
+            x11->connection(),
+            [this](quint32 modifiers, quint16 virtualKey) { press(modifiers, virtualKey); });
+    }
+    // The display connection closes with the application, and every grab with it.
+    QObject::connect(app, &QObject::destroyed, app, [this] { forgetAll(); });
+    return m_grabber.get();
+}
+
+bool HotKeyRegistry::add(QObject *target, int id, quint32 modifiers, quint16 virtualKey) {
+    QCoreApplication *app = QCoreApplication::instance();
+    if (!target || !app)
+        return false;
+    Q_ASSERT(QThread::currentThread() == app->thread());
+    if (modifiers & ~(MOD_ALT | MOD_CONTROL | MOD_SHIFT))
+        return false;
+    if (VirtualKey::toKeySym(virtualKey) == 0)
+        return false;
+    for (const Registration &held : std::as_const(m_registrations)) {
+        if ((held.target == target && held.id == id) ||
+            (held.modifiers == modifiers && held.virtualKey == virtualKey))
+            return false;
+    }
+    if (XcbHotKeyGrabber *xcb = grabber(); xcb && !xcb->grab(modifiers, virtualKey))
+        return false;
+    m_registrations.append({target, id, modifiers, virtualKey});
+    if (!m_watched.contains(target)) {
+        m_watched.insert(target, QObject::connect(target, &QObject::destroyed,
+                                                  [this, target] { forgetTarget(target); }));
+    }
+    return true;
+}
+
+bool HotKeyRegistry::remove(QObject *target, int id) {
+    for (qsizetype i = 0; i < m_registrations.size(); ++i) {
+        const Registration &held = m_registrations.at(i);
+        if (held.target != target || held.id != id)
+            continue;
+        release(i);
+        const bool othersLeft =
+            std::any_of(m_registrations.cbegin(), m_registrations.cend(),
+                        [target](const Registration &other) { return other.target == target; });
+        if (!othersLeft)
+            QObject::disconnect(m_watched.take(target));
+        return true;
+    }
+    return false;
+}
+
+bool HotKeyRegistry::press(quint32 modifiers, quint16 virtualKey) {
+    for (const Registration &held : std::as_const(m_registrations)) {
+        if (held.modifiers == modifiers && held.virtualKey == virtualKey) {
+            QCoreApplication::postEvent(held.target, new HotKeyEvent(held.id));
+            return true;
+        }
+    }
+    return false;
+}
+
+void HotKeyRegistry::release(qsizetype index) {
+    const Registration held = m_registrations.takeAt(index);
+    if (m_grabber)
+        m_grabber->ungrab(held.modifiers, held.virtualKey);
+}
+
+void HotKeyRegistry::forgetTarget(QObject *target) {
+    for (qsizetype i = m_registrations.size() - 1; i >= 0; --i) {
+        if (m_registrations.at(i).target == target)
+            release(i);
+    }
+    m_watched.remove(target);
+}
+
+void HotKeyRegistry::forgetAll() {
+    for (const QMetaObject::Connection &connection : std::as_const(m_watched))
+        QObject::disconnect(connection);
+    m_watched.clear();
+    m_registrations.clear();
+    m_grabber.reset();
+    m_backendChosen = false;
+}
+
+} // namespace Desktop

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/desktop/HotKeyEvent.h"
+
+#include <QObject>
+#include <QtGlobal>
+
+// System-wide hot keys: a key combination that reaches this process whichever window has the
+// focus. On X11 the combination is grabbed on the root window; elsewhere (offscreen, Wayland) the
+// table is kept in-process and presses come only from simulateHotKeyPress.
+namespace Desktop {
+
+constexpr quint32 MOD_ALT = 1, MOD_CONTROL = 2, MOD_SHIFT = 4;
+
+// Registers the combination of modifiers and virtual-key code for target under id; a press posts
+// a HotKeyEvent with that id to target. False when the key has no X11 keysym or keycode, when the
+// modifiers hold other bits, when (target, id) already holds a registration, or when the
+// combination is already held by another program or another registration of this process.
+// Registrations of a target end when it is destroyed.
+bool RegisterHotKey(QObject *target, int id, quint32 modifiers, quint16 virtualKey);
+// Releases the registration of (target, id); false when there is none.
+bool UnregisterHotKey(QObject *target, int id);
+// Acts as if the user pressed the combination: its holder receives the event as for a real
+// press. Returns whether some registration holds the combination.
+bool simulateHotKeyPress(quint32 modifiers, quint16 virtualKey);
+
+} // namespace Desktop
