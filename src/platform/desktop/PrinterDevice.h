@@ -1,0 +1,14 @@
+#pragma once
+
+class QPrinter;
+
+// The one printer of the process, as the class library's global printer object: the printer
+// set-up dialog changes it and every report prints on it. Needs the GUI application object.
+class PrinterDevice {
+public:
+    // Created at first use on the default CUPS queue with its default paper; with no queue,
+    // PDF output on the paper of the user's locale (the output file is chosen in the set-up
+    // dialog). Always at 96 dots per inch: recorded pictures play back correctly only there,
+    // and both outputs are vector, so nothing is lost.
+    static QPrinter &current();
+};

@@ -1,0 +1,99 @@
+#include "report/PgPrintJob.h"
+
+#include <QCoreApplication>
+#include <QPdfWriter>
+#include <QPicture>
+#include <QPrinter>
+#include <QSaveFile>
+
+PgPrintJob::PgPrintJob(QPrinter &printer)
+    : m_printer(printer) {}
+
+PgPrintJob::~PgPrintJob() {
+    if (!m_painter.isActive())
+        return;
+    if (m_pdf) {
+        m_painter.end();
+        m_file->cancelWriting();
+    } else {
+        m_printer.abort();
+        m_painter.end();
+    }
+}
+
+bool PgPrintJob::fail(const QString &message) {
+    m_error = message;
+    return false;
+}
+
+QString PgPrintJob::target() const {
+    return m_pdf ? m_file->fileName() : m_printer.printerName();
+}
+
+bool PgPrintJob::begin(const QString &title, int copies) {
+    m_printer.setDocName(title);
+    m_printer.setCopyCount(copies);
+    if (m_printer.outputFormat() != QPrinter::PdfFormat) {
+        m_device = &m_printer;
+        m_copiesToSend = m_printer.supportsMultipleCopies() ? 1 : copies;
+        if (!m_painter.begin(&m_printer))
+            return fail(QStringLiteral("No se pudo iniciar la impresión en la impresora \"%1\".")
+                            .arg(m_printer.printerName()));
+        return true;
+    }
+
+    const QString fileName = m_printer.outputFileName();
+    if (fileName.isEmpty())
+        return fail(QStringLiteral("No hay ninguna impresora instalada ni un archivo PDF de "
+                                   "salida elegido. Elija el archivo en la configuración de la "
+                                   "impresora."));
+    m_file = std::make_unique<QSaveFile>(fileName);
+    if (!m_file->open(QIODevice::WriteOnly))
+        return fail(QStringLiteral("No se pudo crear el archivo \"%1\": %2.")
+                        .arg(fileName, m_file->errorString()));
+    m_pdf = std::make_unique<QPdfWriter>(m_file.get());
+    m_pdf->setPageLayout(m_printer.pageLayout());
+    // Recorded pictures play back true only on a 96 dpi device.
+    m_pdf->setResolution(96);
+    m_pdf->setTitle(title);
+    m_pdf->setCreator(QCoreApplication::applicationName());
+    m_device = m_pdf.get();
+    m_copiesToSend = copies;
+    if (!m_painter.begin(m_pdf.get())) {
+        m_file->cancelWriting();
+        return fail(QStringLiteral("No se pudo escribir el archivo \"%1\".").arg(fileName));
+    }
+    return true;
+}
+
+bool PgPrintJob::newPage() {
+    if (m_device->newPage())
+        return true;
+    return fail(QStringLiteral("No se pudo empezar una página nueva en \"%1\".").arg(target()));
+}
+
+void PgPrintJob::drawPage(const QPicture &page) {
+    const QRect picture = page.boundingRect();
+    // A zero-sized picture cannot be stretched; the sheet stays blank.
+    if (picture.width() <= 0 || picture.height() <= 0)
+        return;
+    m_painter.save();
+    m_painter.scale(double(m_device->width()) / picture.width(),
+                    double(m_device->height()) / picture.height());
+    m_painter.drawPicture(0, 0, page);
+    m_painter.restore();
+}
+
+bool PgPrintJob::finish() {
+    if (m_pdf) {
+        m_painter.end();
+        if (!m_file->commit())
+            return fail(QStringLiteral("No se pudo escribir el archivo \"%1\": %2.")
+                            .arg(m_file->fileName(), m_file->errorString()));
+        return true;
+    }
+    if (!m_painter.end() || m_printer.printerState() == QPrinter::Error)
+        return fail(QStringLiteral("La impresora \"%1\" no aceptó el trabajo de impresión.")
+                        .arg(m_printer.printerName()));
+    return true;
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QPainter>
+#include <QString>
+
+#include <memory>
+
+class QPagedPaintDevice;
+class QPdfWriter;
+class QPicture;
+class QPrinter;
+class QSaveFile;
+
+// One print job on a printer: a CUPS queue, or, when the printer is set to PDF output, a PDF
+// file written through a save file so that a failed or cut-short job leaves the old file (or
+// none) instead of a broken one. Every step reports failure with a message for the user; a job
+// not finished is cancelled when the object goes.
+class PgPrintJob {
+public:
+    explicit PgPrintJob(QPrinter &printer);
+    ~PgPrintJob();
+    PgPrintJob(const PgPrintJob &) = delete;
+    PgPrintJob &operator=(const PgPrintJob &) = delete;
+
+    bool begin(const QString &title, int copies);
+    // How many times the caller must send the pages itself: a PDF file has no copy count.
+    int copiesToSend() const { return m_copiesToSend; }
+    bool newPage();
+    // Stretches a page picture over the printable area of the sheet.
+    void drawPage(const QPicture &page);
+    bool finish();
+    const QString &errorString() const { return m_error; }
+
+private:
+    bool fail(const QString &message);
+    QString target() const;
+
+    QPrinter &m_printer;
+    std::unique_ptr<QSaveFile> m_file;
+    std::unique_ptr<QPdfWriter> m_pdf;
+    QPagedPaintDevice *m_device = nullptr;
+    QPainter m_painter;
+    int m_copiesToSend = 1;
+    QString m_error;
+};

@@ -1,0 +1,146 @@
+#pragma once
+
+#include "report/PgTypes.h"
+#include "report/TFuente.h"
+#include "report/TPage.h"
+
+#include <QObject>
+#include <QPageLayout>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+class QPicture;
+
+// A procedure of the report's client, called without arguments (generation, sending to a
+// spreadsheet).
+using TPgProcedure = std::function<void()>;
+// An event that names the object raising it.
+using TNotifyEvent = std::function<void(QObject *Sender)>;
+
+// A report as a list of pages of character cells. A generator fills it (Commence, setLine,
+// boxes, lines, NewPage); the pages are then rendered, printed or previewed. Columns and rows
+// count from 1, column first. Writing keeps no pictures: a page is drawn only when it is shown
+// or printed, which keeps long reports cheap.
+class TPgPrinter : public QObject {
+    Q_OBJECT
+
+public:
+    explicit TPgPrinter(QObject *Owner = nullptr);
+    ~TPgPrinter() override;
+
+    // --- the page model ---------------------------------------------------------------------
+    // Every write goes to the current page and does nothing while there are no pages (before
+    // Commence, after Finalizar). Coordinates are not checked: a renderer leaves out what
+    // falls outside its grid.
+    void Clear();
+    void Commence();
+    void Finalizar();
+    void NewPage();
+    void setLine(quint8 Col, quint8 Row, const QString &Text, TFuente Font);
+    void setLineStd(quint8 Col, quint8 Row, const QString &Text);
+    void Cuadro(quint8 Col1, quint8 Row1, quint8 Col2, quint8 Row2, TLinea Kind);
+    void LineaHorizontal(quint8 Col1, quint8 Col2, quint8 Row, TLinea Kind);
+    void LineaVertical(quint8 Col, quint8 Row1, quint8 Row2, TLinea Kind);
+
+    // The full page count; a report is not limited to 255 pages.
+    int Paginas() const { return int(m_pages.size()); }
+    // Index from 0 of the page that receives writes.
+    int CurrentPage() const { return m_currentPage; }
+    // Pages count from 1; Pagina must be between 1 and Paginas().
+    const TPage &Page(int Pagina) const;
+    const std::vector<TPage> &Pages() const { return m_pages; }
+
+    // --- properties -------------------------------------------------------------------------
+    TModelo FastPrinter() const { return m_fastPrinter; }
+    void SetModelo(TModelo Value) { m_fastPrinter = Value; }
+    const QString &FastPort() const { return m_fastPort; }
+    void SetFastPuerto(const QString &Value);
+    TPrinterMode Mode() const { return m_mode; }
+    void setMode(TPrinterMode Value) { m_mode = Value; }
+    int Columnas() const { return 80; }
+    TFuente FastFont() const { return m_fastFont; }
+    void setFastFont(TFuente Value) { m_fastFont = Value; }
+    const QString &CompanyData() const { return m_companyData; }
+    void setCompanyData(const QString &Value) { m_companyData = Value; }
+    TInitialZoom Zoom() const { return m_zoom; }
+    void setZoom(TInitialZoom Value) { m_zoom = Value; }
+    bool Preview() const { return m_preview; }
+    void setPreview(bool Value) { m_preview = Value; }
+    const QString &Title() const { return m_title; }
+    void setTitle(const QString &Value) { m_title = Value; }
+    int Copies() const { return m_copies; }
+    void setCopies(int Value) { m_copies = Value; }
+    const TNotifyEvent &OnPrinterError() const { return m_onPrinterError; }
+    void setOnPrinterError(TNotifyEvent Value) { m_onPrinterError = std::move(Value); }
+
+    // Rows per page: six lines per inch of paper height, less two; at most 255, never below 0.
+    int LinesPerPage() const { return m_linesPerPage; }
+    void setLinesPerPage(int Value);
+
+    // Installed by a report driver for one run; the preview calls Generator again to rebuild
+    // the pages after the paper changed. ExcelSender is only kept.
+    const TPgProcedure &Generator() const { return m_generator; }
+    void setGenerator(TPgProcedure Value) { m_generator = std::move(Value); }
+    const TPgProcedure &ExcelSender() const { return m_excelSender; }
+    void setExcelSender(TPgProcedure Value) { m_excelSender = std::move(Value); }
+
+    // --- the platform printer's facts, as taken at construction or by ReadPrinterFacts --------
+    const QString &WinPrinter() const { return m_winPrinter; }
+    const QString &WinPort() const { return m_winPort; }
+    QPageLayout::Orientation Orientation() const { return m_orientation; }
+    double PageWidthInches() const { return m_pageWidthInches; }
+    double PageHeightInches() const { return m_pageHeightInches; }
+    // Re-reads orientation, paper size and names from the platform printer; LinesPerPage is
+    // left to the caller (the preview decides whether the report is rebuilt).
+    void ReadPrinterFacts();
+    // Printable area of the platform printer now, in its device units.
+    int PrintingWidth() const;
+    int PrintingHeight() const;
+
+    // --- rendering and printing -------------------------------------------------------------
+    // Draws page Pagina (from 1) into Metafile, replacing its content: the printable area for
+    // the printer, or the whole sheet with its margins for the preview. A page that does not
+    // exist draws as an empty sheet.
+    void HacerHoja(int Pagina, QPicture &Metafile, bool ForPrinter) const;
+    // Print one page or every page, Copies times. False, after telling the user why, when the
+    // job could not be printed.
+    bool ImprimirPagina(int Pagina);
+    bool ImprimirTodo();
+    // The preview window when Preview is set, else every page straight to the printer.
+    void Imprimir();
+    // Shows the preview window over this printer until the user closes it.
+    void PreviewReal();
+
+    // The preview window lives above the page model; it installs how it opens here.
+    using PreviewOpener = std::function<void(TPgPrinter &)>;
+    static void setPreviewOpener(PreviewOpener opener);
+
+private:
+    TPage *currentPage();
+    bool printPages(const QString &jobTitle, int first, int last);
+
+    std::vector<TPage> m_pages;
+    int m_currentPage = 0;
+
+    TModelo m_fastPrinter = Epson_FX;
+    QString m_fastPort = QStringLiteral("LPT1");
+    TPrinterMode m_mode = pmFast;
+    TFuente m_fastFont;
+    QString m_companyData;
+    TInitialZoom m_zoom = zWidth;
+    bool m_preview = false;
+    QString m_title;
+    int m_copies = 1;
+    TNotifyEvent m_onPrinterError;
+    int m_linesPerPage = 0;
+    TPgProcedure m_generator;
+    TPgProcedure m_excelSender;
+
+    QString m_winPrinter;
+    QString m_winPort;
+    QPageLayout::Orientation m_orientation = QPageLayout::Portrait;
+    double m_pageWidthInches = 0;
+    double m_pageHeightInches = 0;
+};

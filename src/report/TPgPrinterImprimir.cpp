@@ -1,0 +1,91 @@
+// Printing and previewing: the part of TPgPrinter that talks to the user and the printer.
+#include "report/TPgPrinter.h"
+
+#include "platform/desktop/PrinterDevice.h"
+#include "platform/gui/UserInterface.h"
+#include "report/PgPrintJob.h"
+
+#include <QApplication>
+#include <QPicture>
+
+#include <algorithm>
+
+namespace {
+TPgPrinter::PreviewOpener &previewOpener() {
+    static TPgPrinter::PreviewOpener opener;
+    return opener;
+}
+
+void showError(const QString &text) {
+    UserInterface::current().messageBox(QApplication::activeWindow(), QMessageBox::Critical,
+                                        QStringLiteral("Error"), text);
+}
+} // namespace
+
+void TPgPrinter::setPreviewOpener(PreviewOpener opener) {
+    previewOpener() = std::move(opener);
+}
+
+bool TPgPrinter::ImprimirPagina(int Pagina) {
+    return printPages(m_title + QStringLiteral(" (Página Nº %1)").arg(Pagina), Pagina, Pagina);
+}
+
+bool TPgPrinter::ImprimirTodo() {
+    return printPages(m_title, 1, Paginas());
+}
+
+void TPgPrinter::Imprimir() {
+    if (m_preview)
+        PreviewReal();
+    else
+        ImprimirTodo();
+}
+
+void TPgPrinter::PreviewReal() {
+    if (previewOpener())
+        previewOpener()(*this);
+    else
+        showError(QStringLiteral("La vista previa no está disponible."));
+}
+
+bool TPgPrinter::printPages(const QString &jobTitle, int first, int last) {
+    if (m_mode == pmFast) {
+        showError(QStringLiteral("La impresión en modo texto no está disponible."));
+        return false;
+    }
+    if (Paginas() == 0) {
+        showError(QStringLiteral("El reporte no tiene páginas para imprimir."));
+        return false;
+    }
+    if (first < 1 || last > Paginas()) {
+        showError(QStringLiteral("La página %1 no existe: el reporte tiene %2.")
+                      .arg(first < 1 ? first : last)
+                      .arg(Paginas()));
+        return false;
+    }
+
+    const BusyCursor busy;
+    PgPrintJob job(PrinterDevice::current());
+    if (!job.begin(jobTitle, std::max(1, m_copies))) {
+        showError(job.errorString());
+        return false;
+    }
+    QPicture picture;
+    bool firstSheet = true;
+    for (int copy = 0; copy < job.copiesToSend(); ++copy) {
+        for (int page = first; page <= last; ++page) {
+            if (!firstSheet && !job.newPage()) {
+                showError(job.errorString());
+                return false;
+            }
+            firstSheet = false;
+            HacerHoja(page, picture, true);
+            job.drawPage(picture);
+        }
+    }
+    if (!job.finish()) {
+        showError(job.errorString());
+        return false;
+    }
+    return true;
+}
