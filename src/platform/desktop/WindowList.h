@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QtGlobal>
+
+#include <functional>
+
+// The desktop's top-level windows, as a window list of the original platform gives them. On
+// X11 the process that owns a window stands in for the thread that created it.
+namespace Desktop {
+
+struct TopLevelWindow {
+    QString caption;
+    quint32 threadId;
+    bool visible;
+};
+
+// Every top-level window of the desktop, topmost first. On X11 these are the window manager's
+// client windows in stacking order (without a window manager: the root's mapped children);
+// elsewhere this application's top-level widgets, the active one first.
+QList<TopLevelWindow> topLevelWindows();
+// Replaces where topLevelWindows() takes its list from; an empty function restores the desktop.
+void setTopLevelWindowSource(std::function<QList<TopLevelWindow>()> source);
+// The thread id that this process's own windows carry in the list.
+quint32 currentThreadId();
+
+} // namespace Desktop

@@ -1,0 +1,118 @@
+#include "DesktopSession.h"
+#include "XClient.h"
+
+#include "platform/desktop/WindowList.h"
+#include "platform/desktop/XcbWindowList.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace Desktop;
+
+namespace {
+
+qsizetype indexOf(const QList<TopLevelWindow> &windows, const QString &caption) {
+    auto it = std::find_if(windows.cbegin(), windows.cend(),
+                           [&](const TopLevelWindow &w) { return w.caption == caption; });
+    return it == windows.cend() ? -1 : it - windows.cbegin();
+}
+
+bool isTopmost(const QString &caption) {
+    const QList<TopLevelWindow> windows = topLevelWindows();
+    return !windows.isEmpty() && windows.first().caption == caption && windows.first().visible;
+}
+
+class WindowListOnX11 : public testing::Test {
+protected:
+    DesktopSession session;
+
+    void SetUp() override {
+        ASSERT_TRUE(session.isValid()) << "runs on the test desktop: ctest -L desktop";
+        ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    }
+};
+
+TEST_F(WindowListOnX11, ListsOurWindowsTopmostFirstWithCaptionAndProcess) {
+    const QString firstCaption = QStringLiteral("Jotrix window list one");
+    const QString secondCaption = QStringLiteral("Jotrix Grüße ✓ two");
+    QWidget first, second;
+    first.setWindowTitle(firstCaption);
+    second.setWindowTitle(secondCaption);
+
+    first.show();
+    ASSERT_TRUE(DesktopSession::pollUntil([&] { return isTopmost(firstCaption); }));
+    second.show();
+    ASSERT_TRUE(DesktopSession::pollUntil([&] { return isTopmost(secondCaption); }));
+
+    const QList<TopLevelWindow> windows = topLevelWindows();
+    const qsizetype front = indexOf(windows, secondCaption);
+    const qsizetype behind = indexOf(windows, firstCaption);
+    ASSERT_EQ(front, 0);
+    ASSERT_GT(behind, front);
+    for (qsizetype i : {front, behind}) {
+        EXPECT_EQ(windows[i].threadId, currentThreadId()) << i;
+        EXPECT_TRUE(windows[i].visible) << i;
+    }
+}
+
+TEST_F(WindowListOnX11, AMinimisedWindowIsListedInvisible) {
+    const QString caption = QStringLiteral("Jotrix window list minimised");
+    QWidget window;
+    window.setWindowTitle(caption);
+    window.show();
+    ASSERT_TRUE(DesktopSession::pollUntil([&] { return isTopmost(caption); }));
+
+    window.showMinimized();
+    EXPECT_TRUE(DesktopSession::pollUntil([&] {
+        const QList<TopLevelWindow> windows = topLevelWindows();
+        const qsizetype at = indexOf(windows, caption);
+        return at >= 0 && !windows[at].visible;
+    }));
+}
+
+// A display of its own without a window manager: the root's children are the windows.
+class BareDisplay : public testing::Test {
+protected:
+    QProcess server;
+    QByteArray display;
+
+    void SetUp() override {
+        server.setStandardErrorFile(QProcess::nullDevice());
+        server.start(QStringLiteral("Xvfb"),
+                     {"-displayfd", "1", "-screen", "0", "640x480x24", "-nolisten", "tcp"});
+        ASSERT_TRUE(server.waitForStarted());
+        ASSERT_TRUE(DesktopSession::pollUntil([&] { return server.canReadLine(); }));
+        display = ':' + server.readLine().trimmed();
+    }
+    void TearDown() override {
+        server.terminate();
+        server.waitForFinished();
+    }
+};
+
+TEST_F(BareDisplay, ListsMappedWindowsTopmostFirst) {
+    XClient client(display);
+    ASSERT_TRUE(client.isConnected());
+    client.createWindow({"bottom ✓", true, true, false});
+    client.createWindow({"unmapped", true, false, false});
+    client.createWindow({"menu", true, true, true});
+    client.createWindow({"caf\xe9", false, true, false}); // Latin-1 WM_NAME only
+
+    const QList<TopLevelWindow> windows = xcbTopLevelWindows(client.connection());
+
+    ASSERT_EQ(windows.size(), 2);
+    EXPECT_EQ(windows[0].caption, QStringLiteral("café"));
+    EXPECT_EQ(windows[1].caption, QStringLiteral("bottom ✓"));
+    for (const TopLevelWindow &window : windows) {
+        EXPECT_EQ(window.threadId, currentThreadId());
+        EXPECT_TRUE(window.visible);
+    }
+}
+
+} // namespace
