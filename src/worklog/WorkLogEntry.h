@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+// One entry of a work log, every value as stored in the file.
+struct WorkLogEntry {
+    int number = 0; // its section is "LOGENTRY" and this number
+    QString user;
+    QString unit;
+    QString date;
+    QString time;
+    QString entry; // encoded: line breaks are a backslash and "r" (EntryText.h)
+
+    bool operator==(const WorkLogEntry &) const = default;
+};

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "worklog/WorkLogEntry.h"
+
+#include <QList>
+#include <QString>
+
+// A project's work log: an INI file beside the project file. Section DEFAULTS holds LOGCOUNT,
+// the highest entry number given out; each entry is a section "LOGENTRY<n>" with the keys USER,
+// UNIT, DATE, TIME and ENTRY. Numbers are never given out twice.
+//
+// Every operation opens the file afresh and lets it go. Each change is one atomic rewrite made
+// under the file's advisory lock, so a crash, a full disk or a second IDE writing at the same
+// time loses no entry. Failures throw EInOutError naming the file and the cause; the file is
+// then as it was.
+class WorkLogFile {
+public:
+    explicit WorkLogFile(QString fileName);
+
+    // The log of a project file: its name with the last three characters replaced by "log"
+    // (c:\work\demo\project1.dpr gives c:\work\demo\project1.log).
+    static QString fileNameFor(const QString &projectFileName);
+    // "LOGENTRY" and the number in decimal.
+    static QString sectionName(int number);
+
+    const QString &fileName() const { return m_fileName; }
+
+    // Writes LOGCOUNT 0 into a new file when there is none; an existing file is not touched.
+    // True when the file was created.
+    bool createIfMissing() const;
+
+    // Adds an entry with the next number (its own number is not used) and returns that number.
+    // The number is above LOGCOUNT and above every entry section in the file, so a damaged or
+    // missing LOGCOUNT never makes an entry overwrite another; LOGCOUNT becomes the number.
+    int append(const WorkLogEntry &entry) const;
+    // Replaces the five values of the entry with that number; LOGCOUNT stays.
+    void rewrite(const WorkLogEntry &entry) const;
+    // Removes the entry's section; nothing is renumbered.
+    void erase(int number) const;
+
+    // Creates the file if missing, then lists every entry whose text is not blank, in rising
+    // number order. Every entry section counts, whatever LOGCOUNT says, so a damaged LOGCOUNT
+    // hides nothing.
+    QList<WorkLogEntry> readAll() const;
+
+private:
+    QString m_fileName;
+};

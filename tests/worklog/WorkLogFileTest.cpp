@@ -1,0 +1,303 @@
+#include "worklog/WorkLogFile.h"
+
+#include "platform/rtl/Exception.h"
+#include "platform/rtl/IniFile.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+QByteArray readBytes(const QString &path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeBytes(const QString &path, const QByteArray &bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+WorkLogEntry entry(const char *text, const char *user = "anna") {
+    return {0,
+            QString::fromUtf8(user),
+            QStringLiteral("c:\\work\\demo\\unit1"),
+            QStringLiteral("25/12/2001"),
+            QStringLiteral("03:45 PM"),
+            QString::fromUtf8(text)};
+}
+
+QList<int> numbers(const QList<WorkLogEntry> &entries) {
+    QList<int> result;
+    for (const WorkLogEntry &e : entries)
+        result.append(e.number);
+    return result;
+}
+
+class WorkLogFileTest : public testing::Test {
+protected:
+    QString path(const char *name = "project1.log") const {
+        return m_dir.filePath(QString::fromLatin1(name));
+    }
+    int logCount() const {
+        return TIniFile(path()).ReadInteger(QStringLiteral("DEFAULTS"), QStringLiteral("LOGCOUNT"),
+                                            -1);
+    }
+    bool sectionExists(int number) const {
+        return TIniFile(path()).SectionExists(WorkLogFile::sectionName(number));
+    }
+
+    QTemporaryDir m_dir;
+};
+
+} // namespace
+
+struct FileNameCase {
+    const char *project;
+    const char *log;
+};
+
+class FileNameForTest : public testing::TestWithParam<FileNameCase> {};
+
+TEST_P(FileNameForTest, ReplacesTheLastThreeCharacters) {
+    EXPECT_EQ(WorkLogFile::fileNameFor(QString::fromLatin1(GetParam().project)),
+              QString::fromLatin1(GetParam().log));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Projects, FileNameForTest,
+    testing::Values(FileNameCase{"c:\\work\\demo\\project1.dpr", "c:\\work\\demo\\project1.log"},
+                    FileNameCase{"c:\\p\\a.dpr", "c:\\p\\a.log"},
+                    FileNameCase{"/home/ann/demo/tools.dpk", "/home/ann/demo/tools.log"},
+                    // Case stays as reported.
+                    FileNameCase{"C:\\Work\\Project1.DPR", "C:\\Work\\Project1.log"},
+                    // Characters are counted, no dot is looked for.
+                    FileNameCase{"c:\\p\\a.pasx", "c:\\p\\a.plog"},
+                    FileNameCase{"c:\\p\\a.d", "c:\\p\\log"}));
+
+TEST_F(WorkLogFileTest, ANewLogHoldsOnlyACountOfZero) {
+    const WorkLogFile log(path());
+    EXPECT_TRUE(log.createIfMissing());
+    EXPECT_EQ(TIniFile(path()).ReadSections(), QStringList{QStringLiteral("DEFAULTS")});
+    EXPECT_EQ(logCount(), 0);
+    EXPECT_TRUE(log.readAll().isEmpty());
+}
+
+TEST_F(WorkLogFileTest, AnExistingLogIsNotTouchedOnCreation) {
+    const QByteArray before("[DEFAULTS]\r\nLOGCOUNT=7\r\n; kept\r\n");
+    writeBytes(path(), before);
+    EXPECT_FALSE(WorkLogFile(path()).createIfMissing());
+    EXPECT_EQ(readBytes(path()), before);
+}
+
+TEST_F(WorkLogFileTest, ReadingAMissingLogCreatesIt) {
+    EXPECT_TRUE(WorkLogFile(path()).readAll().isEmpty());
+    EXPECT_EQ(logCount(), 0);
+}
+
+TEST_F(WorkLogFileTest, TheFirstEntryIsNumberOneWithItsFiveKeysInOrder) {
+    const WorkLogFile log(path());
+    log.createIfMissing();
+    EXPECT_EQ(log.append(entry("one\\rtwo")), 1);
+    EXPECT_EQ(readBytes(path()), QByteArray("[DEFAULTS]\r\n"
+                                            "LOGCOUNT=1\r\n"
+                                            "[LOGENTRY1]\r\n"
+                                            "USER=anna\r\n"
+                                            "UNIT=c:\\work\\demo\\unit1\r\n"
+                                            "DATE=25/12/2001\r\n"
+                                            "TIME=03:45 PM\r\n"
+                                            "ENTRY=one\\rtwo\r\n"));
+}
+
+TEST_F(WorkLogFileTest, FollowsTheLifeOfALog) {
+    const WorkLogFile log(path());
+    log.createIfMissing();
+    EXPECT_EQ(log.append(entry("first")), 1);
+    EXPECT_EQ(log.append(entry("second", "bob")), 2);
+
+    WorkLogEntry edited = log.readAll().at(0);
+    edited.entry = QStringLiteral("first, edited");
+    log.rewrite(edited);
+    EXPECT_EQ(logCount(), 2);
+    EXPECT_EQ(log.readAll().at(0), edited);
+
+    log.erase(1);
+    EXPECT_FALSE(sectionExists(1));
+    EXPECT_EQ(logCount(), 2);
+    EXPECT_EQ(numbers(log.readAll()), QList<int>{2});
+
+    // The number of an erased entry is not given out again.
+    EXPECT_EQ(log.append(entry("third")), 3);
+    EXPECT_EQ(logCount(), 3);
+    EXPECT_EQ(numbers(log.readAll()), (QList<int>{2, 3}));
+}
+
+TEST_F(WorkLogFileTest, ReadsEveryValueAsStored) {
+    const WorkLogFile log(path());
+    const WorkLogEntry written = entry("  padded \\r ");
+    const int number = log.append(written);
+    WorkLogEntry expected = written;
+    expected.number = number;
+    EXPECT_EQ(log.readAll(), QList<WorkLogEntry>{expected});
+}
+
+TEST_F(WorkLogFileTest, BlankTextsTakeANumberButAreNotListed) {
+    const WorkLogFile log(path());
+    log.append(entry("kept"));
+    EXPECT_EQ(log.append(entry("")), 2);
+    log.append(entry(" \t "));
+    log.append(entry("\\r")); // a single line break shows as one blank, so it is listed
+    EXPECT_EQ(logCount(), 4);
+    EXPECT_TRUE(sectionExists(2));
+    EXPECT_EQ(numbers(log.readAll()), (QList<int>{1, 4}));
+
+    // Rewritten to empty text, an entry keeps its section and its number stays used.
+    WorkLogEntry emptied = entry("");
+    emptied.number = 1;
+    log.rewrite(emptied);
+    EXPECT_TRUE(sectionExists(1));
+    EXPECT_EQ(numbers(log.readAll()), QList<int>{4});
+    EXPECT_EQ(log.append(entry("next")), 5);
+}
+
+TEST_F(WorkLogFileTest, ErasingTheMiddleEntryKeepsTheOthersAndTheirNumbers) {
+    const WorkLogFile log(path());
+    log.append(entry("one"));
+    log.append(entry("two"));
+    log.append(entry("three"));
+    log.erase(2);
+    const QList<WorkLogEntry> entries = log.readAll();
+    ASSERT_EQ(numbers(entries), (QList<int>{1, 3}));
+    EXPECT_EQ(entries[0].entry, QStringLiteral("one"));
+    EXPECT_EQ(entries[1].entry, QStringLiteral("three"));
+}
+
+TEST_F(WorkLogFileTest, ADamagedLogListsEveryEntrySectionAndLosesNoneOnAppend) {
+    // LOGCOUNT is not a number; entries 1, 2, 3 (blank) and 5 exist, out of file order, and
+    // LOGENTRY04 is not an entry section.
+    ASSERT_TRUE(QFile::copy(QStringLiteral(JOTRIX_TEST_DATA "/worklog/damaged.log"), path()));
+    QFile::setPermissions(path(), QFile::ReadOwner | QFile::WriteOwner);
+    const WorkLogFile log(path());
+
+    const QList<WorkLogEntry> entries = log.readAll();
+    ASSERT_EQ(numbers(entries), (QList<int>{1, 2, 5}));
+    EXPECT_EQ(entries[1].unit, QString()); // a missing key reads as empty
+    EXPECT_EQ(entries[2].entry, QStringLiteral("fifth\\rline two"));
+
+    EXPECT_EQ(log.append(entry("new")), 6);
+    EXPECT_EQ(logCount(), 6);
+    EXPECT_EQ(TIniFile(path()).ReadString(QStringLiteral("LOGENTRY1"), QStringLiteral("ENTRY"),
+                                          QString()),
+              QStringLiteral("first"));
+    EXPECT_EQ(numbers(log.readAll()), (QList<int>{1, 2, 5, 6}));
+}
+
+struct CountCase {
+    const char *defaults; // the DEFAULTS section as damaged
+    int next;             // number of the next entry
+};
+
+class DamagedCountTest : public testing::TestWithParam<CountCase> {};
+
+TEST_P(DamagedCountTest, TheNextNumberIsAboveEverySection) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("a.log"));
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(GetParam().defaults);
+    out.write("[LOGENTRY1]\r\nENTRY=one\r\n[LOGENTRY3]\r\nENTRY=three\r\n");
+    out.close();
+    EXPECT_EQ(WorkLogFile(file).append(entry("next")), GetParam().next);
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, DamagedCountTest,
+                         testing::Values(CountCase{"[DEFAULTS]\r\nLOGCOUNT=3\r\n", 4},
+                                         CountCase{"[DEFAULTS]\r\nLOGCOUNT=9\r\n", 10},
+                                         CountCase{"[DEFAULTS]\r\nLOGCOUNT=1\r\n", 4},
+                                         CountCase{"[DEFAULTS]\r\nLOGCOUNT=-5\r\n", 4},
+                                         CountCase{"[DEFAULTS]\r\nLOGCOUNT=\r\n", 4},
+                                         CountCase{"", 4}));
+
+TEST_F(WorkLogFileTest, AWindows1252LogReadsCorrectlyAndStaysInItsEncoding) {
+    ASSERT_TRUE(QFile::copy(QStringLiteral(JOTRIX_TEST_DATA "/worklog/cp1252.log"), path()));
+    QFile::setPermissions(path(), QFile::ReadOwner | QFile::WriteOwner);
+    const WorkLogFile log(path());
+    const QList<WorkLogEntry> entries = log.readAll();
+    ASSERT_EQ(entries.size(), 2);
+    EXPECT_EQ(entries[0].user, QStringLiteral("José"));
+    EXPECT_EQ(entries[0].unit, QStringLiteral("c:\\projekte\\grüße"));
+    EXPECT_EQ(entries[0].entry, QStringLiteral("Café € 5\\rnaïve"));
+
+    log.append(entry("Grüße", "José"));
+    const QByteArray bytes = readBytes(path());
+    EXPECT_TRUE(bytes.contains("USER=Jos\xe9\r\nUNIT"));
+    EXPECT_TRUE(bytes.contains("ENTRY=Gr\xfc\xdf"
+                               "e\r\n"));
+
+    // Text that Windows-1252 cannot hold turns the whole file into UTF-8, losing nothing.
+    log.append(entry("Ωμέγα"));
+    const QList<WorkLogEntry> after = log.readAll();
+    ASSERT_EQ(after.size(), 4);
+    EXPECT_EQ(after[0].entry, QStringLiteral("Café € 5\\rnaïve"));
+    EXPECT_EQ(after[3].entry, QStringLiteral("Ωμέγα"));
+}
+
+// The file-size limit stands in for a full disk; unlike a read-only folder it also stops root.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        m_handler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_saved;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_handler);
+    }
+
+private:
+    rlimit m_saved{};
+    void (*m_handler)(int);
+};
+
+TEST_F(WorkLogFileTest, AFailedWriteNamesTheFileAndLeavesTheOldLogIntact) {
+    const WorkLogFile log(path());
+    for (int i = 0; i < 20; ++i)
+        log.append(entry("an entry long enough to make the log larger than the limit"));
+    const QByteArray before = readBytes(path());
+    ASSERT_GT(before.size(), 2000);
+
+    {
+        const FileSizeLimit full(1024);
+        try {
+            log.append(entry("lost?"));
+            FAIL() << "the append reported success";
+        } catch (const EInOutError &e) {
+            EXPECT_TRUE(e.Message().contains(path())) << e.Message().toStdString();
+        }
+        EXPECT_THROW(log.erase(3), EInOutError);
+    }
+    EXPECT_EQ(readBytes(path()), before);
+    EXPECT_EQ(log.append(entry("after")), 21);
+}
+
+TEST_F(WorkLogFileTest, AReadOnlyFolderRefusesTheWriteAndKeepsTheLog) {
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root writes into read-only folders";
+    const WorkLogFile log(path());
+    log.append(entry("one"));
+    const QByteArray before = readBytes(path());
+    QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::ExeOwner);
+    EXPECT_THROW(log.append(entry("two")), EInOutError);
+    QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(readBytes(path()), before);
+}
