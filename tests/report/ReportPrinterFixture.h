@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/desktop/PrinterDevice.h"
+#include "report/TPgPrinter.h"
+
+#include <QPageLayout>
+#include <QPrinter>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+// Puts the process's printer on PDF output into a temporary folder, on a paper the test
+// names, and takes the preview opener away again afterwards.
+class ReportPrinterFixture : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_dir.isValid());
+        QPrinter &printer = PrinterDevice::current();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdfPath());
+        usePaper(QPageSize::Letter, QPageLayout::Portrait, 0.25);
+    }
+    void TearDown() override { TPgPrinter::setPreviewOpener({}); }
+
+    static void usePaper(QPageSize::PageSizeId size, QPageLayout::Orientation orientation,
+                         double marginInches) {
+        const QMarginsF margins(marginInches, marginInches, marginInches, marginInches);
+        ASSERT_TRUE(PrinterDevice::current().setPageLayout(
+            QPageLayout(QPageSize(size), orientation, margins, QPageLayout::Inch)));
+    }
+
+    QString pdfPath() const { return m_dir.filePath(QStringLiteral("report.pdf")); }
+    QString folder() const { return m_dir.path(); }
+
+private:
+    QTemporaryDir m_dir;
+};

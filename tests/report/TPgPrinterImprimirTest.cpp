@@ -1,0 +1,188 @@
+#include "PdfText.h"
+#include "ReportPrinterFixture.h"
+#include "support/ScriptedUserInterface.h"
+
+#include "platform/desktop/PrinterDevice.h"
+#include "report/TPgPrinter.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QPrinter>
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+namespace {
+
+class Printing : public ReportPrinterFixture {
+protected:
+    void SetUp() override {
+        ReportPrinterFixture::SetUp();
+        if (!pdfToolsPresent())
+            GTEST_SKIP() << "pdftotext and pdfinfo (poppler-utils) are needed to read the PDF";
+        m_printer.setMode(pmWindows);
+    }
+
+    // Each page carries a ruler of 150 digits on row 1 (the last digit of each column
+    // number), its number at row 2, column 2, and a marker at row 30, column 72.
+    void fill(int pages) {
+        QString ruler;
+        for (int col = 1; col <= 150; ++col)
+            ruler += QChar(u'0' + col % 10);
+        m_printer.Commence();
+        for (int page = 1; page <= pages; ++page) {
+            if (page > 1)
+                m_printer.NewPage();
+            m_printer.setLineStd(1, 1, ruler);
+            m_printer.setLine(2, 2, QStringLiteral("Hoja%1").arg(page), {fntBold});
+            m_printer.setLineStd(72, 30, QStringLiteral("marca-%1-fin").arg(page));
+        }
+    }
+
+    ScriptedUserInterface m_ui;
+    TPgPrinter m_printer;
+};
+
+TEST_F(Printing, EveryPageLandsOnItsOwnSheet) {
+    fill(3);
+    m_printer.setTitle(QStringLiteral("Informe"));
+    ASSERT_TRUE(m_printer.ImprimirTodo());
+
+    const QStringList pages = pdfPageTexts(pdfPath());
+    ASSERT_EQ(pages.size(), 3);
+    for (int page = 1; page <= 3; ++page) {
+        const QString &text = pages.at(page - 1);
+        EXPECT_TRUE(text.contains(QStringLiteral("Hoja%1").arg(page))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("marca-%1-fin").arg(page)));
+        const QStringList lines = text.split(QLatin1Char('\n'));
+        const auto lineOf = [&](const QString &word) {
+            for (int i = 0; i < lines.size(); ++i) {
+                if (lines[i].contains(word))
+                    return std::pair(i, int(lines[i].indexOf(word)));
+            }
+            return std::pair(-1, -1);
+        };
+        const auto [headRow, headCol] = lineOf(QStringLiteral("Hoja"));
+        const auto [markRow, markCol] = lineOf(QStringLiteral("marca"));
+        const auto [rulerRow, rulerCol] = lineOf(QStringLiteral("1234567890"));
+        EXPECT_LT(rulerRow, headRow);
+        EXPECT_LT(headRow, markRow);
+        // pdftotext keeps columns of one pitch in step with the ruler above them.
+        EXPECT_NEAR(headCol - rulerCol, 1, 1);
+        EXPECT_NEAR(markCol - rulerCol, 71, 2);
+    }
+    EXPECT_EQ(pdfInfoField(pdfPath(), QStringLiteral("Title")), "Informe");
+    EXPECT_TRUE(m_ui.messages().isEmpty());
+}
+
+TEST_F(Printing, OnePageCarriesItsNumberInTheJobTitle) {
+    fill(3);
+    m_printer.setTitle(QStringLiteral("Informe"));
+    ASSERT_TRUE(m_printer.ImprimirPagina(2));
+
+    const QStringList pages = pdfPageTexts(pdfPath());
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_TRUE(pages.front().contains(QStringLiteral("Hoja2")));
+    EXPECT_EQ(pdfInfoField(pdfPath(), QStringLiteral("Title")), "Informe (Página Nº 2)");
+    EXPECT_EQ(PrinterDevice::current().docName(), "Informe (Página Nº 2)");
+}
+
+// A PDF file has no copy count, so the sheets are repeated, collated.
+TEST_F(Printing, CopiesRepeatTheSheetsInAFile) {
+    fill(2);
+    m_printer.setCopies(2);
+    ASSERT_TRUE(m_printer.ImprimirTodo());
+    const QStringList pages = pdfPageTexts(pdfPath());
+    ASSERT_EQ(pages.size(), 4);
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("Hoja1")));
+    EXPECT_TRUE(pages[1].contains(QStringLiteral("Hoja2")));
+    EXPECT_TRUE(pages[2].contains(QStringLiteral("Hoja1")));
+    EXPECT_TRUE(pages[3].contains(QStringLiteral("Hoja2")));
+}
+
+TEST_F(Printing, ThreeHundredPagesPrintInOrder) {
+    fill(300);
+    ASSERT_TRUE(m_printer.ImprimirTodo());
+    EXPECT_EQ(pdfInfoField(pdfPath(), QStringLiteral("Pages")), "300");
+    const QStringList pages = pdfPageTexts(pdfPath());
+    ASSERT_EQ(pages.size(), 300);
+    for (int page : {1, 255, 256, 257, 300})
+        EXPECT_TRUE(pages.at(page - 1).contains(QStringLiteral("marca-%1-fin").arg(page))) << page;
+}
+
+// Every way printing can fail tells the user why and reports nothing as printed.
+struct FailureCase {
+    const char *name;
+    std::function<void(TPgPrinter &, const QString &folder)> arrange;
+    std::function<bool(TPgPrinter &)> print;
+    const char *messagePart; // "%1" stands for the folder
+};
+
+class PrintFailure : public Printing, public testing::WithParamInterface<FailureCase> {};
+
+TEST_P(PrintFailure, IsToldAndNothingIsPrinted) {
+    fill(2);
+    GetParam().arrange(m_printer, folder());
+    const QString output = PrinterDevice::current().outputFileName();
+    EXPECT_FALSE(GetParam().print(m_printer));
+    ASSERT_EQ(m_ui.messages().size(), 1);
+    EXPECT_EQ(m_ui.messages().front().icon, QMessageBox::Critical);
+    EXPECT_TRUE(m_ui.messages().front().text.contains(
+        QString::fromUtf8(GetParam().messagePart).arg(folder())))
+        << m_ui.messages().front().text.toStdString();
+    EXPECT_FALSE(!output.isEmpty() && QFileInfo(output).isFile() && QFileInfo(output).size() > 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, PrintFailure,
+    testing::Values(
+        FailureCase{"MissingFolder",
+                    [](TPgPrinter &, const QString &folder) {
+                        PrinterDevice::current().setOutputFileName(folder + "/none/out.pdf");
+                    },
+                    [](TPgPrinter &p) { return p.ImprimirTodo(); }, "%1/none/out.pdf"},
+        // Holds for any user, root included.
+        FailureCase{"ParentIsAFile",
+                    [](TPgPrinter &, const QString &folder) {
+                        QFile blocker(folder + "/plain");
+                        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+                        PrinterDevice::current().setOutputFileName(folder + "/plain/out.pdf");
+                    },
+                    [](TPgPrinter &p) { return p.ImprimirPagina(1); }, "%1/plain/out.pdf"},
+        FailureCase{
+            "NoOutputFile",
+            [](TPgPrinter &, const QString &) { PrinterDevice::current().setOutputFileName({}); },
+            [](TPgPrinter &p) { return p.ImprimirTodo(); }, "archivo PDF"},
+        FailureCase{"PageOutOfRange", [](TPgPrinter &, const QString &) {},
+                    [](TPgPrinter &p) { return p.ImprimirPagina(3); }, "La página 3 no existe"},
+        FailureCase{"NoPages", [](TPgPrinter &p, const QString &) { p.Finalizar(); },
+                    [](TPgPrinter &p) { return p.ImprimirTodo(); }, "no tiene páginas"},
+        FailureCase{"TextMode", [](TPgPrinter &p, const QString &) { p.setMode(pmFast); },
+                    [](TPgPrinter &p) { return p.ImprimirTodo(); }, "modo texto"}),
+    [](const testing::TestParamInfo<FailureCase> &info) { return std::string(info.param.name); });
+
+// A job that cannot be written leaves the file that was there before as it was.
+TEST_F(Printing, AFailedJobKeepsTheEarlierFile) {
+    fill(1);
+    ASSERT_TRUE(m_printer.ImprimirTodo());
+    const QByteArray before = [&] {
+        QFile file(pdfPath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    ASSERT_FALSE(before.isEmpty());
+    if (geteuid() == 0)
+        GTEST_SKIP() << "a read-only folder does not stop root";
+    // The folder refuses the new file that would replace it.
+    QFile::setPermissions(folder(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    fill(2);
+    EXPECT_FALSE(m_printer.ImprimirTodo());
+    QFile::setPermissions(folder(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile file(pdfPath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+    EXPECT_EQ(m_ui.messages().size(), 1);
+}
+
+} // namespace
