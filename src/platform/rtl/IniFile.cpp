@@ -1,0 +1,178 @@
+#include "platform/rtl/IniFile.h"
+
+#include "platform/rtl/Exception.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+QString failure(const QString &verb, const QString &fileName, const QString &cause) {
+    return QStringLiteral("Cannot %1 %2: %3").arg(verb, QDir::toNativeSeparators(fileName), cause);
+}
+
+bool isBlank(QChar c) {
+    return c == u' ' || c == u'\t';
+}
+
+bool endsInBlank(const QString &name) {
+    return name.isEmpty() || isBlank(name.front()) || isBlank(name.back());
+}
+
+bool holdsLineBreak(const QString &text) {
+    return text.contains(u'\n') || text.contains(u'\r');
+}
+
+std::optional<int> parseInteger(QStringView text) {
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && isBlank(text[begin]))
+        ++begin;
+    while (end > begin && isBlank(text[end - 1]))
+        --end;
+    const QStringView number = text.sliced(begin, end - begin);
+    qsizetype digits = (!number.isEmpty() && (number[0] == u'-' || number[0] == u'+')) ? 1 : 0;
+    if (digits == number.size())
+        return std::nullopt;
+    for (qsizetype i = digits; i < number.size(); ++i) {
+        if (number[i] < u'0' || number[i] > u'9')
+            return std::nullopt;
+    }
+    bool ok = false;
+    const int value = number.toInt(&ok, 10);
+    return ok ? std::optional<int>(value) : std::nullopt;
+}
+
+// Unbuffered, a short write shows as such (a buffered one can vanish, and the save with it, when
+// the disk fills); writing the rest again makes the device report the cause.
+bool writeAll(QSaveFile &file, QByteArrayView bytes) {
+    while (!bytes.isEmpty()) {
+        const qint64 written = file.write(bytes.data(), bytes.size());
+        if (written <= 0)
+            return false;
+        bytes = bytes.sliced(written);
+    }
+    return true;
+}
+
+// A rename is durable only once the folder that holds the entry is on disk too. Best effort: the
+// file itself is already synced, and no error here can undo the replace.
+void syncFolder(const QString &fileName) {
+    const QByteArray folder = QFile::encodeName(QFileInfo(fileName).absolutePath());
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+} // namespace
+
+TIniFile::TIniFile(const QString &fileName)
+    : m_fileName(fileName) {
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (!QFileInfo::exists(fileName) && !QFileInfo(fileName).isSymLink())
+            return;
+        throw EInOutError(failure(QStringLiteral("read"), fileName, file.errorString()));
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw EInOutError(failure(QStringLiteral("read"), fileName, file.errorString()));
+    m_document = IniDocument::fromBytes(bytes);
+}
+
+QString TIniFile::ReadString(const QString &section, const QString &ident,
+                             const QString &def) const {
+    return m_document.value(section, ident).value_or(def);
+}
+
+int TIniFile::ReadInteger(const QString &section, const QString &ident, int def) const {
+    const std::optional<QString> text = m_document.value(section, ident);
+    return text ? parseInteger(*text).value_or(def) : def;
+}
+
+bool TIniFile::ReadBool(const QString &section, const QString &ident, bool def) const {
+    return ReadInteger(section, ident, def ? 1 : 0) != 0;
+}
+
+void TIniFile::WriteString(const QString &section, const QString &ident, const QString &value) {
+    checkNames(section, ident, value);
+    m_document.setValue(section, ident, value);
+    changed();
+}
+
+void TIniFile::WriteInteger(const QString &section, const QString &ident, int value) {
+    WriteString(section, ident, QString::number(value));
+}
+
+void TIniFile::WriteBool(const QString &section, const QString &ident, bool value) {
+    WriteString(section, ident, value ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+bool TIniFile::SectionExists(const QString &section) const {
+    return m_document.sectionExists(section);
+}
+
+QStringList TIniFile::ReadSection(const QString &section) const {
+    return m_document.keys(section);
+}
+
+QStringList TIniFile::ReadSections() const {
+    return m_document.sections();
+}
+
+void TIniFile::EraseSection(const QString &section) {
+    if (m_document.eraseSection(section))
+        changed();
+}
+
+void TIniFile::DeleteKey(const QString &section, const QString &ident) {
+    if (m_document.deleteKey(section, ident))
+        changed();
+}
+
+void TIniFile::BeginUpdate() {
+    ++m_updateDepth;
+}
+
+void TIniFile::EndUpdate() {
+    Q_ASSERT(m_updateDepth > 0);
+    if (--m_updateDepth == 0 && m_unsaved)
+        save();
+}
+
+void TIniFile::checkNames(const QString &section, const QString &ident,
+                          const QString &value) const {
+    QString problem;
+    if (endsInBlank(section) || holdsLineBreak(section) || section.contains(u']'))
+        problem = QStringLiteral("\"%1\" cannot name a section").arg(section);
+    else if (endsInBlank(ident) || holdsLineBreak(ident) || ident.contains(u'=') ||
+             ident.front() == u'[' || ident.front() == u';')
+        problem = QStringLiteral("\"%1\" cannot name a key").arg(ident);
+    else if (holdsLineBreak(value))
+        problem = QStringLiteral("the value of %1 in [%2] holds a line break").arg(ident, section);
+    if (!problem.isEmpty())
+        throw EInOutError(failure(QStringLiteral("write"), m_fileName, problem));
+}
+
+void TIniFile::changed() {
+    m_unsaved = true;
+    if (m_updateDepth == 0)
+        save();
+}
+
+void TIniFile::save() {
+    const QByteArray bytes = m_document.toBytes();
+    QSaveFile file(m_fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !writeAll(file, bytes) ||
+        !file.commit())
+        throw EInOutError(failure(QStringLiteral("write"), m_fileName, file.errorString()));
+    m_unsaved = false;
+    syncFolder(m_fileName);
+}

@@ -1,0 +1,94 @@
+#include "platform/rtl/IniFileLock.h"
+#include "platform/rtl/Exception.h"
+#include "platform/rtl/IniFile.h"
+
+#include <QSet>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+// One append as the entry dialog does it: a number above the count, under the lock.
+void appendEntry(const QString &path, const QString &user, int serial) {
+    const IniFileLock lock(path);
+    TIniFile ini(path);
+    const int number = ini.ReadInteger("DEFAULTS", "LOGCOUNT", 0) + 1;
+    const QString section = QStringLiteral("LOGENTRY%1").arg(number);
+    ini.BeginUpdate();
+    ini.WriteInteger("DEFAULTS", "LOGCOUNT", number);
+    ini.WriteString(section, "USER", user);
+    ini.WriteInteger(section, "ENTRY", serial);
+    ini.EndUpdate();
+}
+
+// A child process that appends `count` entries and reports success in its exit status.
+pid_t startAppender(const QString &path, const QString &user, int count) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        int status = 0;
+        try {
+            for (int i = 0; i < count; ++i)
+                appendEntry(path, user, i);
+        } catch (const Exception &) {
+            status = 1;
+        }
+        _exit(status);
+    }
+    return pid;
+}
+
+bool exitedCleanly(pid_t pid) {
+    int status = 0;
+    return waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST(IniFileLock, TwoProcessesAppendingKeepEveryEntryUnderItsOwnNumber) {
+    constexpr int kEach = 60;
+    QTemporaryDir dir;
+    const QString path = dir.filePath("project1.log");
+    const pid_t first = startAppender(path, "amy", kEach);
+    const pid_t second = startAppender(path, "bob", kEach);
+    ASSERT_GT(first, 0);
+    ASSERT_GT(second, 0);
+    EXPECT_TRUE(exitedCleanly(first));
+    EXPECT_TRUE(exitedCleanly(second));
+
+    const TIniFile ini(path);
+    EXPECT_EQ(ini.ReadInteger("DEFAULTS", "LOGCOUNT", 0), 2 * kEach);
+    EXPECT_EQ(ini.ReadSections().size(), 1 + 2 * kEach);
+    QSet<QString> seen;
+    for (int number = 1; number <= 2 * kEach; ++number) {
+        const QString section = QStringLiteral("LOGENTRY%1").arg(number);
+        seen.insert(ini.ReadString(section, "USER", "") + "/" +
+                    ini.ReadString(section, "ENTRY", ""));
+    }
+    EXPECT_EQ(seen.size(), 2 * kEach) << "an entry was lost or written twice";
+    EXPECT_TRUE(seen.contains(QStringLiteral("amy/%1").arg(kEach - 1)));
+    EXPECT_TRUE(seen.contains(QStringLiteral("bob/%1").arg(kEach - 1)));
+}
+
+TEST(IniFileLock, HeldLockMakesTheSecondWaitThenThrowNamingTheFile) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("project1.log");
+    const IniFileLock held(path);
+    try {
+        const IniFileLock second(path, std::chrono::milliseconds(20));
+        FAIL() << "no exception";
+    } catch (const EInOutError &e) {
+        EXPECT_TRUE(e.Message().startsWith("Cannot lock " + path + ": ")) << e.what();
+    }
+}
+
+TEST(IniFileLock, ReleasedLockCanBeTakenAgain) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("project1.log");
+    { const IniFileLock first(path); }
+    const IniFileLock second(path, std::chrono::milliseconds(0));
+    EXPECT_FALSE(QFile::exists(path)) << "the lock does not create the file it guards";
+}
+
+} // namespace

@@ -1,0 +1,350 @@
+#include "platform/rtl/IniFile.h"
+#include "platform/rtl/Exception.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+QByteArray fileBytes(const QString &path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void putFile(const QString &path, const QByteArray &bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+class IniFileTest : public testing::Test {
+protected:
+    QString logPath() const { return m_dir.filePath(QStringLiteral("project1.log")); }
+    QString withFile(const QByteArray &bytes) {
+        putFile(logPath(), bytes);
+        return logPath();
+    }
+
+    QTemporaryDir m_dir;
+};
+
+// ---- reading ----
+
+struct ReadRow {
+    const char *file;
+    const char *section;
+    const char *ident;
+    const char *expected; // nullptr: absent, reads as the default
+};
+
+class IniFileRead : public IniFileTest, public testing::WithParamInterface<ReadRow> {};
+
+TEST_P(IniFileRead, FindsTheValue) {
+    const ReadRow row = GetParam();
+    const TIniFile ini(withFile(row.file));
+    const QString value = ini.ReadString(row.section, row.ident, QStringLiteral("<default>"));
+    EXPECT_EQ(value, row.expected ? QString::fromUtf8(row.expected) : QStringLiteral("<default>"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    IniFile, IniFileRead,
+    testing::Values(ReadRow{"[DEFAULTS]\r\nLOGCOUNT=3\r\n", "defaults", "logcount", "3"},
+                    // The key side is trimmed; the value is everything after the first "=".
+                    ReadRow{"[A]\n  key \t= value \n", "A", "key", " value "},
+                    ReadRow{"[A]\nk=\"quoted\"\n", "A", "k", "\"quoted\""},
+                    ReadRow{"[A]\nk=a=b\n", "A", "k", "a=b"}, ReadRow{"[A]\nk=\n", "A", "k", ""},
+                    ReadRow{"[A]\nk=1\nK=2\n", "A", "k", "1"},
+                    // A second section of the same name is never read.
+                    ReadRow{"[A]\nk=1\n[a]\nj=3\n", "A", "j", nullptr},
+                    ReadRow{"  [ A ] trailing text\nk=1", "A", "k", "1"},
+                    ReadRow{"k=0\n[A]\n", "A", "k", nullptr},
+                    ReadRow{"[A]\n;k=1\n", "A", ";k", nullptr},
+                    ReadRow{"[A]\nno equals\n", "A", "no equals", nullptr},
+                    // Only ASCII letters fold.
+                    ReadRow{"[\xC3\x84]\nk=1\n", "\xC3\xA4", "k", nullptr},
+                    ReadRow{"[A]\r\nk=v\r\n", "A", "k", "v"},
+                    ReadRow{"\xEF\xBB\xBF[A]\nk=1\n", "A", "k", "1"},
+                    ReadRow{"[A]\nk=caf\xC3\xA9\n", "A", "k", "caf\xC3\xA9"},
+                    // Not UTF-8, so Windows-1252.
+                    ReadRow{"[A]\nk=caf\xE9 \x80\n", "A", "k", "caf\xC3\xA9 \xE2\x82\xAC"},
+                    ReadRow{"[A]\nk=1\n", "B", "k", nullptr}, ReadRow{"", "A", "k", nullptr}));
+
+struct IntegerRow {
+    const char *stored;
+    int expected;
+};
+
+class IniFileReadInteger : public IniFileTest, public testing::WithParamInterface<IntegerRow> {};
+
+TEST_P(IniFileReadInteger, ParsesDecimalOrGivesTheDefault) {
+    const TIniFile ini(withFile(QByteArray("[A]\nn=") + GetParam().stored + "\n"));
+    EXPECT_EQ(ini.ReadInteger("A", "n", 42), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(IniFile, IniFileReadInteger,
+                         testing::Values(IntegerRow{"12", 12}, IntegerRow{" -7\t", -7},
+                                         IntegerRow{"+5", 5}, IntegerRow{"", 42},
+                                         IntegerRow{"-", 42}, IntegerRow{"12abc", 42},
+                                         IntegerRow{"1 2", 42}, IntegerRow{"0x10", 42},
+                                         IntegerRow{"2147483647", INT_MAX},
+                                         IntegerRow{"-2147483648", INT_MIN},
+                                         IntegerRow{"2147483648", 42}));
+
+TEST_F(IniFileTest, ReadBoolIsAnIntegerOtherThanZero) {
+    const TIniFile ini(withFile("[A]\nzero=0\ntwo=2\nminus=-1\ntext=yes\n"));
+    EXPECT_FALSE(ini.ReadBool("A", "zero", true));
+    EXPECT_TRUE(ini.ReadBool("A", "two", false));
+    EXPECT_TRUE(ini.ReadBool("A", "minus", false));
+    EXPECT_TRUE(ini.ReadBool("A", "text", true));
+    EXPECT_FALSE(ini.ReadBool("A", "text", false));
+    EXPECT_TRUE(ini.ReadBool("A", "missing", true));
+}
+
+TEST_F(IniFileTest, ListsSectionsAndKeysInFileOrderOnce) {
+    const TIniFile ini(withFile("[B]\nz=1\n; note\na=2\nZ=3\n[A]\n[b]\nq=1\n"));
+    EXPECT_EQ(ini.ReadSections(), QStringList({"B", "A"}));
+    EXPECT_EQ(ini.ReadSection("b"), QStringList({"z", "a"}));
+    EXPECT_TRUE(ini.ReadSection("A").isEmpty());
+    EXPECT_TRUE(ini.SectionExists("a"));
+    EXPECT_FALSE(ini.SectionExists("C"));
+}
+
+TEST_F(IniFileTest, MissingFileReadsEmptyAndIsNotCreated) {
+    const TIniFile ini(logPath());
+    EXPECT_EQ(ini.ReadInteger("DEFAULTS", "LOGCOUNT", 0), 0);
+    EXPECT_TRUE(ini.ReadSections().isEmpty());
+    EXPECT_FALSE(QFile::exists(logPath()));
+}
+
+TEST_F(IniFileTest, FileThatCannotBeReadThrowsNamingIt) {
+    ASSERT_TRUE(QDir().mkdir(logPath()));
+    try {
+        TIniFile ini(logPath());
+        FAIL() << "no exception";
+    } catch (const EInOutError &e) {
+        EXPECT_TRUE(e.Message().startsWith("Cannot read " + logPath() + ": ")) << e.what();
+    }
+}
+
+// ---- writing ----
+
+TEST_F(IniFileTest, FirstWriteCreatesTheFileWithCrLf) {
+    TIniFile ini(logPath());
+    ini.WriteInteger("DEFAULTS", "LOGCOUNT", 0);
+    EXPECT_EQ(fileBytes(logPath()), "[DEFAULTS]\r\nLOGCOUNT=0\r\n");
+    ini.WriteBool("LOGENTRY1", "SEEN", true);
+    EXPECT_EQ(fileBytes(logPath()), "[DEFAULTS]\r\nLOGCOUNT=0\r\n[LOGENTRY1]\r\nSEEN=1\r\n");
+}
+
+TEST_F(IniFileTest, WritesKeepTheLayoutOfTheFile) {
+    TIniFile ini(
+        withFile("; kept\r\n[DEFAULTS]\r\nLogCount = 1\r\n\r\n[LOGENTRY1]\r\nUSER=bob\r\n"));
+    ini.WriteInteger("defaults", "LOGCOUNT", 2);
+    ini.WriteString("DEFAULTS", "NEW", " x ");
+    ini.WriteString("LOGENTRY2", "USER", "amy");
+    EXPECT_EQ(fileBytes(logPath()), "; kept\r\n[DEFAULTS]\r\nLogCount =2\r\nNEW= x \r\n\r\n"
+                                    "[LOGENTRY1]\r\nUSER=bob\r\n[LOGENTRY2]\r\nUSER=amy\r\n");
+    EXPECT_EQ(TIniFile(logPath()).ReadString("DEFAULTS", "new", ""), " x ");
+}
+
+TEST_F(IniFileTest, LinesEndingInLfStaySo) {
+    // The value of j ends in CR; LF alone after it would read back without it.
+    TIniFile ini(withFile("[A]\nk=1\nj=2\r\r\ni=1"));
+    ini.WriteString("A", "k", "3");
+    EXPECT_EQ(fileBytes(logPath()), "[A]\nk=3\nj=2\r\r\ni=1\n");
+    EXPECT_EQ(TIniFile(logPath()).ReadString("A", "j", ""), "2\r");
+}
+
+struct EncodingRow {
+    const char *before;
+    const char *written; // UTF-8
+    const char *after;
+};
+
+class IniFileEncoding : public IniFileTest, public testing::WithParamInterface<EncodingRow> {};
+
+TEST_P(IniFileEncoding, WritesBackInTheEncodingReadWhileTheTextFits) {
+    const EncodingRow row = GetParam();
+    QString path = logPath();
+    if (row.before)
+        path = withFile(row.before);
+    TIniFile ini(path);
+    ini.WriteString("A", "j", QString::fromUtf8(row.written));
+    EXPECT_EQ(fileBytes(path), QByteArray(row.after));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    IniFile, IniFileEncoding,
+    testing::Values(
+        EncodingRow{"[A]\r\nk=caf\xE9\r\n", "\xE2\x82\xAC", "[A]\r\nk=caf\xE9\r\nj=\x80\r\n"},
+        // Omega has no place in Windows-1252: the whole file becomes UTF-8.
+        EncodingRow{"[A]\r\nk=caf\xE9\r\n", "\xCE\xA9", "[A]\r\nk=caf\xC3\xA9\r\nj=\xCE\xA9\r\n"},
+        EncodingRow{"[A]\r\nk=caf\xC3\xA9\r\n", "\xE2\x82\xAC",
+                    "[A]\r\nk=caf\xC3\xA9\r\nj=\xE2\x82\xAC\r\n"},
+        EncodingRow{"\xEF\xBB\xBF[A]\r\n", "x", "\xEF\xBB\xBF[A]\r\nj=x\r\n"},
+        EncodingRow{nullptr, "\xC3\xA9", "[A]\r\nj=\xC3\xA9\r\n"}));
+
+TEST_F(IniFileTest, EraseSectionRemovesEveryCopyWithItsKeys) {
+    TIniFile ini(withFile("[A]\r\nk=1\r\n[B]\r\nk=2\r\n[a]\r\nk=3\r\n"));
+    ini.EraseSection("A");
+    EXPECT_EQ(fileBytes(logPath()), "[B]\r\nk=2\r\n");
+    EXPECT_FALSE(ini.SectionExists("A"));
+    EXPECT_EQ(ini.ReadString("B", "k", ""), "2");
+}
+
+TEST_F(IniFileTest, DeleteKeyLeavesTheRest) {
+    TIniFile ini(withFile("[A]\r\nk=1\r\nj=2\r\nK=3\r\n"));
+    ini.DeleteKey("a", "k");
+    EXPECT_EQ(fileBytes(logPath()), "[A]\r\nj=2\r\n");
+}
+
+TEST_F(IniFileTest, RemovingWhatIsNotThereWritesNothing) {
+    TIniFile ini(logPath());
+    ini.EraseSection("A");
+    ini.DeleteKey("A", "k");
+    EXPECT_FALSE(QFile::exists(logPath()));
+}
+
+// damaged.log: binary junk, a "[" line without "]", lines without "=" or without a key, bytes
+// that are not UTF-8 (so it reads as Windows-1252) and a value ending in CR.
+TEST_F(IniFileTest, DamagedFileKeepsEveryLineOnRewrite) {
+    const QByteArray original = fileBytes(JOTRIX_TEST_DATA "/ini/damaged.log");
+    ASSERT_FALSE(original.isEmpty());
+    TIniFile ini(withFile(original));
+    EXPECT_TRUE(ini.HasUnparsedLines());
+    EXPECT_EQ(ini.Encoding(), IniDocument::Encoding::Windows1252);
+    EXPECT_EQ(ini.ReadString("LOGENTRY1", "ENTRY", ""), QStringLiteral("caf\u00e9 \\rsecond line"));
+    EXPECT_EQ(ini.ReadString("LOGENTRY3", "ENTRY", ""), "  padded  ");
+
+    ini.WriteString("LOGENTRY4", "USER", "eve");
+    EXPECT_EQ(fileBytes(logPath()), original + "[LOGENTRY4]\r\nUSER=eve\r\n");
+}
+
+TEST_F(IniFileTest, DamagedUtf8FileKeepsEveryLineOnRewrite) {
+    TIniFile ini(withFile("[A]\r\n\x01junk\r\n[half\r\nk=1\r\n"));
+    EXPECT_TRUE(ini.HasUnparsedLines());
+    ini.WriteString("A", "k", "2");
+    EXPECT_EQ(fileBytes(logPath()), "[A]\r\n\x01junk\r\n[half\r\nk=2\r\n");
+}
+
+struct RefusedRow {
+    const char *section;
+    const char *ident;
+    const char *value;
+};
+
+class IniFileRefused : public IniFileTest, public testing::WithParamInterface<RefusedRow> {};
+
+TEST_P(IniFileRefused, NameOrValueThatWouldNotReadBackIsRefused) {
+    const QByteArray before = "[A]\r\nk=1\r\n";
+    TIniFile ini(withFile(before));
+    const RefusedRow row = GetParam();
+    try {
+        ini.WriteString(row.section, row.ident, row.value);
+        FAIL() << "no exception";
+    } catch (const EInOutError &e) {
+        EXPECT_TRUE(e.Message().startsWith("Cannot write " + logPath() + ": ")) << e.what();
+    }
+    EXPECT_EQ(fileBytes(logPath()), before);
+    EXPECT_EQ(ini.ReadSections(), QStringList({"A"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(IniFile, IniFileRefused,
+                         testing::Values(RefusedRow{"", "k", "v"}, RefusedRow{" A", "k", "v"},
+                                         RefusedRow{"A]", "k", "v"}, RefusedRow{"A\n", "k", "v"},
+                                         RefusedRow{"A", "", "v"}, RefusedRow{"A", "k ", "v"},
+                                         RefusedRow{"A", "k=j", "v"}, RefusedRow{"A", "[k]", "v"},
+                                         RefusedRow{"A", ";k", "v"}, RefusedRow{"A", "k", "1\n2"},
+                                         RefusedRow{"A", "k", "1\r"}));
+
+TEST_F(IniFileTest, BatchReplacesTheFileOnceAtTheEnd) {
+    const QByteArray before = "[DEFAULTS]\r\nLOGCOUNT=1\r\n";
+    TIniFile ini(withFile(before));
+    ini.BeginUpdate();
+    ini.WriteInteger("DEFAULTS", "LOGCOUNT", 2);
+    ini.BeginUpdate();
+    ini.WriteString("LOGENTRY2", "USER", "bob");
+    ini.EndUpdate();
+    ini.WriteString("LOGENTRY2", "ENTRY", "hello");
+    EXPECT_EQ(fileBytes(logPath()), before);
+    ini.EndUpdate();
+    EXPECT_EQ(fileBytes(logPath()),
+              "[DEFAULTS]\r\nLOGCOUNT=2\r\n[LOGENTRY2]\r\nUSER=bob\r\nENTRY=hello\r\n");
+}
+
+TEST_F(IniFileTest, BatchNeverEndedWritesNothing) {
+    const QByteArray before = "[DEFAULTS]\r\nLOGCOUNT=1\r\n";
+    {
+        TIniFile ini(withFile(before));
+        ini.BeginUpdate();
+        ini.WriteInteger("DEFAULTS", "LOGCOUNT", 2);
+    }
+    EXPECT_EQ(fileBytes(logPath()), before);
+}
+
+// ---- failures ----
+
+void expectWriteFailure(TIniFile &ini, const QString &path, const QByteArray &before) {
+    try {
+        ini.WriteString("LOGENTRY2", "ENTRY", QString(4096, u'x'));
+        FAIL() << "no exception";
+    } catch (const EInOutError &e) {
+        const QString prefix = "Cannot write " + path + ": ";
+        EXPECT_TRUE(e.Message().startsWith(prefix)) << e.what();
+        EXPECT_GT(e.Message().size(), prefix.size()) << "no cause given";
+    }
+    EXPECT_EQ(fileBytes(path), before);
+    EXPECT_EQ(QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files),
+              QStringList({"project1.log"}));
+}
+
+TEST_F(IniFileTest, WriteIntoReadOnlyFolderThrowsAndKeepsTheFile) {
+    const QByteArray before = "[DEFAULTS]\r\nLOGCOUNT=1\r\n";
+    TIniFile ini(withFile(before));
+    ASSERT_TRUE(QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::ExeOwner));
+    const bool writable = QFile(m_dir.filePath("probe")).open(QIODevice::WriteOnly);
+    if (writable) {
+        QFile::remove(m_dir.filePath("probe"));
+        QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        GTEST_SKIP() << "this user can write into read-only folders";
+    }
+    expectWriteFailure(ini, logPath(), before);
+    QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// Stands in for a full disk, and works whoever runs the test: the file size limit makes the
+// write fail part-way.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        m_handler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_saved;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_handler);
+    }
+
+private:
+    rlimit m_saved{};
+    void (*m_handler)(int) = nullptr;
+};
+
+TEST_F(IniFileTest, WriteThatRunsOutOfSpaceThrowsAndKeepsTheFile) {
+    const QByteArray before = "[DEFAULTS]\r\nLOGCOUNT=1\r\n";
+    TIniFile ini(withFile(before));
+    const FileSizeLimit limit(1024);
+    expectWriteFailure(ini, logPath(), before);
+}
+
+} // namespace
