@@ -2,14 +2,13 @@
 
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/IniFile.h"
+#include "support/FileSizeLimit.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -248,26 +247,6 @@ TEST_F(WorkLogFileTest, AWindows1252LogReadsCorrectlyAndStaysInItsEncoding) {
     EXPECT_EQ(after[0].entry, QStringLiteral("Café € 5\\rnaïve"));
     EXPECT_EQ(after[3].entry, QStringLiteral("Ωμέγα"));
 }
-
-// The file-size limit stands in for a full disk; unlike a read-only folder it also stops root.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_handler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_saved;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_handler);
-    }
-
-private:
-    rlimit m_saved{};
-    void (*m_handler)(int);
-};
 
 TEST_F(WorkLogFileTest, AFailedWriteNamesTheFileAndLeavesTheOldLogIntact) {
     const WorkLogFile log(path());
