@@ -8,6 +8,9 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPicture>
+#include <QTransform>
+
+#include <optional>
 
 namespace {
 constexpr int kCompressedColumns = 140;
@@ -67,6 +70,7 @@ void TPgPrinter::HacerHoja(int Pagina, QPicture &Metafile, bool ForPrinter) cons
     if (Pagina >= 1 && Pagina <= Paginas() && rows > 0) {
         // The preview places column c one cell further right than the printer does.
         const int colShift = ForPrinter ? 1 : 0;
+        std::optional<TFuente> font; // set only when it changes: the picture stays small
         for (const TEscritura &run : m_pages[Pagina - 1].Texts) {
             if (run.Row > rows)
                 continue;
@@ -82,12 +86,13 @@ void TPgPrinter::HacerHoja(int Pagina, QPicture &Metafile, bool ForPrinter) cons
                                   : pgRound(start + length * cw);
             // Drawn at one size and stretched onto exactly its cells, so the grid holds
             // whatever the device's font metrics are.
-            painter.save();
-            painter.translate(left, top);
-            painter.scale((right - left) / (length * wX), (bottom - top) / hX);
-            painter.setFont(pgCourierFont(run.Font));
+            painter.setWorldTransform(
+                QTransform((right - left) / (length * wX), 0, 0, (bottom - top) / hX, left, top));
+            if (!font || *font != run.Font) {
+                font = run.Font;
+                painter.setFont(pgCourierFont(run.Font));
+            }
             painter.drawText(QPointF(0, baseMetrics.ascent()), run.Chars);
-            painter.restore();
         }
     }
     painter.end();
