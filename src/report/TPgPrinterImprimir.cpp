@@ -20,6 +20,27 @@ void showError(const QString &text) {
     UserInterface::current().messageBox(QApplication::activeWindow(), QMessageBox::Critical,
                                         QStringLiteral("Error"), text);
 }
+
+// Empty when the job went through, else what went wrong. The job is over, and the hourglass
+// gone, before the caller tells the user.
+QString sendPages(const TPgPrinter &printer, const QString &jobTitle, int first, int last) {
+    const BusyCursor busy;
+    PgPrintJob job(PrinterDevice::current());
+    if (!job.begin(jobTitle, std::max(1, printer.Copies())))
+        return job.errorString();
+    QPicture picture;
+    bool firstSheet = true;
+    for (int copy = 0; copy < job.copiesToSend(); ++copy) {
+        for (int page = first; page <= last; ++page) {
+            if (!firstSheet && !job.newPage())
+                return job.errorString();
+            firstSheet = false;
+            printer.HacerHoja(page, picture, true);
+            job.drawPage(picture);
+        }
+    }
+    return job.finish() ? QString() : job.errorString();
+}
 } // namespace
 
 void TPgPrinter::setPreviewOpener(PreviewOpener opener) {
@@ -64,28 +85,9 @@ bool TPgPrinter::printPages(const QString &jobTitle, int first, int last) {
         return false;
     }
 
-    const BusyCursor busy;
-    PgPrintJob job(PrinterDevice::current());
-    if (!job.begin(jobTitle, std::max(1, m_copies))) {
-        showError(job.errorString());
-        return false;
-    }
-    QPicture picture;
-    bool firstSheet = true;
-    for (int copy = 0; copy < job.copiesToSend(); ++copy) {
-        for (int page = first; page <= last; ++page) {
-            if (!firstSheet && !job.newPage()) {
-                showError(job.errorString());
-                return false;
-            }
-            firstSheet = false;
-            HacerHoja(page, picture, true);
-            job.drawPage(picture);
-        }
-    }
-    if (!job.finish()) {
-        showError(job.errorString());
-        return false;
-    }
-    return true;
+    const QString error = sendPages(*this, jobTitle, first, last);
+    if (error.isEmpty())
+        return true;
+    showError(error);
+    return false;
 }

@@ -5,6 +5,7 @@
 #include "platform/desktop/PrinterDevice.h"
 #include "report/TPgPrinter.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QPrinter>
@@ -14,6 +15,20 @@
 #include <unistd.h>
 
 namespace {
+
+// Notes whether the hourglass was up when a message box came.
+class CursorWatchingUserInterface : public ScriptedUserInterface {
+public:
+    QMessageBox::StandardButton messageBox(QWidget *parent, QMessageBox::Icon icon,
+                                           const QString &caption, const QString &text,
+                                           QMessageBox::StandardButtons buttons,
+                                           QMessageBox::StandardButton defaultButton) override {
+        busyAtMessage = busyAtMessage || QApplication::overrideCursor();
+        return ScriptedUserInterface::messageBox(parent, icon, caption, text, buttons,
+                                                 defaultButton);
+    }
+    bool busyAtMessage = false;
+};
 
 class Printing : public ReportPrinterFixture {
 protected:
@@ -40,7 +55,7 @@ protected:
         }
     }
 
-    ScriptedUserInterface m_ui;
+    CursorWatchingUserInterface m_ui;
     TPgPrinter m_printer;
 };
 
@@ -88,6 +103,14 @@ TEST_F(Printing, OnePageCarriesItsNumberInTheJobTitle) {
     EXPECT_EQ(PrinterDevice::current().docName(), "Informe (Página Nº 2)");
 }
 
+TEST_F(Printing, LandscapePaperGivesLandscapeSheets) {
+    usePaper(QPageSize::Letter, QPageLayout::Landscape, 0.25);
+    fill(1);
+    ASSERT_TRUE(m_printer.ImprimirTodo());
+    EXPECT_TRUE(pdfInfoField(pdfPath(), QStringLiteral("Page size")).startsWith("792 x 612"));
+    EXPECT_TRUE(pdfPageTexts(pdfPath()).value(0).contains(QStringLiteral("marca-1-fin")));
+}
+
 // A PDF file has no copy count, so the sheets are repeated, collated.
 TEST_F(Printing, CopiesRepeatTheSheetsInAFile) {
     fill(2);
@@ -132,6 +155,8 @@ TEST_P(PrintFailure, IsToldAndNothingIsPrinted) {
         QString::fromUtf8(GetParam().messagePart).arg(folder())))
         << m_ui.messages().front().text.toStdString();
     EXPECT_FALSE(!output.isEmpty() && QFileInfo(output).isFile() && QFileInfo(output).size() > 0);
+    EXPECT_FALSE(m_ui.busyAtMessage);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(
