@@ -1,0 +1,72 @@
+#include "review/LogGridModel.h"
+
+#include "platform/rtl/DateTime.h"
+#include "review/ReviewText.h"
+#include "worklog/DateConv.h"
+#include "worklog/EntryText.h"
+
+LogGridModel::LogGridModel(QObject *parent)
+    : QAbstractTableModel(parent) {}
+
+void LogGridModel::setRows(const QList<TLogObject> &rows, QList<qsizetype> shown) {
+    beginResetModel();
+    m_rows = rows;
+    m_shown = std::move(shown);
+    m_dateFormat = DefDateFormat(FourDigitYear());
+    endResetModel();
+}
+
+const TLogObject *LogGridModel::rowAt(int modelRow) const {
+    return modelRow >= 0 && modelRow < m_shown.size() ? &m_rows.at(m_shown.at(modelRow)) : nullptr;
+}
+
+QString LogGridModel::cellText(const TLogObject &row, Column column, const QString &dateFormat) {
+    switch (column) {
+    case colLoggedBy:
+        return row.user;
+    case colUnit:
+        return truncatedUnit(row.unit);
+    case colDate:
+        return row.dateValue.isValid()
+                   ? FormatDateTime(dateFormat, QDateTime(row.dateValue, QTime(0, 0)))
+                   : row.date;
+    case colTime:
+        return row.time;
+    case colLogEntry:
+        return EntryText::flatten(row.entry);
+    case colNumber:
+        return QString::number(row.number);
+    }
+    Q_UNREACHABLE();
+}
+
+int LogGridModel::rowCount(const QModelIndex &parent) const {
+    return parent.isValid() ? 0 : int(qMax<qsizetype>(m_shown.size(), 1));
+}
+
+int LogGridModel::columnCount(const QModelIndex &parent) const {
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant LogGridModel::data(const QModelIndex &index, int role) const {
+    if (role != Qt::DisplayRole || !index.isValid())
+        return {};
+    const TLogObject *row = rowAt(index.row());
+    return row ? cellText(*row, Column(index.column()), m_dateFormat) : QString();
+}
+
+QVariant LogGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || section < 0 || section >= ColumnCount)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    return role == Qt::DisplayRole ? QVariant(m_titles[section]) : QVariant();
+}
+
+bool LogGridModel::setHeaderData(int section, Qt::Orientation orientation, const QVariant &value,
+                                 int role) {
+    if (orientation != Qt::Horizontal || section < 0 || section >= ColumnCount ||
+        (role != Qt::DisplayRole && role != Qt::EditRole))
+        return false;
+    m_titles[section] = value.toString();
+    emit headerDataChanged(orientation, section, section);
+    return true;
+}

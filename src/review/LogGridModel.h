@@ -1,0 +1,45 @@
+#pragma once
+
+#include "review/TLogObject.h"
+
+#include <QAbstractTableModel>
+
+#include <array>
+
+// The review grid's cells, worked out from the rows when asked for: no text is stored per
+// cell. It holds a copy of the row list (the texts are shared, not copied) and the positions
+// of the rows shown, so it stays valid while the window reloads or re-sorts its own list.
+class LogGridModel : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    enum Column { colLoggedBy, colUnit, colDate, colTime, colLogEntry, colNumber };
+    static constexpr int ColumnCount = colNumber + 1;
+
+    explicit LogGridModel(QObject *parent = nullptr);
+
+    // Shows rows[i] for each i of shown, in that order. With nothing to show the grid still
+    // has one empty row, as the class library's grid always keeps a row under its titles.
+    void setRows(const QList<TLogObject> &rows, QList<qsizetype> shown);
+    qsizetype shownCount() const { return m_shown.size(); }
+    // The row shown at a model row; nullptr for the empty row.
+    const TLogObject *rowAt(int modelRow) const;
+
+    // The text of a cell: user; unit name; date in the log's date pattern (the stored text
+    // when it does not convert); time as stored; entry on one line; entry number.
+    static QString cellText(const TLogObject &row, Column column, const QString &dateFormat);
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+    bool setHeaderData(int section, Qt::Orientation orientation, const QVariant &value,
+                       int role = Qt::EditRole) override;
+
+private:
+    QList<TLogObject> m_rows;
+    QList<qsizetype> m_shown;
+    QString m_dateFormat;
+    std::array<QString, ColumnCount> m_titles;
+};

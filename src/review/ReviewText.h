@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+// Text helpers of the review, its report and its exports.
+
+// The unit's name without its folder: the text after the last backslash or slash (logs are
+// written on either kind of system); the whole text when it has neither.
+QString truncatedUnit(const QString &unit);
+QStringView truncatedUnit(QStringView unit);
+
+// count copies of c; empty when count is 0 or less.
+QString makestr(QChar c, int count);

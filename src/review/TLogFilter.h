@@ -1,0 +1,28 @@
+#pragma once
+
+#include "review/TLogObject.h"
+
+#include <QStringList>
+
+#include <optional>
+
+// The filter kinds, as the filter list offers them; fkNone is never kept chosen.
+enum TLogFilterKind { fkNone = 0, fkLoggingUser = 1, fkUnit = 2 };
+
+// Which rows the review shows: those of one logging user or of one unit name. A kind chosen
+// without a value yet filters nothing, as adding an entry treats it.
+struct TLogFilter {
+    TLogFilterKind kind = fkNone;
+    std::optional<QString> value;
+
+    bool isActive() const { return kind != fkNone && value.has_value(); }
+    // Exact, case-sensitive comparison with the user or the unit name (truncatedUnit).
+    bool accepts(const TLogObject &row) const;
+    // Positions of the accepted rows, in row order.
+    QList<qsizetype> shownRows(const QList<TLogObject> &rows) const;
+
+    // The values to choose from for a kind: each distinct user or unit name once, in the
+    // order first met; for units the current unit name comes first. Empty for fkNone.
+    static QStringList values(const QList<TLogObject> &rows, TLogFilterKind kind,
+                              const QString &currentUnitName);
+};

@@ -1,0 +1,280 @@
+#include "review/TfrmReviewLog.h"
+
+#include "platform/gui/StringGrid.h"
+#include "platform/gui/UserInterface.h"
+#include "platform/rtl/Exception.h"
+#include "review/LogGridModel.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+TfrmReviewLog *frmReviewLog = nullptr;
+
+namespace {
+
+// The tool bar's image list, by image index.
+const char *const toolBarImages[] = {
+    ":/review/review-add.svg",   ":/review/review-edit.svg",   ":/review/review-delete.svg",
+    ":/review/review-print.svg", ":/review/review-export.svg", ":/review/review-preview.svg",
+};
+
+QToolButton *toolButton(QToolBar *bar, const char *name, int image, const char *hint) {
+    auto *button = new QToolButton(bar);
+    button->setObjectName(QLatin1String(name));
+    button->setIcon(QIcon(QLatin1String(toolBarImages[image])));
+    button->setIconSize(QSize(16, 16));
+    button->setFixedSize(28, 24);
+    button->setAutoRaise(true);
+    button->setToolTip(QLatin1String(hint));
+    bar->addWidget(button);
+    return button;
+}
+
+QComboBox *dropDownList(QWidget *parent, const char *name, const QStringList &items) {
+    auto *box = new QComboBox(parent);
+    box->setObjectName(QLatin1String(name));
+    box->setEditable(false);
+    box->addItems(items);
+    return box;
+}
+
+} // namespace
+
+TfrmReviewLog::TfrmReviewLog(QWidget *parent)
+    : QDialog(parent)
+    , m_model(new LogGridModel(this)) {
+    setObjectName(QStringLiteral("TfrmReviewLog"));
+    setWindowTitle(QStringLiteral("Jotrix Expert"));
+    setWindowIcon(QIcon(QStringLiteral(":/review/review-log.svg")));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+    resize(640, 350);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    setupHeading();
+    setupToolBar();
+    setupGrid();
+    setupBottomPanel();
+    setupPopupMenu();
+    StatusBar1 = new QStatusBar(this);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    unreadableLabel = new QLabel(StatusBar1);
+    unreadableLabel->setObjectName(QStringLiteral("unreadableLabel"));
+    StatusBar1->addPermanentWidget(unreadableLabel);
+
+    layout->addWidget(Panel2);
+    auto *line = new QFrame(this);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    layout->addWidget(line);
+    layout->addWidget(ToolBar1);
+    layout->addWidget(Panel4, 1);
+    layout->addWidget(Panel1);
+    layout->addWidget(StatusBar1);
+}
+
+TfrmReviewLog::~TfrmReviewLog() = default;
+
+void TfrmReviewLog::setupHeading() {
+    Panel2 = new QWidget(this);
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    Panel2->setFixedHeight(45);
+    Panel2->setAutoFillBackground(true);
+    QPalette white = Panel2->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    white.setColor(QPalette::WindowText, Qt::black);
+    Panel2->setPalette(white);
+    Label1 = new QLabel(QStringLiteral("Jotrix Log Review"), Panel2);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    QFont bold = Label1->font();
+    bold.setBold(true);
+    Label1->setFont(bold);
+    Label2 = new QLabel(QStringLiteral("Jotrix log details for the current project."), Panel2);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    auto *heading = new QVBoxLayout(Panel2);
+    heading->setContentsMargins(8, 4, 8, 4);
+    heading->setSpacing(2);
+    heading->addWidget(Label1);
+    heading->addWidget(Label2);
+    heading->addStretch();
+}
+
+void TfrmReviewLog::setupToolBar() {
+    ToolBar1 = new QToolBar(this);
+    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
+    ToolBar1->setMovable(false);
+    ToolBar1->setFloatable(false);
+    ToolBar1->setIconSize(QSize(16, 16));
+    ToolButton1 = toolButton(ToolBar1, "ToolButton1", 0, "Add new log entry");
+    ToolButton2 = toolButton(ToolBar1, "ToolButton2", 1, "Edit selected log entry");
+    ToolButton3 = toolButton(ToolBar1, "ToolButton3", 2, "Delete selected log entry");
+    ToolBar1->addSeparator();
+    ToolButton8 = toolButton(ToolBar1, "ToolButton8", 5, "Print preview displayed log entries");
+    ToolButton5 = toolButton(ToolBar1, "ToolButton5", 3, "Print displayed log entries");
+    ToolBar1->addSeparator();
+    ToolButton6 = toolButton(ToolBar1, "ToolButton6", 4, "Export displayed log entries");
+
+    connect(ToolButton1, &QToolButton::clicked, this,
+            [this] { guarded([this] { ToolButton1Click(); }); });
+    connect(ToolButton2, &QToolButton::clicked, this,
+            [this] { guarded([this] { ToolButton2Click(); }); });
+    connect(ToolButton3, &QToolButton::clicked, this,
+            [this] { guarded([this] { ToolButton3Click(); }); });
+    connect(ToolButton8, &QToolButton::clicked, this,
+            [this] { guarded([this] { ToolButton8Click(ToolButton8); }); });
+    connect(ToolButton5, &QToolButton::clicked, this,
+            [this] { guarded([this] { ToolButton8Click(ToolButton5); }); });
+    connect(ToolButton6, &QToolButton::clicked, this,
+            [this] { guarded([this] { ToolButton6Click(); }); });
+}
+
+void TfrmReviewLog::setupGrid() {
+    Panel4 = new QWidget(this);
+    Panel4->setObjectName(QStringLiteral("Panel4"));
+    auto *frame = new QVBoxLayout(Panel4);
+    frame->setContentsMargins(8, 8, 8, 8);
+    logGrid = new StringGrid(Panel4);
+    logGrid->setObjectName(QStringLiteral("logGrid"));
+    logGrid->setModel(m_model);
+    logGrid->setDefaultRowHeight(16);
+    // The entry number is how the actions find an entry; it is never shown.
+    logGrid->setColumnHidden(LogGridModel::colNumber, true);
+    frame->addWidget(logGrid);
+
+    connect(logGrid, &StringGrid::mouseReleased, this, &TfrmReviewLog::logGridMouseUp);
+    connect(logGrid, &StringGrid::resized, this, &TfrmReviewLog::FormResize);
+    connect(logGrid, &QAbstractItemView::doubleClicked, this,
+            [this] { guarded([this] { ToolButton2Click(); }); });
+}
+
+void TfrmReviewLog::setupBottomPanel() {
+    Panel1 = new QWidget(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFixedHeight(32);
+    Label3 = new QLabel(QStringLiteral("Order"), Panel1);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    ComboBox1 = dropDownList(Panel1, "ComboBox1",
+                             {QStringLiteral("Date and time"), QStringLiteral("Log entry"),
+                              QStringLiteral("Logging user"), QStringLiteral("Unit")});
+    ComboBox2 = dropDownList(Panel1, "ComboBox2",
+                             {QStringLiteral("ascending"), QStringLiteral("descending")});
+    Label4 = new QLabel(QStringLiteral("Filter"), Panel1);
+    Label4->setObjectName(QStringLiteral("Label4"));
+    ComboBox3 = dropDownList(
+        Panel1, "ComboBox3",
+        {QStringLiteral("None"), QStringLiteral("Logging user"), QStringLiteral("Unit")});
+    ComboBox3->setCurrentIndex(-1);
+    ComboBox4 = dropDownList(Panel1, "ComboBox4", {});
+    ComboBox4->setMinimumWidth(140);
+    Label3->setBuddy(ComboBox1);
+    Label4->setBuddy(ComboBox3);
+    SpeedButton1 = new QToolButton(Panel1);
+    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
+    SpeedButton1->setAutoRaise(true);
+    SpeedButton1->setIcon(QIcon(QStringLiteral(":/review/review-filter-unit.svg")));
+    SpeedButton1->setToolTip(QStringLiteral("Filter current unit"));
+    Button1 = new QPushButton(QStringLiteral("Close"), Panel1);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    // Enter in the grid must not close the window; Escape does, as QDialog's reject.
+    Button1->setAutoDefault(false);
+
+    auto *row = new QHBoxLayout(Panel1);
+    row->setContentsMargins(8, 4, 8, 4);
+    row->addWidget(Label3);
+    row->addWidget(ComboBox1);
+    row->addWidget(ComboBox2);
+    row->addSpacing(8);
+    row->addWidget(Label4);
+    row->addWidget(ComboBox3);
+    row->addWidget(ComboBox4, 1);
+    row->addWidget(SpeedButton1);
+    row->addStretch();
+    row->addWidget(Button1);
+
+    const auto changed = QOverload<int>::of(&QComboBox::currentIndexChanged);
+    connect(ComboBox1, changed, this, [this] { guarded([this] { ComboBox1Change(); }); });
+    connect(ComboBox2, changed, this, [this] { guarded([this] { ComboBox1Change(); }); });
+    connect(ComboBox3, changed, this, [this] { guarded([this] { ComboBox3Change(); }); });
+    connect(ComboBox4, changed, this, [this] { guarded([this] { ComboBox4Change(); }); });
+    connect(SpeedButton1, &QToolButton::clicked, this,
+            [this] { guarded([this] { SpeedButton1Click(); }); });
+    connect(Button1, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TfrmReviewLog::setupPopupMenu() {
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    const auto item = [this](const char *name, const char *text, QKeySequence shortcut,
+                             std::function<void()> handler) {
+        QAction *action = PopupMenu1->addAction(QLatin1String(text));
+        action->setObjectName(QLatin1String(name));
+        action->setShortcut(shortcut);
+        // On the window too, so the shortcuts work while the menu is closed.
+        addAction(action);
+        connect(action, &QAction::triggered, this, [this, handler] { guarded(handler); });
+        return action;
+    };
+    Addnewlogentry1 = item("Addnewlogentry1", "&Add new log entry", QKeySequence(Qt::Key_Insert),
+                           [this] { ToolButton1Click(); });
+    Editselectedlogentry1 = item("Editselectedlogentry1", "&Edit selected log entry", {},
+                                 [this] { ToolButton2Click(); });
+    Deleteselectedlogentry1 = item("Deleteselectedlogentry1", "&Delete selected log entry",
+                                   QKeySequence(Qt::Key_Delete), [this] { ToolButton3Click(); });
+    PopupMenu1->addSeparator();
+    Printpreviewdisplayedlogentries1 =
+        item("Printpreviewdisplayedlogentries1", "Print pre&view displayed log entries", {},
+             [this] { ToolButton8Click(Printpreviewdisplayedlogentries1); });
+    Printdisplayedlogentries1 = item("Printdisplayedlogentries1", "&Print displayed log entries",
+                                     QKeySequence(Qt::CTRL | Qt::Key_P),
+                                     [this] { ToolButton8Click(Printdisplayedlogentries1); });
+    PopupMenu1->addSeparator();
+    Exportdisplayedlogentries1 = item("Exportdisplayedlogentries1", "E&xport displayed log entries",
+                                      {}, [this] { ToolButton6Click(); });
+}
+
+void TfrmReviewLog::guarded(const std::function<void()> &action) {
+    try {
+        action();
+    } catch (const Exception &error) {
+        UserInterface::current().messageBox(this, QMessageBox::Critical,
+                                            QStringLiteral("Jotrix Expert"), error.Message());
+    } catch (const std::exception &error) {
+        UserInterface::current().messageBox(this, QMessageBox::Critical,
+                                            QStringLiteral("Jotrix Expert"),
+                                            QString::fromUtf8(error.what()));
+    }
+}
+
+void TfrmReviewLog::showEvent(QShowEvent *event) {
+    QDialog::showEvent(event);
+    if (!m_shown) {
+        m_shown = true;
+        guarded([this] { FormShow(); });
+    }
+}
+
+void TfrmReviewLog::resizeEvent(QResizeEvent *event) {
+    QDialog::resizeEvent(event);
+    FormResize();
+}
+
+void TfrmReviewLog::done(int result) {
+    guarded([this] { FormClose(); });
+    QDialog::done(result);
+}
+
+void TfrmReviewLog::contextMenuEvent(QContextMenuEvent *event) {
+    PopupMenu1->popup(event->globalPos());
+}

@@ -1,0 +1,124 @@
+#pragma once
+
+#include "review/LogOrdering.h"
+#include "review/TLogFilter.h"
+#include "review/TLogObject.h"
+
+#include <QDialog>
+
+#include <array>
+#include <functional>
+
+class LogGridModel;
+class QAction;
+class QComboBox;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QStatusBar;
+class QToolBar;
+class QToolButton;
+class StringGrid;
+
+// The review window: the current project's work log in a grid, newest first, to order,
+// filter, add to, edit, delete from, print and export. Created for one use, shown modally
+// and freed. Print, preview and export take their rows from the grid's cells.
+class TfrmReviewLog : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TfrmReviewLog(QWidget *parent = nullptr);
+    ~TfrmReviewLog() override;
+
+    // Reloads the row list from the work log file.
+    void definelogGrid();
+    // Sorts the row list on the key chosen in ComboBox1.
+    void orderLogGrid(bool ascending);
+    // Refills the grid from the row list through the filter and sets which actions apply.
+    void drawlogGrid();
+    // definelogGrid, orderLogGrid in the chosen direction, drawlogGrid.
+    void reloadLog();
+
+    // The filter chosen in ComboBox3 and ComboBox4.
+    TLogFilter currentFilter() const;
+    // The unit the IDE is editing, as the grid names units.
+    static QString currentUnitName();
+    const QList<TLogObject> &rowList() const { return m_rows; }
+    // Entries shown whose date or time does not convert (they are listed, sorted first).
+    qsizetype unreadableShownCount() const { return m_unreadableShown; }
+
+    void FormShow();
+    void FormResize();
+    void logGridMouseUp();
+    void FormClose();
+    void ComboBox1Change();
+    void ComboBox3Change();
+    void ComboBox4Change();
+    void SpeedButton1Click();
+    void ToolButton1Click();
+    void ToolButton2Click();
+    void ToolButton3Click();
+    // Preview for ToolButton8 and its menu item, print for ToolButton5 and its menu item.
+    void ToolButton8Click(QObject *Sender);
+    void ToolButton6Click();
+
+    QWidget *Panel2;
+    QLabel *Label1;
+    QLabel *Label2;
+    QToolBar *ToolBar1;
+    QToolButton *ToolButton1;
+    QToolButton *ToolButton2;
+    QToolButton *ToolButton3;
+    QToolButton *ToolButton8;
+    QToolButton *ToolButton5;
+    QToolButton *ToolButton6;
+    QWidget *Panel4;
+    StringGrid *logGrid;
+    QWidget *Panel1;
+    QLabel *Label3;
+    QComboBox *ComboBox1;
+    QComboBox *ComboBox2;
+    QLabel *Label4;
+    QComboBox *ComboBox3;
+    QComboBox *ComboBox4;
+    QToolButton *SpeedButton1;
+    QPushButton *Button1;
+    QStatusBar *StatusBar1;
+    QLabel *unreadableLabel;
+    QMenu *PopupMenu1;
+    QAction *Addnewlogentry1;
+    QAction *Editselectedlogentry1;
+    QAction *Deleteselectedlogentry1;
+    QAction *Printpreviewdisplayedlogentries1;
+    QAction *Printdisplayedlogentries1;
+    QAction *Exportdisplayedlogentries1;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void done(int result) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
+private:
+    void setupHeading();
+    void setupToolBar();
+    void setupGrid();
+    void setupBottomPanel();
+    void setupPopupMenu();
+    void placeWindow();
+    void showStatus();
+    // Runs an action of the window; a failure is shown to the user, naming the file and the
+    // cause, instead of leaving the event loop.
+    void guarded(const std::function<void()> &action);
+    // The selected row's entry, or nullptr when no row is shown.
+    const TLogObject *selectedRow() const;
+    bool anythingShown() const;
+
+    QList<TLogObject> m_rows;
+    LogGridModel *m_model;
+    std::array<int, 5> colspacing{};
+    qsizetype m_unreadableShown = 0;
+    bool m_shown = false;
+};
+
+extern TfrmReviewLog *frmReviewLog;

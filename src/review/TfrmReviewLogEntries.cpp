@@ -1,0 +1,83 @@
+#include "review/TfrmReviewLog.h"
+
+#include "platform/gui/StringGrid.h"
+#include "platform/gui/UserInterface.h"
+#include "review/LogExport.h"
+#include "review/LogReport.h"
+#include "worklog/EntryText.h"
+#include "worklog/TfrmEntryLog.h"
+#include "worklog/WorkLogFile.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QScopedValueRollback>
+#include <QToolButton>
+
+#include <memory>
+
+namespace {
+
+// Shows the entry dialog, held in frmEntryLog while it exists; true when closed with OK,
+// after it wrote the entry.
+bool runEntryDialog(TfrmEntryLog &dialog) {
+    const QScopedValueRollback hold(frmEntryLog, &dialog);
+    return UserInterface::current().showModal(dialog) == QDialog::Accepted;
+}
+
+} // namespace
+
+void TfrmReviewLog::ToolButton1Click() {
+    const auto dialog = std::make_unique<TfrmEntryLog>(this);
+    const TLogFilter filter = currentFilter();
+    if (filter.kind == fkUnit && filter.value)
+        dialog->unitLabel->setText(*filter.value);
+    if (runEntryDialog(*dialog))
+        reloadLog();
+}
+
+void TfrmReviewLog::ToolButton2Click() {
+    const TLogObject *selected = selectedRow();
+    if (!selected)
+        return;
+    const TLogObject record = *selected;
+    const int gridRow = logGrid->Row();
+
+    const auto dialog = std::make_unique<TfrmEntryLog>(this);
+    dialog->timestampLabel->setText(record.time);
+    dialog->datestampLabel->setText(record.date);
+    dialog->unitLabel->setText(record.unit);
+    dialog->userLabel->setText(record.user);
+    dialog->setMemoText(EntryText::expand(record.entry));
+    dialog->Label2->setText(
+        QStringLiteral("Provide adjustments to the existing log details below."));
+    logentrypos = record.number;
+    if (runEntryDialog(*dialog)) {
+        reloadLog();
+        logGrid->setRow(gridRow); // ignored when the grid has fewer rows now
+    }
+}
+
+void TfrmReviewLog::ToolButton3Click() {
+    const TLogObject *selected = selectedRow();
+    if (!selected)
+        return;
+    const int number = selected->number;
+    if (UserInterface::current().messageBox(
+            this, QMessageBox::Question, QStringLiteral("Jotrix Expert"),
+            QStringLiteral("Are you sure you want to delete the selected log entry?"),
+            QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+        return;
+    WorkLogFile(TfrmEntryLog::getfullpathINI()).erase(number);
+    reloadLog();
+}
+
+void TfrmReviewLog::ToolButton8Click(QObject *Sender) {
+    if (Sender == ToolButton8 || Sender == Printpreviewdisplayedlogentries1)
+        printLogReport(*this, true);
+    else if (Sender == ToolButton5 || Sender == Printdisplayedlogentries1)
+        printLogReport(*this, false);
+}
+
+void TfrmReviewLog::ToolButton6Click() {
+    exportLog(*this);
+}

@@ -1,0 +1,151 @@
+#include "review/TfrmReviewLog.h"
+
+#include "expert/ExpertState.h"
+#include "platform/gui/StringGrid.h"
+#include "platform/rtl/LowerCase.h"
+#include "review/LogGridModel.h"
+#include "settings/SettingsStore.h"
+#include "worklog/TfrmEntryLog.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <algorithm>
+
+namespace {
+
+const QString formName = QStringLiteral("frmReviewLog");
+constexpr int designWidth = 640;
+constexpr int designHeight = 350;
+constexpr std::array<int, 4> defaultColumnWidths{100, 80, 74, 64};
+
+QString columnKey(int col) {
+    return formName + QStringLiteral("COL") + QString::number(col);
+}
+
+} // namespace
+
+void TfrmReviewLog::FormShow() {
+    const char *const titles[] = {"Logged By", "Unit", "Date", "Time", "Log Entry"};
+    for (int col = 0; col < 5; ++col)
+        logGrid->setCells(col, 0, QLatin1String(titles[col]));
+    placeWindow();
+    {
+        const QSignalBlocker order(ComboBox1), direction(ComboBox2), kind(ComboBox3),
+            value(ComboBox4);
+        ComboBox1->setCurrentIndex(okDateTime);
+        ComboBox2->setCurrentIndex(1); // descending: newest first
+        ComboBox3->setCurrentIndex(-1);
+        ComboBox4->clear();
+    }
+    ToolBar1->setFixedHeight(32);
+    showStatus();
+    reloadLog();
+    if (SettingsStore::readBool(QStringLiteral("defaultcurrentUnit"), false))
+        SpeedButton1Click();
+    logGrid->setFocus();
+}
+
+// Centred from the design size unless a stored place is to be used.
+void TfrmReviewLog::placeWindow() {
+    resize(designWidth, designHeight);
+    if (!savewindowPos) {
+        move(SettingsStore::centredPosition(size()));
+        for (int col = 0; col < 4; ++col)
+            logGrid->setColWidths(col, defaultColumnWidths[col]);
+        return;
+    }
+    move(SettingsStore::readPosition(formName, size()));
+    resize(SettingsStore::readInteger(formName + QStringLiteral("WIDTH"), designWidth),
+           SettingsStore::readInteger(formName + QStringLiteral("HEIGHT"), designHeight));
+    for (int col = 0; col < 4; ++col)
+        logGrid->setColWidths(
+            col, std::max(0, SettingsStore::readInteger(columnKey(col), defaultColumnWidths[col])));
+}
+
+void TfrmReviewLog::showStatus() {
+    const InterfacePtr<IOTAProject> project = TfrmEntryLog::GetCurrentProject();
+    StatusBar1->showMessage(QStringLiteral(" Project filename : ") +
+                            (project ? LowerCase(project->GetFileName()) : QString()));
+}
+
+// When the file cannot be read the rows of the last reading stay.
+void TfrmReviewLog::definelogGrid() {
+    m_rows = TLogObject::readAll(TfrmEntryLog::getfullpathINI());
+}
+
+void TfrmReviewLog::reloadLog() {
+    definelogGrid();
+    orderLogGrid(ComboBox2->currentIndex() == 0);
+    drawlogGrid();
+}
+
+void TfrmReviewLog::drawlogGrid() {
+    FormResize();
+    const QList<qsizetype> shown = currentFilter().shownRows(m_rows);
+    m_unreadableShown = std::count_if(shown.begin(), shown.end(), [this](qsizetype i) {
+        return !m_rows.at(i).hasReadableDateTime();
+    });
+    m_model->setRows(m_rows, shown);
+
+    unreadableLabel->setText(
+        m_unreadableShown == 0 ? QString()
+        : m_unreadableShown == 1
+            ? QStringLiteral("1 entry has a date or time that cannot be read")
+            : QStringLiteral("%1 entries have a date or time that cannot be read")
+                  .arg(m_unreadableShown));
+    unreadableLabel->setToolTip(
+        unreadableLabel->text().isEmpty()
+            ? QString()
+            : QStringLiteral("They show their stored text and come first in ascending date "
+                             "order, last in descending."));
+
+    const bool any = anythingShown();
+    for (QToolButton *button : {ToolButton2, ToolButton3, ToolButton5, ToolButton6, ToolButton8})
+        button->setEnabled(any);
+    for (QAction *action :
+         {Editselectedlogentry1, Deleteselectedlogentry1, Printpreviewdisplayedlogentries1,
+          Printdisplayedlogentries1, Exportdisplayedlogentries1})
+        action->setEnabled(any);
+}
+
+bool TfrmReviewLog::anythingShown() const {
+    return m_model->shownCount() > 0;
+}
+
+const TLogObject *TfrmReviewLog::selectedRow() const {
+    return m_model->rowAt(logGrid->Row() - StringGrid::FixedRows);
+}
+
+void TfrmReviewLog::FormResize() {
+    int rest = logGrid->viewport()->width();
+    for (int col = 0; col < 4; ++col)
+        rest -= logGrid->ColWidths(col);
+    logGrid->setColWidths(LogGridModel::colLogEntry, std::max(rest, 0));
+    for (int col = 0; col < 5; ++col)
+        colspacing[col] = logGrid->ColWidths(col);
+}
+
+void TfrmReviewLog::logGridMouseUp() {
+    for (int col = 0; col < 5; ++col) {
+        if (logGrid->ColWidths(col) != colspacing[col]) {
+            FormResize();
+            return;
+        }
+    }
+}
+
+void TfrmReviewLog::FormClose() {
+    if (!savewindowPos)
+        return;
+    SettingsStore::writePosition(formName, pos());
+    SettingsStore::writeInteger(formName + QStringLiteral("WIDTH"), width());
+    SettingsStore::writeInteger(formName + QStringLiteral("HEIGHT"), height());
+    for (int col = 0; col < 4; ++col)
+        SettingsStore::writeInteger(columnKey(col), logGrid->ColWidths(col));
+}
