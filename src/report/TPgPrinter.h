@@ -113,9 +113,10 @@ public:
     // Shows the preview window over this printer until the user closes it.
     void PreviewReal();
 
-    // The preview window lives above the page model; it installs how it opens here.
+    // The preview window lives above the page model; it installs how it opens here. Returns
+    // the opener it replaces, so a test can put it back.
     using PreviewOpener = std::function<void(TPgPrinter &)>;
-    static void setPreviewOpener(PreviewOpener opener);
+    static PreviewOpener setPreviewOpener(PreviewOpener opener);
 
 private:
     TPage *currentPage();

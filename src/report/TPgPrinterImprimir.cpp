@@ -9,6 +9,7 @@
 #include <QPicture>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 TPgPrinter::PreviewOpener &previewOpener() {
@@ -43,8 +44,8 @@ QString sendPages(const TPgPrinter &printer, const QString &jobTitle, int first,
 }
 } // namespace
 
-void TPgPrinter::setPreviewOpener(PreviewOpener opener) {
-    previewOpener() = std::move(opener);
+TPgPrinter::PreviewOpener TPgPrinter::setPreviewOpener(PreviewOpener opener) {
+    return std::exchange(previewOpener(), std::move(opener));
 }
 
 bool TPgPrinter::ImprimirPagina(int Pagina) {

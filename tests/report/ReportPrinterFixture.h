@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 // Puts the process's printer on PDF output into a temporary folder, on a paper the test
-// names, and takes the preview opener away again afterwards.
+// names; a preview opener the test installs is taken away again afterwards.
 class ReportPrinterFixture : public testing::Test {
 protected:
     void SetUp() override {
@@ -19,8 +19,11 @@ protected:
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdfPath());
         usePaper(QPageSize::Letter, QPageLayout::Portrait, 0.25);
+        // Remember the opener in place, to put it back afterwards.
+        m_previewOpener = TPgPrinter::setPreviewOpener({});
+        TPgPrinter::setPreviewOpener(m_previewOpener);
     }
-    void TearDown() override { TPgPrinter::setPreviewOpener({}); }
+    void TearDown() override { TPgPrinter::setPreviewOpener(std::move(m_previewOpener)); }
 
     static void usePaper(QPageSize::PageSizeId size, QPageLayout::Orientation orientation,
                          double marginInches) {
@@ -34,4 +37,5 @@ protected:
 
 private:
     QTemporaryDir m_dir;
+    TPgPrinter::PreviewOpener m_previewOpener;
 };
