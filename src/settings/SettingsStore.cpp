@@ -1,0 +1,83 @@
+#include "settings/SettingsStore.h"
+
+#include "platform/rtl/RegIniFile.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace SettingsStore {
+
+namespace {
+
+const QString kKeyPath = QStringLiteral("Software\\Borland\\Delphi\\5.0\\");
+const QString kSection = QStringLiteral("JotrixExpert");
+constexpr qsizetype kShortcutLength = 255;
+
+QString withTrailingSeparator(QString path) {
+    if (path.endsWith(u'\\') || path.endsWith(u'/'))
+        return path;
+    const bool slashesOnly = path.contains(u'/') && !path.contains(u'\\');
+    return path + (slashesOnly ? u'/' : u'\\');
+}
+
+} // namespace
+
+ExpertSettings readExpertSettings() {
+    const QString configDefault = QStringLiteral("c:\\windows\\temp\\");
+    ExpertSettings settings;
+    const QString configPath = readString(QStringLiteral("ConfigPath"), configDefault);
+    settings.configPath = withTrailingSeparator(configPath.isEmpty() ? configDefault : configPath);
+    settings.newlogShortcut = readString(QStringLiteral("newlogShortcut"), QStringLiteral("Ctrl+Q"))
+                                  .left(kShortcutLength);
+    settings.logreviewShortcut =
+        readString(QStringLiteral("logreviewShortcut"), QStringLiteral("Ctrl+W"));
+    settings.savewindowPos = readBool(QStringLiteral("savewindowPos"), true);
+    return settings;
+}
+
+QString readString(const QString &ident, const QString &def) {
+    return TRegIniFile(kKeyPath).ReadString(kSection, ident, def);
+}
+
+int readInteger(const QString &ident, int def) {
+    return TRegIniFile(kKeyPath).ReadInteger(kSection, ident, def);
+}
+
+bool readBool(const QString &ident, bool def) {
+    return TRegIniFile(kKeyPath).ReadBool(kSection, ident, def);
+}
+
+void writeString(const QString &ident, const QString &value) {
+    TRegIniFile(kKeyPath).WriteString(kSection, ident, value);
+}
+
+void writeInteger(const QString &ident, int value) {
+    TRegIniFile(kKeyPath).WriteInteger(kSection, ident, value);
+}
+
+void writeBool(const QString &ident, bool value) {
+    TRegIniFile(kKeyPath).WriteBool(kSection, ident, value);
+}
+
+QPoint centredPosition(const QSize &windowSize) {
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return QPoint();
+    const QSize screenSize = screen->size();
+    return QPoint((screenSize.width() - windowSize.width()) / 2,
+                  (screenSize.height() - windowSize.height()) / 2);
+}
+
+QPoint readPosition(const QString &formName, const QSize &windowSize) {
+    const QPoint centred = centredPosition(windowSize);
+    const int left = readInteger(formName + QStringLiteral("LEFT"), centred.x());
+    const int top = readInteger(formName + QStringLiteral("TOP"), centred.y());
+    return QPoint(left, top);
+}
+
+void writePosition(const QString &formName, const QPoint &topLeft) {
+    writeInteger(formName + QStringLiteral("LEFT"), topLeft.x());
+    writeInteger(formName + QStringLiteral("TOP"), topLeft.y());
+}
+
+} // namespace SettingsStore
