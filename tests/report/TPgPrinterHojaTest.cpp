@@ -89,6 +89,14 @@ INSTANTIATE_TEST_SUITE_P(
                     PaperCase{"Legal", QPageSize::Legal, QPageLayout::Portrait, 82, 8.5}),
     [](const testing::TestParamInfo<PaperCase> &info) { return std::string(info.param.name); });
 
+// Rows are bytes: a sheet taller than 42.8 in gets 255 rows rather than a count that wrapped.
+TEST_F(PageDrawing, TallPaperStopsAt255Rows) {
+    ASSERT_TRUE(PrinterDevice::current().setPageLayout(
+        QPageLayout(QPageSize(QSizeF(8.5, 50), QPageSize::Inch), QPageLayout::Portrait, QMarginsF(),
+                    QPageLayout::Inch)));
+    EXPECT_EQ(TPgPrinter().LinesPerPage(), 255);
+}
+
 // Printer layout on Letter: 4800 x 6300 units, so the picture is 1200 x 1575; 150 columns are
 // 8 pixels wide and 64 rows 24.6 high.
 struct RunCase {

@@ -101,6 +101,10 @@ TEST_F(Printing, OnePageCarriesItsNumberInTheJobTitle) {
     EXPECT_TRUE(pages.front().contains(QStringLiteral("Hoja2")));
     EXPECT_EQ(pdfInfoField(pdfPath(), QStringLiteral("Title")), "Informe (Página Nº 2)");
     EXPECT_EQ(PrinterDevice::current().docName(), "Informe (Página Nº 2)");
+
+    m_printer.setTitle({});
+    ASSERT_TRUE(m_printer.ImprimirPagina(3));
+    EXPECT_EQ(PrinterDevice::current().docName(), " (Página Nº 3)");
 }
 
 TEST_F(Printing, LandscapePaperGivesLandscapeSheets) {
