@@ -1,0 +1,213 @@
+#include "worklog/TfrmEntryLog.h"
+
+#include "expert/ExpertState.h"
+#include "platform/gui/UserInterface.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/Exception.h"
+#include "platform/rtl/LowerCase.h"
+#include "settings/SettingsStore.h"
+#include "worklog/DateConv.h"
+#include "worklog/EntryText.h"
+
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextBlock>
+
+TfrmEntryLog *frmEntryLog = nullptr;
+qint32 logentrypos = 0;
+
+namespace {
+
+const QString formName = QStringLiteral("frmEntryLog");
+
+QLabel *label(QWidget *parent, const char *name, const QString &text, int x, int y, int width,
+              bool bold = false) {
+    auto *l = new QLabel(text, parent);
+    l->setObjectName(QLatin1StringView(name));
+    // Project, unit and user names are shown as they are, never as markup.
+    l->setTextFormat(Qt::PlainText);
+    l->setGeometry(x, y, width, 16);
+    if (bold) {
+        QFont font = l->font();
+        font.setBold(true);
+        l->setFont(font);
+    }
+    return l;
+}
+
+QFrame *line(QWidget *parent, const char *name, int y) {
+    auto *l = new QFrame(parent);
+    l->setObjectName(QLatin1StringView(name));
+    l->setFrameShape(QFrame::HLine);
+    l->setFrameShadow(QFrame::Sunken);
+    l->setGeometry(0, y, 394, 2);
+    return l;
+}
+
+QPushButton *button(QWidget *parent, const char *name, const QString &text, int x, int y) {
+    auto *b = new QPushButton(text, parent);
+    b->setObjectName(QLatin1StringView(name));
+    b->setGeometry(x, y, 75, 25);
+    return b;
+}
+
+} // namespace
+
+TfrmEntryLog::TfrmEntryLog(QWidget *parent)
+    : QDialog(parent)
+    , m_log(getfullpathINI()) {
+    createControls();
+    FormCreate();
+}
+
+void TfrmEntryLog::createControls() {
+    setObjectName(QStringLiteral("TfrmEntryLog"));
+    setWindowTitle(QStringLiteral("Jotrix Expert"));
+    QFont font = this->font();
+    font.setPointSize(8);
+    setFont(font);
+    setFixedSize(394, 310);
+
+    auto *header = new QWidget(this);
+    header->setObjectName(QStringLiteral("Panel1"));
+    header->setGeometry(0, 0, 394, 45);
+    header->setAutoFillBackground(true);
+    QPalette white = header->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    white.setColor(QPalette::WindowText, Qt::black);
+    header->setPalette(white);
+    label(header, "Label1", QStringLiteral("Jotrix Log Entry"), 8, 4, 378, true);
+    Label2 = label(header, "Label2",
+                   QStringLiteral("Provide details below of the information to be placed in the "
+                                  "jotrix log."),
+                   8, 20, 378);
+    line(this, "Bevel1", 45);
+
+    label(this, "Label3", QStringLiteral("Project"), 8, 56, 128, true);
+    label(this, "Label4", QStringLiteral("Unit"), 8, 74, 128, true);
+    label(this, "Label5", QStringLiteral("Logging user"), 8, 92, 128, true);
+    label(this, "Label6", QStringLiteral("Log entry timestamp"), 8, 110, 128, true);
+    label(this, "Label7", QStringLiteral("Log entry"), 8, 128, 128, true);
+    projectLabel = label(this, "projectLabel", QString(), 140, 56, 246);
+    unitLabel = label(this, "unitLabel", QString(), 140, 74, 246);
+    userLabel = label(this, "userLabel", QString(), 140, 92, 246);
+    datetimestampLabel = label(this, "datetimestampLabel", QString(), 140, 110, 246);
+
+    Memo1 = new QPlainTextEdit(this);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setGeometry(8, 144, 377, 121);
+    // Tab leaves the memo for the buttons, as in the other dialogs of the host.
+    Memo1->setTabChangesFocus(true);
+    Memo1->installEventFilter(this);
+
+    line(this, "Bevel2", 278);
+    datestampLabel = label(this, "datestampLabel", QString(), 8, 286, 100);
+    timestampLabel = label(this, "timestampLabel", QString(), 112, 286, 100);
+    datestampLabel->hide();
+    timestampLabel->hide();
+    Button1 = button(this, "Button1", QStringLiteral("OK"), 228, 282);
+    Button2 = button(this, "Button2", QStringLiteral("Cancel"), 311, 282);
+    Button1->setDefault(true);
+    connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
+    connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
+    setTabOrder(Memo1, Button1);
+    setTabOrder(Button1, Button2);
+}
+
+void TfrmEntryLog::FormCreate() {
+    m_log.createIfMissing();
+    logentrypos = 0;
+    // The time first, then the date: two readings of the clock, as the log always took them.
+    timestampLabel->setText(FormatDateTime(QStringLiteral("hh:nn AM/PM"), Now()));
+    datestampLabel->setText(FormatDateTime(DefDateFormat(FourDigitYear()), Now()));
+    projectLabel->setText(getprojectname());
+    unitLabel->setText(LowerCase(getSelectedUnit()));
+    userLabel->setText(
+        SettingsStore::readBool(QStringLiteral("loggingdefaultUser"), true)
+            ? loggedinusername
+            : SettingsStore::readString(QStringLiteral("loggingUsername"), QString()));
+    Memo1->clear();
+}
+
+void TfrmEntryLog::showEvent(QShowEvent *event) {
+    QDialog::showEvent(event);
+    FormShow();
+}
+
+void TfrmEntryLog::FormShow() {
+    const QSize outer = frameGeometry().size();
+    move(savewindowPos ? SettingsStore::readPosition(formName, outer)
+                       : SettingsStore::centredPosition(outer));
+    datetimestampLabel->setText(datestampLabel->text() + QStringLiteral(", ") +
+                                timestampLabel->text());
+    Memo1->setFocus();
+    Memo1->moveCursor(QTextCursor::End);
+}
+
+bool TfrmEntryLog::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == Memo1 && event->type() == QEvent::KeyPress)
+        return Memo1KeyPress(static_cast<QKeyEvent *>(event)->key());
+    return QDialog::eventFilter(watched, event);
+}
+
+bool TfrmEntryLog::Memo1KeyPress(int key) {
+    if (key != Qt::Key_Escape)
+        return false;
+    reject();
+    return true;
+}
+
+QString TfrmEntryLog::memoText() const {
+    QStringList lines;
+    for (QTextBlock block = Memo1->document()->begin(); block.isValid(); block = block.next())
+        lines.append(block.text());
+    // A line break typed with Shift+Enter is a line break too.
+    return lines.join(QStringLiteral("\r\n")).replace(QChar::LineSeparator, QStringLiteral("\r\n"));
+}
+
+void TfrmEntryLog::setMemoText(const QString &text) {
+    QString plain = text;
+    plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    Memo1->setPlainText(plain);
+}
+
+void TfrmEntryLog::done(int result) {
+    if (result == QDialog::Accepted && !writeEntry())
+        return;
+    FormClose();
+    QDialog::done(result);
+}
+
+bool TfrmEntryLog::writeEntry() {
+    const WorkLogEntry entry{logentrypos,
+                             userLabel->text(),
+                             unitLabel->text(),
+                             datestampLabel->text(),
+                             timestampLabel->text(),
+                             EntryText::encode(memoText())};
+    try {
+        if (logentrypos != 0)
+            m_log.rewrite(entry);
+        else
+            m_log.append(entry);
+        return true;
+    } catch (const Exception &error) {
+        UserInterface::current().messageBox(
+            this, QMessageBox::Critical, QStringLiteral("Jotrix Expert"),
+            QStringLiteral("The log entry was not saved.\n\n%1").arg(error.Message()));
+        return false;
+    }
+}
+
+void TfrmEntryLog::FormClose() {
+    if (!savewindowPos)
+        return;
+    try {
+        SettingsStore::writePosition(formName, pos());
+    } catch (const Exception &) {
+        // Settings failures are silent: a position not kept only means a centred window.
+    }
+}

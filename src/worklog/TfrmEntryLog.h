@@ -1,0 +1,74 @@
+#pragma once
+
+#include "platform/ota/Services.h"
+#include "worklog/WorkLogFile.h"
+
+#include <QDialog>
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+// The log entry dialog; created for one use, shown modally and freed. Creation stamps the date
+// and time and finds the project, unit and user; OK appends the entry to the project's work
+// log, or rewrites entry logentrypos when that is set. Between creation and show an opener may
+// set the value labels, the hidden date and time labels, the memo, Label2 and logentrypos:
+// what they then show is what OK writes.
+class TfrmEntryLog : public QDialog {
+    Q_OBJECT
+
+public:
+    // Throws ENoCurrentProject when the host has no single current project, and EInOutError
+    // when the missing log cannot be created.
+    explicit TfrmEntryLog(QWidget *parent = nullptr);
+
+    // The memo's text with its lines ending in CR LF, as the stored entry's expand gives it.
+    QString memoText() const;
+    void setMemoText(const QString &text);
+
+    // OK writes the entry first; when that fails the user is told why and the dialog stays
+    // open with the text intact. Every close saves the position while positions are saved.
+    void done(int result) override;
+
+    // Which project the log belongs to. They read nothing of a dialog, so the review calls
+    // them while no entry dialog is open; nothing is cached between calls.
+    // The active project of an open project group, else the one open project; none when no
+    // project or several are open.
+    static InterfacePtr<IOTAProject> GetCurrentProject();
+    // The current project's file name without folder, lower-cased; empty when there is none.
+    static QString getprojectname();
+    // The current project's work log file. Throws ENoCurrentProject when there is none.
+    static QString getfullpathINI();
+    // The unit being edited: the caption of the host's frontmost unit window without ".pas";
+    // else getprojectname().
+    static QString getSelectedUnit();
+
+    QLabel *Label2;
+    QLabel *projectLabel;
+    QLabel *unitLabel;
+    QLabel *userLabel;
+    QLabel *datetimestampLabel;
+    QLabel *datestampLabel;
+    QLabel *timestampLabel;
+    QPlainTextEdit *Memo1;
+    QPushButton *Button1; // OK
+    QPushButton *Button2; // Cancel
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void createControls();
+    void FormCreate();
+    void FormShow();
+    bool Memo1KeyPress(int key);
+    bool writeEntry();
+    void FormClose();
+
+    WorkLogFile m_log;
+};
+
+extern TfrmEntryLog *frmEntryLog;
+// The entry OK rewrites; 0 appends a new one. Every creation of the dialog sets it to 0.
+extern qint32 logentrypos;
