@@ -1,0 +1,47 @@
+#include "review/TLogFilter.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TLogObject row(int number, const char *user, const char *unit) {
+    return {number, QString::fromLatin1(user), QString::fromLatin1(unit)};
+}
+
+const QList<TLogObject> rows = {
+    row(1, "bob", "c:\\a\\unit1"), row(2, "ann", "c:\\b\\unit1"), row(3, "Bob", "project1.dpr"),
+    row(4, "bob", "c:\\a\\main"),  row(5, "ann", "unit1"),
+};
+
+TEST(TLogFilter, ShowsTheRowsOfOneUserOrUnitName) {
+    const struct {
+        const char *what;
+        TLogFilter filter;
+        QList<qsizetype> shown;
+    } cases[] = {
+        {"no filter", {}, {0, 1, 2, 3, 4}},
+        {"user, case-sensitive", {fkLoggingUser, QStringLiteral("bob")}, {0, 3}},
+        {"unit name, whatever the folder", {fkUnit, QStringLiteral("unit1")}, {0, 1, 4}},
+        {"the project file", {fkUnit, QStringLiteral("project1.dpr")}, {2}},
+        {"a unit without entries", {fkUnit, QStringLiteral("invoices")}, {}},
+        // the state between choosing a kind and choosing a value
+        {"kind without a value", {fkUnit, std::nullopt}, {0, 1, 2, 3, 4}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.filter.shownRows(rows), c.shown);
+    }
+}
+
+TEST(TLogFilter, OffersEachValueOnceInTheOrderFirstMet) {
+    EXPECT_EQ(TLogFilter::values(rows, fkLoggingUser, QStringLiteral("main")),
+              (QStringList{"bob", "ann", "Bob"}));
+    // the current unit first, even when it has no entries or comes later
+    EXPECT_EQ(TLogFilter::values(rows, fkUnit, QStringLiteral("main")),
+              (QStringList{"main", "unit1", "project1.dpr"}));
+    EXPECT_EQ(TLogFilter::values(rows, fkUnit, QStringLiteral("invoices")),
+              (QStringList{"invoices", "unit1", "project1.dpr", "main"}));
+    EXPECT_TRUE(TLogFilter::values(rows, fkNone, QStringLiteral("main")).isEmpty());
+}
+
+} // namespace
