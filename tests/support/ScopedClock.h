@@ -11,7 +11,6 @@ public:
     explicit ScopedClock(QList<QDateTime> readings)
         : m_readings(std::move(readings)) {
         SetClock([this] {
-            ++m_reads;
             return m_readings.size() > 1 ? m_readings.takeFirst() : m_readings.value(0);
         });
     }
@@ -21,9 +20,6 @@ public:
     ScopedClock(const ScopedClock &) = delete;
     ScopedClock &operator=(const ScopedClock &) = delete;
 
-    int reads() const { return m_reads; }
-
 private:
     QList<QDateTime> m_readings;
-    int m_reads = 0;
 };
