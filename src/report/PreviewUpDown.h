@@ -15,7 +15,6 @@ public:
 
     void setAssociate(QLineEdit *edit);
     void setRange(int minimum, int maximum);
-    int position() const { return m_position; }
     // Writes the position into the edit.
     void setPosition(int value);
 

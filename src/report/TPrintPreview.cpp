@@ -134,7 +134,6 @@ void TPrintPreview::setupToolBar() {
     UpDown1->setObjectName(QStringLiteral("UpDown1"));
     UpDown1->setRange(1, 99);
     UpDown1->setAssociate(Copias);
-    Label1->setBuddy(Copias);
     copiesLayout->addWidget(Label1);
     copiesLayout->addWidget(Copias);
     copiesLayout->addWidget(UpDown1);
