@@ -1,0 +1,217 @@
+#include "HostMainWindow.h"
+
+#include "EditorWindow.h"
+#include "HostModules.h"
+#include "ProjectFiles.h"
+
+#include "platform/gui/UserInterface.h"
+#include "platform/ota/Expert.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenuBar>
+#include <QScreen>
+
+namespace {
+
+bool readFile(const QString &fileName, QByteArray *bytes, QString *error) {
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("Cannot open %1: %2").arg(fileName, file.errorString());
+        return false;
+    }
+    *bytes = file.readAll();
+    return true;
+}
+
+QMenu *addMenu(QMenuBar *bar, const char *name, const QString &title,
+               const QStringList &placeholders = {}) {
+    QMenu *menu = bar->addMenu(title);
+    menu->setObjectName(QLatin1String(name));
+    menu->menuAction()->setObjectName(QLatin1String(name));
+    // Commands of the real IDE that the stand-in does not offer: listed so that the menus look
+    // and count as the add-in expects, but greyed out.
+    for (const QString &text : placeholders)
+        menu->addAction(text)->setEnabled(false);
+    return menu;
+}
+
+} // namespace
+
+HostMainWindow::HostMainWindow()
+    : m_services(new HostServices(menuBar())) {
+    setObjectName(QStringLiteral("AppBuilder"));
+    BorlandIDEServices = m_services.get();
+
+    // The application's own window: small and out of the way, but visible, as the add-in
+    // finds the IDE's windows by it.
+    m_applicationWindow =
+        new QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
+    m_applicationWindow->setWindowTitle(QStringLiteral("Delphi 5"));
+    m_applicationWindow->setGeometry(0, 0, 1, 1);
+    Application->Handle = m_applicationWindow;
+    Application->MainForm = this;
+
+    setupMenus();
+    updateCaption();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    setGeometry(screen.left(), screen.top(), qMin(screen.width(), 1024), 90);
+}
+
+HostMainWindow::~HostMainWindow() {
+    closeAll();
+    Application->MainForm = nullptr;
+    Application->Handle = nullptr;
+    delete m_applicationWindow;
+    BorlandIDEServices = nullptr;
+}
+
+void HostMainWindow::showEvent(QShowEvent *event) {
+    QMainWindow::showEvent(event);
+    m_applicationWindow->show();
+}
+
+void HostMainWindow::setupMenus() {
+    QMenuBar *bar = menuBar();
+    QMenu *file = addMenu(bar, "FileMenu", tr("&File"));
+    file->addAction(tr("&Open..."), QKeySequence::Open, this, &HostMainWindow::chooseAndOpen);
+    file->addAction(tr("Close &All"), this, &HostMainWindow::closeAll);
+    file->addSeparator();
+    file->addAction(tr("E&xit"), this, &QWidget::close);
+
+    QMenu *edit = addMenu(bar, "EditMenu", tr("&Edit"));
+    edit->addAction(tr("&Copy"), [] {
+        if (auto *editor = qobject_cast<QPlainTextEdit *>(QApplication::focusWidget()))
+            editor->copy();
+    });
+    edit->addAction(tr("Select &All"), [] {
+        if (auto *editor = qobject_cast<QPlainTextEdit *>(QApplication::focusWidget()))
+            editor->selectAll();
+    });
+
+    addMenu(bar, "SearchMenu", tr("&Search"), {tr("&Find..."), tr("R&eplace...")});
+    addMenu(bar, "ViewMenu", tr("&View"), {tr("&Project Manager"), tr("&Object Inspector")});
+    addMenu(bar, "ProjectMenu", tr("&Project"), {tr("&Compile"), tr("&Build")});
+    addMenu(bar, "RunMenu", tr("&Run"), {tr("&Run"), tr("&Parameters...")});
+    addMenu(bar, "ComponentMenu", tr("&Component"),
+            {tr("&New Component..."), tr("Install &Packages...")});
+    addMenu(bar, "ToolsMenu", tr("&Tools"),
+            {tr("&Environment Options..."), tr("E&ditor Options..."), tr("De&bugger Options..."),
+             tr("&Repository..."), tr("&Configure Tools...")});
+    QMenu *help = addMenu(bar, "HelpMenu", tr("&Help"));
+    help->addAction(tr("&About..."), this, [this] {
+        UserInterface::current().messageBox(
+            this, QMessageBox::Information, tr("About"),
+            tr("A small stand-in for the Delphi 5 IDE that loads the Jotrix package."));
+    });
+}
+
+void HostMainWindow::chooseAndOpen() {
+    const QString fileName = QFileDialog::getOpenFileName(
+        this, tr("Open"), QString(),
+        tr("Delphi projects (*.dpr *.bpg);;Delphi units (*.pas);;All files (*)"));
+    if (fileName.isEmpty())
+        return;
+    QString error;
+    if (!openFile(fileName, &error))
+        UserInterface::current().messageBox(this, QMessageBox::Critical, tr("Error"), error);
+}
+
+bool HostMainWindow::openFile(const QString &fileName, QString *error) {
+    const QString path = QFileInfo(fileName).absoluteFilePath();
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    bool opened = false;
+    if (suffix == QLatin1String("dpr")) {
+        opened = openProject(path, error);
+    } else if (suffix == QLatin1String("bpg")) {
+        opened = openGroup(path, error);
+    } else if (suffix == QLatin1String("pas")) {
+        opened = openUnit(path, error);
+    } else {
+        *error = tr("Cannot open %1: not a project, project group or unit").arg(path);
+    }
+    if (opened)
+        showEditors();
+    updateCaption();
+    return opened;
+}
+
+bool HostMainWindow::openProject(const QString &fileName, QString *error) {
+    QByteArray source;
+    if (!readFile(fileName, &source, error))
+        return false;
+    closeAll();
+    m_services->addModule(InterfacePtr<IOTAModule>(new HostProject(fileName)));
+    m_title = QFileInfo(fileName).completeBaseName();
+    bool allOpened = true;
+    for (const QString &unit : ProjectFiles::projectUnits(fileName, source))
+        allOpened = openUnit(unit, error) && allOpened;
+    return allOpened;
+}
+
+bool HostMainWindow::openGroup(const QString &fileName, QString *error) {
+    QByteArray source;
+    if (!readFile(fileName, &source, error))
+        return false;
+    closeAll();
+    QList<InterfacePtr<IOTAProject>> projects;
+    for (const QString &project : ProjectFiles::groupProjects(fileName, source))
+        projects.append(InterfacePtr<IOTAProject>(new HostProject(project)));
+    m_services->addModule(InterfacePtr<IOTAModule>(new HostProjectGroup(fileName, projects)));
+    for (const auto &project : projects)
+        m_services->addModule(InterfacePtr<IOTAModule>(project.get()));
+    m_title = QFileInfo(fileName).completeBaseName();
+    return true;
+}
+
+bool HostMainWindow::openUnit(const QString &fileName, QString *error) {
+    for (EditorWindow *editor : editors()) {
+        if (editor->fileName() == fileName)
+            return true;
+    }
+    try {
+        auto *editor = new EditorWindow(fileName);
+        editor->setAttribute(Qt::WA_DeleteOnClose);
+        m_editors.append(editor);
+        m_services->addModule(InterfacePtr<IOTAModule>(new HostModule(fileName)));
+        return true;
+    } catch (const std::runtime_error &failure) {
+        *error = QString::fromStdString(failure.what());
+        return false;
+    }
+}
+
+void HostMainWindow::showEditors() {
+    const QRect below = geometry();
+    int offset = 0;
+    for (EditorWindow *editor : editors()) {
+        if (!editor->isVisible())
+            editor->move(below.left() + offset, below.bottom() + 40 + offset);
+        editor->show();
+        offset += 30;
+    }
+}
+
+QList<EditorWindow *> HostMainWindow::editors() const {
+    QList<EditorWindow *> result;
+    for (const QPointer<EditorWindow> &editor : m_editors) {
+        if (editor)
+            result.append(editor);
+    }
+    return result;
+}
+
+void HostMainWindow::closeAll() {
+    qDeleteAll(editors());
+    m_editors.clear();
+    m_services->closeAll();
+    m_title.clear();
+    updateCaption();
+}
+
+void HostMainWindow::updateCaption() {
+    setWindowTitle(m_title.isEmpty() ? QStringLiteral("Delphi 5")
+                                     : QStringLiteral("Delphi 5 - %1").arg(m_title));
+}

@@ -1,0 +1,4 @@
+#include "HostServices.h"
+
+HostServices::HostServices(QMenuBar *mainMenu)
+    : m_mainMenu(mainMenu) {}

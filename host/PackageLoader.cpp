@@ -1,0 +1,51 @@
+#include "PackageLoader.h"
+
+#include "platform/ota/Expert.h"
+
+#include <QLibrary>
+
+namespace {
+PackageLoader *receiving = nullptr;
+}
+
+PackageLoader::PackageLoader() {
+    setLibraryExpertReceiver(&PackageLoader::receive);
+    receiving = this;
+}
+
+PackageLoader::~PackageLoader() {
+    // Newest first, the reverse of registration.
+    while (!m_experts.isEmpty())
+        m_experts.takeLast()->Release();
+    setLibraryExpertReceiver(nullptr);
+    receiving = nullptr;
+}
+
+void PackageLoader::receive(TIExpert *expert) {
+    receiving->m_experts.append(expert);
+}
+
+bool PackageLoader::load(const QString &fileName, QString *error) {
+    // The package stays loaded while the IDE runs; its experts are destroyed before exit.
+    QLibrary library(fileName);
+    if (!library.load()) {
+        *error = QStringLiteral("Cannot load package %1: %2").arg(fileName, library.errorString());
+        return false;
+    }
+    auto registerProc = reinterpret_cast<void (*)()>(library.resolve("Register"));
+    if (!registerProc) {
+        *error =
+            QStringLiteral("Cannot load package %1: it has no Register procedure").arg(fileName);
+        return false;
+    }
+    registerPackage(registerProc);
+    return true;
+}
+
+void PackageLoader::registerPackage(void (*registerProc)()) {
+    const qsizetype first = m_experts.size();
+    registerProc();
+    // The host asks each new expert for its name straight after registering it.
+    for (qsizetype i = first; i < m_experts.size(); ++i)
+        m_experts[i]->GetName();
+}
