@@ -8,6 +8,7 @@
 #include "platform/ota/Expert.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -71,6 +72,13 @@ HostMainWindow::~HostMainWindow() {
 void HostMainWindow::showEvent(QShowEvent *event) {
     QMainWindow::showEvent(event);
     m_applicationWindow->show();
+}
+
+// Closing the main window ends the IDE, editor windows and all.
+void HostMainWindow::closeEvent(QCloseEvent *event) {
+    QMainWindow::closeEvent(event);
+    if (event->isAccepted())
+        QCoreApplication::quit();
 }
 
 void HostMainWindow::setupMenus() {

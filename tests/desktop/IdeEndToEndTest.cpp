@@ -96,6 +96,35 @@ TEST_F(IdeOnDesktop, CtrlQOpensOneEntryDialogAndTheIdeReleasesTheKeyAtExit) {
     EXPECT_TRUE(other.grabKey(other.keycode(XK_q), XCB_MOD_MASK_CONTROL));
 }
 
+TEST_F(IdeOnDesktop, AnEntryTypedAndConfirmedLandsInTheProjectsLog) {
+    ASSERT_TRUE(session.key(QStringLiteral("ctrl+q")));
+    ASSERT_TRUE(session.waitForWindow(QStringLiteral("^Jotrix Expert$")));
+    ASSERT_TRUE(session.type(QStringLiteral("Fixed the invoice total")));
+    ASSERT_TRUE(session.key(QStringLiteral("Return")));
+    ASSERT_TRUE(session.type(QStringLiteral("Tax now applied once")));
+    ASSERT_TRUE(session.key(QStringLiteral("Tab Return")));
+
+    QFile log(folder.filePath(QStringLiteral("project1.log")));
+    const QByteArray expected = "ENTRY=Fixed the invoice total\\rTax now applied once";
+    EXPECT_TRUE(DesktopSession::pollUntil(
+        [&] {
+            if (!log.open(QIODevice::ReadOnly))
+                return false;
+            const bool found = log.readAll().contains(expected);
+            log.close();
+            return found;
+        },
+        5000));
+    log.open(QIODevice::ReadOnly);
+    const QByteArray text = log.readAll();
+    EXPECT_TRUE(text.contains("LOGCOUNT=1")) << text.toStdString();
+    EXPECT_TRUE(text.contains("[LOGENTRY1]")) << text.toStdString();
+    EXPECT_TRUE(text.contains("UNIT=")) << text.toStdString();
+    EXPECT_TRUE(DesktopSession::pollUntil(
+        [this] { return visibleWindows(QStringLiteral("^Jotrix Expert$")) == 0; }, 5000));
+    exitIde();
+}
+
 TEST_F(IdeOnDesktop, CtrlWOpensTheReviewWindow) {
     ASSERT_TRUE(session.key(QStringLiteral("ctrl+w")));
     ASSERT_TRUE(session.waitForWindow(QStringLiteral("^Jotrix Expert$")));
