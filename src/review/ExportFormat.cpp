@@ -1,0 +1,10 @@
+#include "review/ExportFormat.h"
+
+ExportFormat exportFormatOf(const QString &fileName) {
+    const QStringView last = QStringView(fileName).right(3);
+    if (last.compare(u"xls", Qt::CaseInsensitive) == 0)
+        return efSpreadsheet;
+    if (last.compare(u"csv", Qt::CaseInsensitive) == 0)
+        return efCsv;
+    return efText;
+}

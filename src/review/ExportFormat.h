@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QString>
+
+enum ExportFormat { efText, efCsv, efSpreadsheet };
+
+// The format a chosen file name asks for: by its last three characters in any case, "xls" a
+// spreadsheet, "csv" comma-separated values, anything else the text report.
+ExportFormat exportFormatOf(const QString &fileName);

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "review/ExportDetails.h"
+#include "review/ExportFormat.h"
+#include "spreadsheet/TXLSfile.h"
+
+#include <QString>
+
+class QIODevice;
+
+// Writes the displayed rows as the text report, the comma-separated file or the spreadsheet.
+// Text is UTF-8. Each write returns false on failure and errorString() then says why.
+class ExportWriter {
+public:
+    // A sheet's rows less the heading.
+    static constexpr qsizetype maxSpreadsheetEntries = TXLSfile::kMaxRows - 1;
+
+    // The details must outlive the writer.
+    explicit ExportWriter(const ExportDetails &details)
+        : m_details(details) {}
+
+    // The error is the device's own: it names no file.
+    bool writeText(QIODevice &device);
+    bool writeCsv(QIODevice &device);
+    // Replaces fileName atomically: on failure an existing file stays as it was and no partial
+    // file is left. The error names the file and the cause. A spreadsheet of more rows than a
+    // sheet holds is refused before anything is written.
+    bool writeFile(const QString &fileName, ExportFormat format);
+
+    QString errorString() const { return m_error; }
+
+private:
+    bool writeSpreadsheet(const QString &fileName);
+    bool flush(QIODevice &device, QString &pending);
+    bool failed(const QString &what, const QString &fileName, const QString &cause);
+
+    const ExportDetails &m_details;
+    QString m_error;
+};
