@@ -70,6 +70,11 @@ TfrmReviewLog::TfrmReviewLog(QWidget *parent)
     setupPopupMenu();
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    projectPanel = new QLabel(StatusBar1);
+    projectPanel->setObjectName(QStringLiteral("projectPanel"));
+    // A long path is cut at the window's edge instead of widening the window.
+    projectPanel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    StatusBar1->addWidget(projectPanel, 1);
     unreadableLabel = new QLabel(StatusBar1);
     unreadableLabel->setObjectName(QStringLiteral("unreadableLabel"));
     StatusBar1->addPermanentWidget(unreadableLabel);
@@ -177,7 +182,7 @@ void TfrmReviewLog::setupBottomPanel() {
         {QStringLiteral("None"), QStringLiteral("Logging user"), QStringLiteral("Unit")});
     ComboBox3->setCurrentIndex(-1);
     ComboBox4 = dropDownList(Panel1, "ComboBox4", {});
-    ComboBox4->setMinimumWidth(140);
+    ComboBox4->setMinimumWidth(100);
     Label3->setBuddy(ComboBox1);
     Label4->setBuddy(ComboBox3);
     SpeedButton1 = new QToolButton(Panel1);
@@ -192,10 +197,10 @@ void TfrmReviewLog::setupBottomPanel() {
 
     auto *row = new QHBoxLayout(Panel1);
     row->setContentsMargins(8, 4, 8, 4);
+    row->setSpacing(4); // everything fits the design width of 640
     row->addWidget(Label3);
     row->addWidget(ComboBox1);
     row->addWidget(ComboBox2);
-    row->addSpacing(8);
     row->addWidget(Label4);
     row->addWidget(ComboBox3);
     row->addWidget(ComboBox4, 1);

@@ -84,7 +84,8 @@ public:
     QToolButton *SpeedButton1;
     QPushButton *Button1;
     QStatusBar *StatusBar1;
-    QLabel *unreadableLabel;
+    QLabel *projectPanel;    // the status bar's panel: the project line
+    QLabel *unreadableLabel; // how many shown entries have a date or time that does not convert
     QMenu *PopupMenu1;
     QAction *Addnewlogentry1;
     QAction *Editselectedlogentry1;

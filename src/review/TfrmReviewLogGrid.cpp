@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QScreen>
 #include <QSignalBlocker>
-#include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -70,8 +69,9 @@ void TfrmReviewLog::placeWindow() {
 
 void TfrmReviewLog::showStatus() {
     const InterfacePtr<IOTAProject> project = TfrmEntryLog::GetCurrentProject();
-    StatusBar1->showMessage(QStringLiteral(" Project filename : ") +
-                            (project ? LowerCase(project->GetFileName()) : QString()));
+    projectPanel->setText(QStringLiteral(" Project filename : ") +
+                          (project ? LowerCase(project->GetFileName()) : QString()));
+    projectPanel->setToolTip(projectPanel->text().trimmed());
 }
 
 // When the file cannot be read the rows of the last reading stay.
@@ -96,9 +96,8 @@ void TfrmReviewLog::drawlogGrid() {
     unreadableLabel->setText(
         m_unreadableShown == 0 ? QString()
         : m_unreadableShown == 1
-            ? QStringLiteral("1 entry has a date or time that cannot be read")
-            : QStringLiteral("%1 entries have a date or time that cannot be read")
-                  .arg(m_unreadableShown));
+            ? QStringLiteral("1 entry has an unreadable date or time")
+            : QStringLiteral("%1 entries have an unreadable date or time").arg(m_unreadableShown));
     unreadableLabel->setToolTip(
         unreadableLabel->text().isEmpty()
             ? QString()
