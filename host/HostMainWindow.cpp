@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
 
@@ -56,9 +57,15 @@ HostMainWindow::HostMainWindow()
     Application->MainForm = this;
 
     setupMenus();
+    auto *hint = new QLabel(tr("Ctrl+Q: new work log entry    Ctrl+W: review the work log    "
+                               "Tools > Jotrix Control Panel...: settings"));
+    hint->setContentsMargins(8, 4, 8, 4);
+    setCentralWidget(hint);
     updateCaption();
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    setGeometry(screen.left(), screen.top(), qMin(screen.width(), 1024), 90);
+    // A bar across the top of the screen, frame included, as the IDE's main window is.
+    resize(qMin(screen.width(), 1024), 60);
+    move(screen.topLeft());
 }
 
 HostMainWindow::~HostMainWindow() {

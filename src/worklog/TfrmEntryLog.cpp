@@ -66,9 +66,9 @@ TfrmEntryLog::TfrmEntryLog(QWidget *parent)
 void TfrmEntryLog::createControls() {
     setObjectName(QStringLiteral("TfrmEntryLog"));
     setWindowTitle(QStringLiteral("Jotrix Expert"));
-    QFont font = this->font();
-    font.setPointSize(8);
-    setFont(font);
+    // Laid out in fixed places: a face with the metrics the places were made for, so the
+    // captions fit whatever the desktop's default font is.
+    setFont(QFont(QStringLiteral("Liberation Sans"), 8));
     setFixedSize(394, 310);
 
     auto *header = new QWidget(this);
