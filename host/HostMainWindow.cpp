@@ -126,7 +126,7 @@ void HostMainWindow::setupMenus() {
 void HostMainWindow::chooseAndOpen() {
     const QString fileName = QFileDialog::getOpenFileName(
         this, tr("Open"), QString(),
-        tr("Delphi projects (*.dpr *.bpg);;Delphi units (*.pas);;All files (*)"));
+        tr("Delphi projects (*.dpr *.dpk *.bpg);;Delphi units (*.pas);;All files (*)"));
     if (fileName.isEmpty())
         return;
     QString error;
@@ -138,7 +138,7 @@ bool HostMainWindow::openFile(const QString &fileName, QString *error) {
     const QString path = QFileInfo(fileName).absoluteFilePath();
     const QString suffix = QFileInfo(path).suffix().toLower();
     bool opened = false;
-    if (suffix == QLatin1String("dpr")) {
+    if (suffix == QLatin1String("dpr") || suffix == QLatin1String("dpk")) {
         opened = openProject(path, error);
     } else if (suffix == QLatin1String("bpg")) {
         opened = openGroup(path, error);

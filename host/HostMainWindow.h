@@ -17,7 +17,8 @@ public:
     HostMainWindow();
     ~HostMainWindow() override;
 
-    // Opens a project (.dpr) or project group (.bpg), replacing what is open, or a unit
+    // Opens a project (.dpr), package (.dpk) or project group (.bpg), replacing what is open, or a
+    // unit
     // (.pas) beside it. On failure returns false and sets error to a text naming the file.
     bool openFile(const QString &fileName, QString *error);
     void closeAll();

@@ -22,7 +22,7 @@ QString withoutComments(const QString &text) {
 } // namespace
 
 QStringList ProjectFiles::projectUnits(const QString &projectFile, const QByteArray &source) {
-    static const QRegularExpression usesClause(QStringLiteral(R"(\buses\b([^;]*);)"),
+    static const QRegularExpression usesClause(QStringLiteral(R"(\b(?:uses|contains)\b([^;]*);)"),
                                                QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression unitEntry(QStringLiteral(R"(\w+\s+in\s+'([^']+)')"),
                                               QRegularExpression::CaseInsensitiveOption);

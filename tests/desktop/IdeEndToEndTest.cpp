@@ -125,6 +125,23 @@ TEST_F(IdeOnDesktop, AnEntryTypedAndConfirmedLandsInTheProjectsLog) {
     exitIde();
 }
 
+// The Tools menu's own first entries are greyed out, so the keyboard lands on the add-in's
+// item first.
+TEST_F(IdeOnDesktop, TheToolsMenuItemOpensTheControlPanel) {
+    ASSERT_TRUE(session.run(QStringLiteral("xdotool"),
+                            {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                             QStringLiteral("--name"), QStringLiteral("^Delphi 5 - project1$"),
+                             QStringLiteral("windowactivate"), QStringLiteral("--sync")}));
+    ASSERT_TRUE(session.key(QStringLiteral("alt+t")));
+    DesktopSession::pump(300);
+    ASSERT_TRUE(session.key(QStringLiteral("Return")));
+    ASSERT_TRUE(session.waitForWindow(QStringLiteral("^Jotrix Expert$")));
+    ASSERT_TRUE(session.key(QStringLiteral("Escape")));
+    EXPECT_TRUE(DesktopSession::pollUntil(
+        [this] { return visibleWindows(QStringLiteral("^Jotrix Expert$")) == 0; }, 5000));
+    exitIde();
+}
+
 TEST_F(IdeOnDesktop, CtrlWOpensTheReviewWindow) {
     ASSERT_TRUE(session.key(QStringLiteral("ctrl+w")));
     ASSERT_TRUE(session.waitForWindow(QStringLiteral("^Jotrix Expert$")));

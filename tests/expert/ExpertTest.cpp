@@ -94,21 +94,46 @@ TEST_F(ExpertTest, NoWindowOpensOverAnother) {
     }
 }
 
-TEST_F(ExpertTest, WithoutAHyphenInTheCaptionOnlyTheMenuItemOpens) {
-    host.window().setWindowTitle(QStringLiteral("Delphi 5"));
+// Every caption and flag combination for the three ways in: the hot keys need a hyphen in
+// the host's caption and all three flags clear; the menu item needs only its own flag clear.
+TEST_F(ExpertTest, GuardsOfTheThreeWaysIn) {
+    enum Way { EntryKey, ReviewKey, MenuItem };
+    for (const bool hyphen : {false, true}) {
+        for (int flags = 0; flags < 8; ++flags) {
+            for (const Way way : {EntryKey, ReviewKey, MenuItem}) {
+                SCOPED_TRACE(testing::Message()
+                             << "hyphen " << hyphen << " flags " << flags << " way " << way);
+                host.window().setWindowTitle(hyphen ? QStringLiteral("Delphi 5 - project1")
+                                                    : QStringLiteral("Delphi 5"));
+                entrylogopen = flags & 1;
+                reviewlogopen = flags & 2;
+                configlogopen = flags & 4;
+                const bool opens = way == MenuItem ? !configlogopen : hyphen && flags == 0;
+                ScriptedUserInterface local;
+                if (opens)
+                    local.onNextModal([](QDialog &dialog) { dialog.reject(); });
+                if (way == MenuItem)
+                    controlPanelItem(host.window())->trigger();
+                else
+                    press(way == EntryKey ? 'Q' : 'W');
+                EXPECT_EQ(local.modalCount(), opens ? 1 : 0);
+                EXPECT_TRUE(local.messages().isEmpty());
+                // A window that opened clears its own flag; the others stay as they were.
+                EXPECT_EQ(entrylogopen, bool(flags & 1));
+                EXPECT_EQ(reviewlogopen, bool(flags & 2));
+                EXPECT_EQ(configlogopen, bool(flags & 4));
+            }
+        }
+    }
+    entrylogopen = reviewlogopen = configlogopen = false;
+}
+
+TEST_F(ExpertTest, AHotKeyBeforeTheHostAskedForTheNameDoesNothing) {
+    Form = nullptr;
     press('Q');
     press('W');
     EXPECT_EQ(ui.modalCount(), 0);
     EXPECT_TRUE(ui.messages().isEmpty());
-
-    ui.onNextModal([](QDialog &dialog) {
-        EXPECT_EQ(&dialog, frmConfigLog);
-        EXPECT_TRUE(configlogopen);
-        dialog.reject();
-    });
-    controlPanelItem(host.window())->trigger();
-    EXPECT_EQ(ui.modalCount(), 1);
-    EXPECT_FALSE(configlogopen);
 }
 
 TEST_F(ExpertTest, WithoutACurrentProjectTheUserIsToldAndNothingOpens) {

@@ -20,6 +20,9 @@ TEST(ProjectFiles, ProjectUnitsComeFromTheUsesClause) {
          "c in 'c.pas';",
          {"/p/a.pas", "/p/c.pas"}},
         {"program p; begin end.", {}},
+        // a package lists its units under contains
+        {"package k;\nrequires vcl50;\ncontains\n  k1 in 'k1.pas',\n  k2 in 'k2.pas';\nend.",
+         {"/p/k1.pas", "/p/k2.pas"}},
         // entries after the uses clause are code, not units
         {"program p; uses Forms; const s = 'q in ''q.pas''';", {}},
     };
