@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <limits>
 #include <numeric>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -22,56 +23,58 @@ Moment momentOf(const TLogObject &row) {
             row.timeValue.isValid() ? row.timeValue.msecsSinceStartOfDay() : -1};
 }
 
-bool textLess(QStringView a, QStringView b) {
-    return a.compare(b, Qt::CaseSensitive) < 0;
+// Code unit by code unit, so upper case comes before lower case.
+std::u16string_view textKey(QStringView text) {
+    return {text.utf16(), size_t(text.size())};
 }
 
-// Each row's key is taken once; the comparisons then only look at the keys.
-template <class Key, class Less>
-QList<qsizetype> sortedOrder(const QList<TLogObject> &rows, Key keyOf, Less less, bool ascending) {
-    using KeyType = decltype(keyOf(rows.front()));
-    std::vector<KeyType> keys;
-    keys.reserve(rows.size());
-    for (const TLogObject &row : rows)
-        keys.push_back(keyOf(row));
-    QList<qsizetype> order(rows.size());
-    std::iota(order.begin(), order.end(), qsizetype(0));
+// Each row's key is taken once and sorted beside the row's position; the comparisons then look
+// at nothing else.
+template <class KeyOf>
+QList<qsizetype> sortedOrder(const QList<TLogObject> &rows, const QList<qsizetype> &order,
+                             KeyOf keyOf, bool ascending) {
+    using Key = decltype(keyOf(rows.front()));
+    std::vector<std::pair<Key, qsizetype>> keyed;
+    keyed.reserve(order.size());
+    for (qsizetype i : order)
+        keyed.emplace_back(keyOf(rows.at(i)), i);
     if (ascending)
-        std::stable_sort(order.begin(), order.end(),
-                         [&](qsizetype a, qsizetype b) { return less(keys[a], keys[b]); });
+        std::stable_sort(keyed.begin(), keyed.end(),
+                         [](const auto &a, const auto &b) { return a.first < b.first; });
     else
-        std::stable_sort(order.begin(), order.end(),
-                         [&](qsizetype a, qsizetype b) { return less(keys[b], keys[a]); });
-    return order;
+        std::stable_sort(keyed.begin(), keyed.end(),
+                         [](const auto &a, const auto &b) { return b.first < a.first; });
+    QList<qsizetype> sorted;
+    sorted.reserve(order.size());
+    for (const auto &k : keyed)
+        sorted.append(k.second);
+    return sorted;
 }
 
-QList<qsizetype> sortedOrder(const QList<TLogObject> &rows, TLogOrderKey key, bool ascending) {
+} // namespace
+
+QList<qsizetype> orderLogRows(const QList<TLogObject> &rows, const QList<qsizetype> &order,
+                              TLogOrderKey key, bool ascending) {
     switch (key) {
     case okDateTime:
-        return sortedOrder(rows, momentOf, std::less<Moment>(), ascending);
+        return sortedOrder(rows, order, momentOf, ascending);
     case okLogEntry:
         return sortedOrder(
-            rows, [](const TLogObject &r) { return QStringView(r.entry); }, textLess, ascending);
+            rows, order, [](const TLogObject &r) { return textKey(r.entry); }, ascending);
     case okLoggingUser:
         return sortedOrder(
-            rows, [](const TLogObject &r) { return QStringView(r.user); }, textLess, ascending);
+            rows, order, [](const TLogObject &r) { return textKey(r.user); }, ascending);
     case okUnit:
         return sortedOrder(
-            rows, [](const TLogObject &r) { return truncatedUnit(QStringView(r.unit)); }, textLess,
+            rows, order,
+            [](const TLogObject &r) { return textKey(truncatedUnit(QStringView(r.unit))); },
             ascending);
     }
     Q_UNREACHABLE();
 }
 
-} // namespace
-
-void orderLogRows(QList<TLogObject> &rows, TLogOrderKey key, bool ascending) {
-    if (rows.size() < 2)
-        return;
-    const QList<qsizetype> order = sortedOrder(rows, key, ascending);
-    QList<TLogObject> sorted;
-    sorted.reserve(rows.size());
-    for (qsizetype i : order)
-        sorted.append(std::move(rows[i]));
-    rows = std::move(sorted);
+QList<qsizetype> fileOrder(const QList<TLogObject> &rows) {
+    QList<qsizetype> order(rows.size());
+    std::iota(order.begin(), order.end(), qsizetype(0));
+    return order;
 }

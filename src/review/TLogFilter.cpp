@@ -16,18 +16,20 @@ bool TLogFilter::accepts(const TLogObject &row) const {
     return !isActive() || valueOf(row, kind) == QStringView(*value);
 }
 
-QList<qsizetype> TLogFilter::shownRows(const QList<TLogObject> &rows) const {
+QList<qsizetype> TLogFilter::shownRows(const QList<TLogObject> &rows,
+                                       const QList<qsizetype> &order) const {
+    if (!isActive())
+        return order;
     QList<qsizetype> shown;
-    shown.reserve(isActive() ? 0 : rows.size());
-    for (qsizetype i = 0; i < rows.size(); ++i) {
-        if (accepts(rows[i]))
+    for (qsizetype i : order) {
+        if (accepts(rows.at(i)))
             shown.append(i);
     }
     return shown;
 }
 
-QStringList TLogFilter::values(const QList<TLogObject> &rows, TLogFilterKind kind,
-                               const QString &currentUnitName) {
+QStringList TLogFilter::values(const QList<TLogObject> &rows, const QList<qsizetype> &order,
+                               TLogFilterKind kind, const QString &currentUnitName) {
     QStringList result;
     if (kind == fkNone)
         return result;
@@ -36,8 +38,8 @@ QStringList TLogFilter::values(const QList<TLogObject> &rows, TLogFilterKind kin
         result.append(currentUnitName);
         seen.insert(currentUnitName);
     }
-    for (const TLogObject &row : rows) {
-        const QStringView v = valueOf(row, kind);
+    for (qsizetype i : order) {
+        const QStringView v = valueOf(rows.at(i), kind);
         if (!seen.contains(v)) {
             seen.insert(v);
             result.append(v.toString());

@@ -18,11 +18,12 @@ struct TLogFilter {
     bool isActive() const { return kind != fkNone && value.has_value(); }
     // Exact, case-sensitive comparison with the user or the unit name (truncatedUnit).
     bool accepts(const TLogObject &row) const;
-    // Positions of the accepted rows, in row order.
-    QList<qsizetype> shownRows(const QList<TLogObject> &rows) const;
+    // The positions of order whose rows are accepted, in that order.
+    QList<qsizetype> shownRows(const QList<TLogObject> &rows, const QList<qsizetype> &order) const;
 
     // The values to choose from for a kind: each distinct user or unit name once, in the
-    // order first met; for units the current unit name comes first. Empty for fkNone.
-    static QStringList values(const QList<TLogObject> &rows, TLogFilterKind kind,
-                              const QString &currentUnitName);
+    // order first met walking order; for units the current unit name comes first. Empty for
+    // fkNone.
+    static QStringList values(const QList<TLogObject> &rows, const QList<qsizetype> &order,
+                              TLogFilterKind kind, const QString &currentUnitName);
 };

@@ -88,6 +88,7 @@ TfrmReviewLog::TfrmReviewLog(QWidget *parent)
     layout->addWidget(Panel4, 1);
     layout->addWidget(Panel1);
     layout->addWidget(StatusBar1);
+    drawlogGrid(); // nothing loaded yet: only adding applies
 }
 
 TfrmReviewLog::~TfrmReviewLog() = default;

@@ -43,7 +43,6 @@ public:
     TLogFilter currentFilter() const;
     // The unit the IDE is editing, as the grid names units.
     static QString currentUnitName();
-    const QList<TLogObject> &rowList() const { return m_rows; }
     // Entries shown whose date or time does not convert (they are listed, sorted first).
     qsizetype unreadableShownCount() const { return m_unreadableShown; }
 
@@ -115,7 +114,8 @@ private:
     const TLogObject *selectedRow() const;
     bool anythingShown() const;
 
-    QList<TLogObject> m_rows;
+    QList<TLogObject> m_rows; // the row list, in file order
+    QList<qsizetype> m_order; // the display order: positions in m_rows
     LogGridModel *m_model;
     std::array<int, 5> colspacing{};
     qsizetype m_unreadableShown = 0;

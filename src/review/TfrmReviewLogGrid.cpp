@@ -77,6 +77,7 @@ void TfrmReviewLog::showStatus() {
 // When the file cannot be read the rows of the last reading stay.
 void TfrmReviewLog::definelogGrid() {
     m_rows = TLogObject::readAll(TfrmEntryLog::getfullpathINI());
+    m_order = fileOrder(m_rows);
 }
 
 void TfrmReviewLog::reloadLog() {
@@ -87,7 +88,7 @@ void TfrmReviewLog::reloadLog() {
 
 void TfrmReviewLog::drawlogGrid() {
     FormResize();
-    const QList<qsizetype> shown = currentFilter().shownRows(m_rows);
+    const QList<qsizetype> shown = currentFilter().shownRows(m_rows, m_order);
     m_unreadableShown = std::count_if(shown.begin(), shown.end(), [this](qsizetype i) {
         return !m_rows.at(i).hasReadableDateTime();
     });

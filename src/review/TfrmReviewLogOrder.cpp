@@ -9,7 +9,8 @@
 #include <QSignalBlocker>
 
 void TfrmReviewLog::orderLogGrid(bool ascending) {
-    orderLogRows(m_rows, TLogOrderKey(std::max(ComboBox1->currentIndex(), 0)), ascending);
+    m_order = orderLogRows(m_rows, m_order, TLogOrderKey(std::max(ComboBox1->currentIndex(), 0)),
+                           ascending);
 }
 
 void TfrmReviewLog::ComboBox1Change() {
@@ -45,7 +46,7 @@ void TfrmReviewLog::ComboBox3Change() {
         return;
     }
     const BusyCursor busy;
-    const QStringList values = TLogFilter::values(m_rows, TLogFilterKind(kind),
+    const QStringList values = TLogFilter::values(m_rows, m_order, TLogFilterKind(kind),
                                                   kind == fkUnit ? currentUnitName() : QString());
     const QSignalBlocker block(ComboBox4);
     ComboBox4->addItems(values);

@@ -31,6 +31,19 @@ QList<int> numbers(const QList<TLogObject> &rows) {
     return result;
 }
 
+// The rows in the order given by positions.
+QList<TLogObject> inOrder(const QList<TLogObject> &rows, const QList<qsizetype> &order) {
+    QList<TLogObject> result;
+    for (qsizetype i : order)
+        result.append(rows.at(i));
+    return result;
+}
+
+// Sorts the rows themselves, as the exchange sort does.
+void sortRows(QList<TLogObject> &rows, TLogOrderKey key, bool ascending) {
+    rows = inOrder(rows, orderLogRows(rows, fileOrder(rows), key, ascending));
+}
+
 // The ordering as first described, written out literally: as many passes as rows, each
 // exchanging neighbours that are out of order, converting the dates and times before every
 // comparison and comparing texts on their byte codes. A value that does not convert ranks
@@ -109,7 +122,7 @@ TEST_F(LogOrderingTest, GivesTheExchangeSortsResultForEveryKeyAndDirection) {
                                                 << (ascending ? " ascending" : " descending"));
                 QList<TLogObject> expected = start, actual = start;
                 exchangeSort(expected, key, ascending);
-                orderLogRows(actual, key, ascending);
+                sortRows(actual, key, ascending);
                 EXPECT_EQ(numbers(actual), numbers(expected));
             }
         }
@@ -124,7 +137,7 @@ TEST_F(LogOrderingTest, ReSortsGiveTheExchangeSortsResultToo) {
     for (TLogOrderKey key : chain) {
         ascending = !ascending;
         exchangeSort(expected, key, ascending);
-        orderLogRows(actual, key, ascending);
+        sortRows(actual, key, ascending);
         ASSERT_EQ(numbers(actual), numbers(expected)) << "after key " << key;
     }
 }
@@ -153,7 +166,7 @@ TEST_F(LogOrderingTest, NamedCases) {
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         QList<TLogObject> sorted = rows;
-        orderLogRows(sorted, c.key, c.ascending);
+        sortRows(sorted, c.key, c.ascending);
         EXPECT_EQ(numbers(sorted), c.expected);
     }
 }
@@ -164,8 +177,8 @@ TEST_F(LogOrderingTest, DateOrderAfterUserOrderKeepsEqualMomentsInUserOrder) {
         row(2, "Anna", "u", "25/12/2001", "03:45 PM", "x"),
         row(3, "bea", "u", "25/12/2001", "03:45 PM", "x"),
     };
-    orderLogRows(rows, okLoggingUser, true);
-    orderLogRows(rows, okDateTime, false);
+    sortRows(rows, okLoggingUser, true);
+    sortRows(rows, okDateTime, false);
     EXPECT_EQ(numbers(rows), (QList<int>{2, 3, 1}));
 }
 
@@ -178,9 +191,9 @@ TEST_F(LogOrderingTest, UnreadableDatesAndTimesComeFirstAscendingAndLastDescendi
     };
     EXPECT_FALSE(rows[1].hasReadableDateTime());
     EXPECT_FALSE(rows[3].hasReadableDateTime());
-    orderLogRows(rows, okDateTime, true);
+    sortRows(rows, okDateTime, true);
     EXPECT_EQ(numbers(rows), (QList<int>{2, 3, 4, 1}));
-    orderLogRows(rows, okDateTime, false);
+    sortRows(rows, okDateTime, false);
     EXPECT_EQ(numbers(rows), (QList<int>{1, 4, 3, 2}));
 }
 
@@ -191,16 +204,16 @@ TEST_F(LogOrderingTest, DatesFollowTheLocalesFieldOrder) {
         row(2, "a", "u", "12/25/2001", "09:00 AM", "x"),
         row(3, "a", "u", "01/05/2002", "09:00 AM", "x"), // 5 January
     };
-    orderLogRows(rows, okDateTime, true);
+    sortRows(rows, okDateTime, true);
     EXPECT_EQ(numbers(rows), (QList<int>{2, 3, 1}));
 }
 
 TEST_F(LogOrderingTest, EmptyAndSingleRowListsStayAsTheyAre) {
     QList<TLogObject> none;
-    orderLogRows(none, okDateTime, true);
+    sortRows(none, okDateTime, true);
     EXPECT_TRUE(none.isEmpty());
     QList<TLogObject> one = {row(7, "a", "u", "bad", "bad", "x")};
-    orderLogRows(one, okUnit, false);
+    sortRows(one, okUnit, false);
     EXPECT_EQ(numbers(one), QList<int>{7});
 }
 

@@ -27,21 +27,28 @@ TEST(TLogFilter, ShowsTheRowsOfOneUserOrUnitName) {
         // the state between choosing a kind and choosing a value
         {"kind without a value", {fkUnit, std::nullopt}, {0, 1, 2, 3, 4}},
     };
+    // the display order is kept
+    EXPECT_EQ((TLogFilter{fkLoggingUser, QStringLiteral("bob")}.shownRows(rows, {3, 2, 1, 0})),
+              (QList<qsizetype>{3, 0}));
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(c.filter.shownRows(rows), c.shown);
+        EXPECT_EQ(c.filter.shownRows(rows, {0, 1, 2, 3, 4}), c.shown);
     }
 }
 
 TEST(TLogFilter, OffersEachValueOnceInTheOrderFirstMet) {
-    EXPECT_EQ(TLogFilter::values(rows, fkLoggingUser, QStringLiteral("main")),
+    const QList<qsizetype> fileOrder{0, 1, 2, 3, 4};
+    EXPECT_EQ(TLogFilter::values(rows, fileOrder, fkLoggingUser, QStringLiteral("main")),
               (QStringList{"bob", "ann", "Bob"}));
+    // the present order decides, not the file's
+    EXPECT_EQ(TLogFilter::values(rows, {4, 2, 3, 1, 0}, fkLoggingUser, QStringLiteral("main")),
+              (QStringList{"ann", "Bob", "bob"}));
     // the current unit first, even when it has no entries or comes later
-    EXPECT_EQ(TLogFilter::values(rows, fkUnit, QStringLiteral("main")),
+    EXPECT_EQ(TLogFilter::values(rows, fileOrder, fkUnit, QStringLiteral("main")),
               (QStringList{"main", "unit1", "project1.dpr"}));
-    EXPECT_EQ(TLogFilter::values(rows, fkUnit, QStringLiteral("invoices")),
+    EXPECT_EQ(TLogFilter::values(rows, fileOrder, fkUnit, QStringLiteral("invoices")),
               (QStringList{"invoices", "unit1", "project1.dpr", "main"}));
-    EXPECT_TRUE(TLogFilter::values(rows, fkNone, QStringLiteral("main")).isEmpty());
+    EXPECT_TRUE(TLogFilter::values(rows, fileOrder, fkNone, QStringLiteral("main")).isEmpty());
 }
 
 } // namespace
