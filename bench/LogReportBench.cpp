@@ -1,0 +1,52 @@
+#include "report/TPgPrinter.h"
+#include "review/LogReportLayout.h"
+
+#include <QString>
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <vector>
+
+namespace {
+
+using GridRow = std::array<QString, 5>;
+
+// Grid rows as the review shows them: a few users and units, entries of one, two and three
+// report lines.
+std::vector<GridRow> gridRows(int count) {
+    const std::array<QString, 3> entries{
+        QStringLiteral("Fixed the rounding of the totals"),
+        QStringLiteral("Reworked the page break so that long entries wrap at the last blank "
+                       "within seventy-five characters"),
+        QString(
+            QStringLiteral("Moved the export of the summary page to its own unit. ").repeated(4))};
+    std::vector<GridRow> rows;
+    rows.reserve(count);
+    for (int n = 0; n < count; ++n)
+        rows.push_back({n % 3 ? QStringLiteral("anna") : QStringLiteral("bob"),
+                        QStringLiteral("unit%1").arg(n % 17), QStringLiteral("24/12/2026"),
+                        QStringLiteral("09:15 AM"), entries[n % 3]});
+    return rows;
+}
+
+// The log report's whole generation on a Letter page model: heading, body and page breaks.
+void BM_LogReportLayout(benchmark::State &state) {
+    const std::vector<GridRow> rows = gridRows(int(state.range(0)));
+    const LogReportHeading heading{QStringLiteral("/work/demo/project1.dpr"),
+                                   QStringLiteral("Date and time descending"), QString(),
+                                   QStringLiteral("25/12/2026, 05:37 PM")};
+    TPgPrinter printer;
+    printer.setLinesPerPage(64);
+    for (auto _ : state) {
+        LogReportLayout layout(printer, heading);
+        for (const GridRow &row : rows)
+            layout.addRow(row[0], row[1], row[2], row[3], row[4]);
+        benchmark::DoNotOptimize(printer.Paginas());
+    }
+    state.counters["pages"] = printer.Paginas();
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_LogReportLayout)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,128 @@
+#include "review/LogReportLayout.h"
+
+#include "report/TPgPrinter.h"
+#include "review/ReviewText.h"
+
+#include <algorithm>
+
+namespace {
+constexpr TFuente Bold{fntBold};
+
+const QString &columnHeading() {
+    static const QString text = QStringLiteral(
+        "Logged by                 Unit                Date                    Log Entry");
+    return text;
+}
+
+// The rule under the column heading: the macron of the Windows Latin-1 code page.
+const QString &headingRule() {
+    static const QString text = makestr(QChar(0x00AF), LogReportLayout::RuleLength);
+    return text;
+}
+
+const QString &footRule() {
+    static const QString text = makestr(QLatin1Char('_'), LogReportLayout::RuleLength);
+    return text;
+}
+} // namespace
+
+LogReportLayout::LogReportLayout(TPgPrinter &printer, const LogReportHeading &heading)
+    : m_printer(printer)
+    , m_produced(QStringLiteral("Report produced ") + heading.produced)
+    , m_lines(printer.LinesPerPage()) {
+    m_printer.Commence();
+    place(LeftColumn, 2, QStringLiteral("Jotrix Report Log"), {fntBold, fntUnderline});
+
+    // Order and filter end at column 146; the filter starts where the order does.
+    const int n = int(heading.order.size());
+    place(LeftColumn, 4, QStringLiteral("Project"), Bold);
+    placeStd(12, 4, heading.project);
+    place(137 - n, 4, QStringLiteral("Order"), Bold);
+    placeStd(147 - n, 4, heading.order);
+    if (!heading.filter.isEmpty()) {
+        place(137 - n, 5, QStringLiteral("Filter"), Bold);
+        placeStd(147 - n, 5, heading.filter);
+    }
+
+    placeColumnHeading(7);
+    m_row = 9;
+    placeFoot();
+}
+
+void LogReportLayout::place(int col, int row, const QString &text, TFuente font) {
+    if (col >= 1 && col <= 255 && row >= 1 && row <= 255)
+        m_printer.setLine(quint8(col), quint8(row), text, font);
+}
+
+void LogReportLayout::placeStd(int col, int row, const QString &text) {
+    if (col >= 1 && col <= 255 && row >= 1 && row <= 255)
+        m_printer.setLineStd(quint8(col), quint8(row), text);
+}
+
+void LogReportLayout::placeColumnHeading(int row) {
+    place(LeftColumn, row, columnHeading(), Bold);
+    placeStd(LeftColumn, row + 1, headingRule());
+}
+
+void LogReportLayout::placeFoot() {
+    placeStd(LeftColumn, m_lines - 2, footRule());
+    place(LeftColumn, m_lines - 1, m_produced, Bold);
+    const QString page = QStringLiteral("Page ") + QString::number(m_page);
+    place(149 - int(page.size()), m_lines - 1, page, Bold);
+}
+
+void LogReportLayout::addRow(const QString &loggedBy, const QString &unit, const QString &date,
+                             const QString &time, const QString &entry) {
+    placeStd(LeftColumn, m_row, loggedBy);
+    placeStd(UnitColumn, m_row, unit);
+    placeStd(WhenColumn, m_row, date + QStringLiteral(", ") + time);
+    for (const QString &piece : entryPieces(entry)) {
+        placeStd(EntryColumn, m_row, piece);
+        nextRow();
+    }
+}
+
+// At or past the foot, not only on it: on a sheet too short for the first page's heading the
+// body would otherwise run on past row 255.
+void LogReportLayout::nextRow() {
+    ++m_row;
+    if (m_row < m_lines - 3)
+        return;
+    m_printer.NewPage();
+    ++m_page;
+    placeColumnHeading(2);
+    m_row = 4;
+    placeFoot();
+}
+
+QStringList LogReportLayout::entryPieces(QString entry) {
+    QStringList pieces;
+    const qsizetype length = entry.size();
+    // Positions from 1, as the pieces are measured; p is the first of a piece, e its last.
+    const auto at = [&entry](qsizetype position) -> QChar & { return entry[position - 1]; };
+    qsizetype p = 1;
+    qsizetype e = 0;
+    do {
+        e = std::min<qsizetype>(p + PieceLength - 1, length);
+        for (qsizetype q = p; q <= e; ++q) {
+            if (at(q) == QLatin1Char('\r')) {
+                at(q) = QLatin1Char(' ');
+                if (q < length)
+                    at(q + 1) = QLatin1Char(' ');
+                e = q;
+                break;
+            }
+        }
+        if (e - p + 1 == PieceLength) {
+            for (qsizetype q = e; q >= p; --q) {
+                if (at(q) == QLatin1Char(' ')) {
+                    e = q;
+                    break;
+                }
+            }
+        }
+        pieces.append(entry.mid(p - 1, e - p + 1));
+        p = e + 1;
+    } while (e < length);
+    return pieces;
+}

@@ -1,0 +1,288 @@
+#include "HostFixture.h"
+
+#include "expert/ExpertState.h"
+#include "platform/desktop/PrinterDevice.h"
+#include "platform/desktop/WindowList.h"
+#include "platform/rtl/LowerCase.h"
+#include "review/TfrmReviewLog.h"
+#include "support/ScopedClock.h"
+#include "support/ScopedFormatSettings.h"
+#include "support/ScriptedUserInterface.h"
+#include "worklog/WorkLogFile.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPageLayout>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScopedValueRollback>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+// The text of each page of a PDF as pdftotext lays it out.
+QStringList pdfPages(const QString &path) {
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"),
+                  {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    if (!process.waitForFinished(120000) || process.exitCode() != 0)
+        return {};
+    QStringList pages = QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\f'));
+    // The last page ends with a form feed too.
+    if (!pages.isEmpty() && pages.constLast().trimmed().isEmpty())
+        pages.removeLast();
+    return pages;
+}
+
+// The words stand in this order on one line of the page, with blanks between them.
+bool hasLine(const QString &page, const QStringList &words) {
+    QStringList escaped;
+    for (const QString &word : words)
+        escaped.append(QRegularExpression::escape(word));
+    return page.contains(QRegularExpression(escaped.join(QStringLiteral("[ ]+"))));
+}
+
+// The review window of the demo project on the real host, with the process's printer put
+// back as it was afterwards. Bob's entries are numbered in the order they were written, a
+// day apart, so the newest comes first.
+class LogReportTest : public testing::Test {
+protected:
+    LogReportTest()
+        : m_savedConfigHome(qgetenv("XDG_CONFIG_HOME")) {
+        qputenv("XDG_CONFIG_HOME", m_configHome.path().toLocal8Bit());
+        const QString unitCaption =
+            QDir(QFileInfo(host.projectFile()).path()).filePath(QStringLiteral("Main.pas"));
+        const quint32 thread = Desktop::currentThreadId();
+        Desktop::setTopLevelWindowSource([unitCaption, thread] {
+            return QList<Desktop::TopLevelWindow>{{QStringLiteral("Delphi 5"), thread, true},
+                                                  {unitCaption, thread, true}};
+        });
+        QPrinter &printer = PrinterDevice::current();
+        m_savedLayout = printer.pageLayout();
+        m_savedFormat = printer.outputFormat();
+        m_savedFileName = printer.outputFileName();
+    }
+    ~LogReportTest() override {
+        QPrinter &printer = PrinterDevice::current();
+        printer.setOutputFormat(m_savedFormat);
+        printer.setOutputFileName(m_savedFileName);
+        printer.setPageLayout(m_savedLayout);
+        Desktop::setTopLevelWindowSource({});
+        qputenv("XDG_CONFIG_HOME", m_savedConfigHome);
+    }
+
+    void SetUp() override {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            GTEST_SKIP() << "pdftotext (poppler-utils) is needed to read the PDF";
+    }
+
+    // Writes the log in one go: bob's entries "Entry number 1" onwards and, after every
+    // tenth, one of anna's.
+    void writeLog(int bobEntries) {
+        QByteArray bytes;
+        int number = 0;
+        const auto add = [&](const char *user, int day, const QByteArray &entry) {
+            ++number;
+            bytes += "[LOGENTRY" + QByteArray::number(number) + "]\r\nUSER=" + user +
+                     "\r\nUNIT=c:\\work\\demo\\main\r\nDATE=" +
+                     QDate(2020, 1, 1).addDays(day).toString(u"dd/MM/yyyy").toLatin1() +
+                     "\r\nTIME=09:15 AM\r\nENTRY=" + entry + "\r\n";
+        };
+        for (int n = 1; n <= bobEntries; ++n) {
+            add("bob", n, "Entry number " + QByteArray::number(n));
+            if (n % 10 == 0)
+                add("anna", n, "Note of anna");
+        }
+        bytes = "[DEFAULTS]\r\nLOGCOUNT=" + QByteArray::number(number) + "\r\n" + bytes;
+        QFile file(WorkLogFile::fileNameFor(host.projectFile()));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    }
+
+    QString pdfPath(const char *name = "report.pdf") const {
+        return m_output.filePath(QLatin1String(name));
+    }
+
+    // The printer set-up answered with PDF output into path on Letter paper.
+    void choosePdfPrinter(const QString &path) {
+        ui.answerNextPrinterSetup([path](QPrinter &printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(path);
+            printer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
+                                              QMarginsF(0.25, 0.25, 0.25, 0.25),
+                                              QPageLayout::Inch));
+            return true;
+        });
+    }
+
+    // Opens the review as its hot key does; the step plays the user, then the window closes.
+    void review(const std::function<void(TfrmReviewLog &)> &step) {
+        TfrmReviewLog window;
+        const QScopedValueRollback hold(frmReviewLog, &window);
+        ui.onNextModal([&](QDialog &) {
+            step(window);
+            window.reject();
+        });
+        ui.showModal(window);
+        EXPECT_TRUE(ui.allStepsUsed());
+    }
+
+    static void filterOnUser(TfrmReviewLog &w, const QString &user) {
+        w.ComboBox3->setCurrentIndex(1); // Logging user
+        w.ComboBox4->setCurrentIndex(w.ComboBox4->findText(user));
+    }
+
+    HostFixture host;
+    ScriptedUserInterface ui;
+    const ScopedFormatSettings locale{"dd/MM/yyyy", '/'};
+    const ScopedClock clock{QDateTime(QDate(2026, 12, 25), QTime(17, 37))};
+    QScopedValueRollback<bool> savePositions{savewindowPos, false};
+
+private:
+    QTemporaryDir m_configHome;
+    QByteArray m_savedConfigHome;
+    QTemporaryDir m_output;
+    QPageLayout m_savedLayout;
+    QPrinter::OutputFormat m_savedFormat = QPrinter::PdfFormat;
+    QString m_savedFileName;
+};
+
+TEST_F(LogReportTest, PrintsTheRowsShownWithTheirHeadingOnThePrinterChosen) {
+    writeLog(60);
+    choosePdfPrinter(pdfPath());
+    review([&](TfrmReviewLog &w) {
+        filterOnUser(w, QStringLiteral("bob"));
+        w.ToolButton5->click();
+    });
+    EXPECT_TRUE(ui.messages().isEmpty());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+    // 52 body rows on the first Letter page, the rest on the second.
+    const QStringList pages = pdfPages(pdfPath());
+    ASSERT_EQ(pages.size(), 2);
+    const QString &first = pages[0];
+    EXPECT_TRUE(first.contains(QStringLiteral("Jotrix Report Log")));
+    EXPECT_TRUE(
+        hasLine(first, {QStringLiteral("Project"), LowerCase(host.projectFile()),
+                        QStringLiteral("Order"), QStringLiteral("Date and time descending")}));
+    EXPECT_TRUE(hasLine(first, {QStringLiteral("Filter"), QStringLiteral("Logging user = bob")}));
+    EXPECT_TRUE(hasLine(first, {QStringLiteral("Logged by"), QStringLiteral("Unit"),
+                                QStringLiteral("Date"), QStringLiteral("Log Entry")}));
+    EXPECT_TRUE(first.contains(QStringLiteral("Entry number 60")));
+    EXPECT_TRUE(first.contains(QStringLiteral("Entry number 9\n")));
+    EXPECT_FALSE(first.contains(QStringLiteral("Entry number 8\n")));
+    EXPECT_TRUE(hasLine(first, {QStringLiteral("Report produced 25/12/2026, 05:37 PM"),
+                                QStringLiteral("Page 1\n")}));
+    EXPECT_FALSE(first.contains(QStringLiteral("anna")));
+    // The newest first: entry 60 was written on the 60th day of 2020.
+    EXPECT_LT(first.indexOf(QStringLiteral("Entry number 60")),
+              first.indexOf(QStringLiteral("Entry number 59")));
+    EXPECT_TRUE(hasLine(first, {QStringLiteral("bob"), QStringLiteral("main"),
+                                QStringLiteral("01/03/2020, 09:15 AM"),
+                                QStringLiteral("Entry number 60")}));
+
+    const QString &second = pages[1];
+    EXPECT_FALSE(second.contains(QStringLiteral("Jotrix Report Log")));
+    EXPECT_TRUE(second.contains(QStringLiteral("Logged by")));
+    EXPECT_TRUE(second.contains(QStringLiteral("Entry number 8\n")));
+    EXPECT_TRUE(second.contains(QStringLiteral("Entry number 1\n")));
+    EXPECT_TRUE(second.contains(QStringLiteral("Page 2")));
+}
+
+TEST_F(LogReportTest, TheMenuItemPrintsToo) {
+    writeLog(3);
+    choosePdfPrinter(pdfPath());
+    review([&](TfrmReviewLog &w) { w.Printdisplayedlogentries1->trigger(); });
+    const QStringList pages = pdfPages(pdfPath());
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("Entry number 3")));
+    // Without a filter row 5 names none.
+    EXPECT_FALSE(pages[0].contains(QStringLiteral("Filter")));
+}
+
+TEST_F(LogReportTest, CancellingThePrinterSetUpPrintsNothing) {
+    writeLog(3);
+    ui.answerNextPrinterSetup([this](QPrinter &printer) {
+        printer.setOutputFileName(pdfPath());
+        return false;
+    });
+    review([&](TfrmReviewLog &w) { w.ToolButton5->click(); });
+    EXPECT_FALSE(QFile::exists(pdfPath()));
+    EXPECT_TRUE(ui.messages().isEmpty());
+    EXPECT_EQ(ui.modalCount(), 1); // only the review itself
+}
+
+TEST_F(LogReportTest, AFailedPrintIsReportedWithTheFileAndNothingElse) {
+    writeLog(3);
+    const QString unwritable = pdfPath("missing folder/report.pdf");
+    choosePdfPrinter(unwritable);
+    review([&](TfrmReviewLog &w) { w.ToolButton5->click(); });
+    ASSERT_EQ(ui.messages().size(), 1);
+    EXPECT_EQ(ui.messages()[0].icon, QMessageBox::Critical);
+    EXPECT_TRUE(ui.messages()[0].text.contains(unwritable)) << ui.messages()[0].text.toStdString();
+    EXPECT_FALSE(QFile::exists(unwritable));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(LogReportTest, ThePreviewShowsTheSamePagesThatPrintingGives) {
+    writeLog(60);
+    choosePdfPrinter(pdfPath("printed.pdf"));
+    const auto playPreview = [&](QDialog &preview) {
+        // No printer set-up before a preview, and no hourglass over it.
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(preview.windowTitle(), QStringLiteral("Jotrix Expert (Print Preview)"));
+        auto *pageText = preview.findChild<QLabel *>(QStringLiteral("StatusBar1Panel3"));
+        ASSERT_NE(pageText, nullptr);
+        EXPECT_EQ(pageText->text(), QStringLiteral("Page 1 of 2"));
+        PrinterDevice::current().setOutputFileName(pdfPath("previewed.pdf"));
+        preview.findChild<QToolButton *>(QStringLiteral("BtnImpTodo"))->click();
+        preview.findChild<QPushButton *>(QStringLiteral("BtnCancelar"))->click();
+    };
+    review([&](TfrmReviewLog &w) {
+        w.ToolButton5->click();
+        ui.onNextModal(playPreview);
+        w.ToolButton8->click();
+    });
+    EXPECT_TRUE(ui.messages().isEmpty());
+    const QStringList printed = pdfPages(pdfPath("printed.pdf"));
+    // Bob's 60 rows and anna's 6: 52 on the first page, 14 on the second.
+    ASSERT_EQ(printed.size(), 2);
+    EXPECT_EQ(pdfPages(pdfPath("previewed.pdf")), printed);
+}
+
+TEST_F(LogReportTest, AReportOfMoreThan255PagesPrintsEveryPage) {
+    // 52 rows on the first page and 57 on each further one: row 14588 opens page 257.
+    writeLog(14600);
+    choosePdfPrinter(pdfPath());
+    review([&](TfrmReviewLog &w) {
+        filterOnUser(w, QStringLiteral("bob"));
+        w.ToolButton5->click();
+    });
+    EXPECT_TRUE(ui.messages().isEmpty());
+    const QStringList pages = pdfPages(pdfPath());
+    ASSERT_EQ(pages.size(), 257);
+    for (int page : {1, 255, 256, 257}) {
+        SCOPED_TRACE(page);
+        EXPECT_TRUE(pages[page - 1].contains(QStringLiteral("Logged by")));
+        EXPECT_TRUE(pages[page - 1].contains(QStringLiteral("Page %1\n").arg(page)));
+    }
+    // Newest first: page 257 holds the 13 oldest.
+    EXPECT_TRUE(pages[256].contains(QStringLiteral("Entry number 13\n")));
+    EXPECT_TRUE(pages[256].contains(QStringLiteral("Entry number 1\n")));
+    EXPECT_FALSE(pages[255].contains(QStringLiteral("Entry number 13\n")));
+}
+
+} // namespace
