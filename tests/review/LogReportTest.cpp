@@ -116,12 +116,12 @@ protected:
         return m_output.filePath(QLatin1String(name));
     }
 
-    // The printer set-up answered with PDF output into path on Letter paper.
-    void choosePdfPrinter(const QString &path) {
-        ui.answerNextPrinterSetup([path](QPrinter &printer) {
+    // The printer set-up answered with PDF output into path on the paper given.
+    void choosePdfPrinter(const QString &path, QPageSize::PageSizeId paper = QPageSize::Letter) {
+        ui.answerNextPrinterSetup([path, paper](QPrinter &printer) {
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(path);
-            printer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
+            printer.setPageLayout(QPageLayout(QPageSize(paper), QPageLayout::Portrait,
                                               QMarginsF(0.25, 0.25, 0.25, 0.25),
                                               QPageLayout::Inch));
             return true;
@@ -211,6 +211,20 @@ TEST_F(LogReportTest, TheMenuItemPrintsToo) {
     EXPECT_TRUE(pages[0].contains(QStringLiteral("Entry number 3")));
     // Without a filter row 5 names none.
     EXPECT_FALSE(pages[0].contains(QStringLiteral("Filter")));
+}
+
+TEST_F(LogReportTest, ThePagesFollowThePaperChosenInTheSetUp) {
+    // A4 has 68 rows a page, four more than Letter: 56 body rows on the first page.
+    writeLog(60);
+    choosePdfPrinter(pdfPath(), QPageSize::A4);
+    review([&](TfrmReviewLog &w) {
+        filterOnUser(w, QStringLiteral("bob"));
+        w.ToolButton5->click();
+    });
+    const QStringList pages = pdfPages(pdfPath());
+    ASSERT_EQ(pages.size(), 2);
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("Entry number 5\n")));
+    EXPECT_TRUE(pages[1].contains(QStringLiteral("Entry number 4\n")));
 }
 
 TEST_F(LogReportTest, CancellingThePrinterSetUpPrintsNothing) {
