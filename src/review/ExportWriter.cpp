@@ -14,13 +14,20 @@ constexpr qsizetype chunkSize = 64 * 1024;
 
 } // namespace
 
+// A short write is tried again for the rest, so that the device reports the cause.
 bool ExportWriter::flush(QIODevice &device, QString &pending) {
     const QByteArray bytes = pending.toUtf8();
     pending.resize(0);
-    if (device.write(bytes) == bytes.size())
-        return true;
-    m_error = device.errorString();
-    return false;
+    QByteArrayView rest(bytes);
+    while (!rest.isEmpty()) {
+        const qint64 written = device.write(rest.data(), rest.size());
+        if (written <= 0) {
+            m_error = device.errorString();
+            return false;
+        }
+        rest = rest.sliced(written);
+    }
+    return true;
 }
 
 bool ExportWriter::writeText(QIODevice &device) {
@@ -56,9 +63,10 @@ bool ExportWriter::writeFile(const QString &fileName, ExportFormat format) {
     const QString what =
         format == efCsv ? QStringLiteral("comma-separated file") : QStringLiteral("text report");
     // Until commit the text goes to a temporary file beside the target; an uncommitted save
-    // file is discarded.
+    // file is discarded. Unbuffered, because a buffered save file can lose the failure of its
+    // last flush and commit a cut file.
     QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return failed(what, fileName, file.errorString());
     if (!(format == efCsv ? writeCsv(file) : writeText(file)))
         return failed(what, fileName, m_error);

@@ -1,0 +1,241 @@
+#include "expert/ExpertState.h"
+#include "platform/rtl/LowerCase.h"
+#include "review/LogExport.h"
+#include "review/TfrmReviewLog.h"
+#include "review/TLogFilter.h"
+#include "support/FakeHostServices.h"
+#include "support/FileSizeLimit.h"
+#include "support/ScopedClock.h"
+#include "support/ScopedFormatSettings.h"
+#include "support/ScriptedUserInterface.h"
+#include "worklog/WorkLogFile.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QScopedValueRollback>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+
+namespace {
+
+// Also notes whether the hourglass was up when a message showed.
+class RecordingUserInterface : public ScriptedUserInterface {
+public:
+    QList<bool> busyAtMessage;
+
+    QMessageBox::StandardButton messageBox(QWidget *parent, QMessageBox::Icon icon,
+                                           const QString &caption, const QString &text,
+                                           QMessageBox::StandardButtons buttons,
+                                           QMessageBox::StandardButton defaultButton) override {
+        busyAtMessage.append(QApplication::overrideCursor() != nullptr);
+        return ScriptedUserInterface::messageBox(parent, icon, caption, text, buttons,
+                                                 defaultButton);
+    }
+};
+
+const QString success = QStringLiteral("Selected log details successfully exported.");
+
+QString blanks(int count) {
+    return QString(count, u' ');
+}
+
+QByteArray contents(const QString &path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+class ExportFlowTest : public testing::Test {
+protected:
+    ExportFlowTest() {
+        m_host.openProject(projectFile());
+        const WorkLogFile log(WorkLogFile::fileNameFor(projectFile()));
+        log.append({0, "jdoe", "c:\\work\\demo\\unit1", "24/12/2001", "09:00 AM",
+                    "First line\\rsecond line"});
+        log.append({0, "ana", "main", "25/12/2001", "03:00 PM", "Fixed a, b"});
+    }
+
+    QString projectFile() const { return m_dir.filePath(QStringLiteral("Project1.dpr")); }
+    QString path(const char *name) const { return m_dir.filePath(QLatin1StringView(name)); }
+
+    // Opens the review as its hot key does; the step plays the user, then the window closes.
+    void review(const std::function<void(TfrmReviewLog &)> &step) {
+        TfrmReviewLog window;
+        const QScopedValueRollback hold(frmReviewLog, &window);
+        m_ui.onNextModal([&](QDialog &) {
+            step(window);
+            window.reject();
+        });
+        m_ui.showModal(window);
+        EXPECT_TRUE(m_ui.allStepsUsed());
+    }
+    void exportAs(const QString &fileName,
+                  const std::function<void(TfrmReviewLog &)> &before = {}) {
+        m_ui.answerNextSave(fileName);
+        review([&](TfrmReviewLog &window) {
+            if (before)
+                before(window);
+            ASSERT_TRUE(window.ToolButton6->isEnabled());
+            window.ToolButton6->click();
+        });
+    }
+    QStringList messageTexts() const {
+        QStringList texts;
+        for (const auto &message : m_ui.messages())
+            texts << message.text;
+        return texts;
+    }
+    QStringList filesInFolder() const {
+        return QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    }
+
+    QTemporaryDir m_dir;
+    FakeHostServices m_host;
+    RecordingUserInterface m_ui;
+    const ScopedFormatSettings m_locale{"dd/MM/yyyy", '/'};
+    ScopedClock m_clock{QDateTime(QDate(2001, 12, 25), QTime(15, 45, 30))};
+    QScopedValueRollback<bool> m_savePositions{savewindowPos, false};
+};
+
+// What the grid shows, newest first: the unit without its folder, the entry on one line.
+QString reportRows() {
+    return "ana" + blanks(19) + "main" + blanks(12) + "25/12/2001" + blanks(3) + "03:00 PM" +
+           blanks(3) + "Fixed a, b\r\n" + "jdoe" + blanks(18) + "unit1" + blanks(11) +
+           "24/12/2001" + blanks(3) + "09:00 AM" + blanks(3) + "First line second line\r\n";
+}
+
+QString reportHeading(const QString &projectFile, const QString &filterLine) {
+    const QString macron(QChar(0x00AF));
+    return "Jotrix Report Log\r\n" + macron.repeated(27) + "\r\n\r\n" + "Project" + blanks(8) +
+           LowerCase(projectFile) + "\r\n" + "Report Date    25/12/2001, 03:45 PM\r\n" +
+           "Order          Date and time descending\r\n" + filterLine + "\r\n" + "Logged by" +
+           blanks(13) + "Unit" + blanks(12) + "Date" + blanks(9) + "Time" + blanks(7) +
+           "Log Entry\r\n" + macron.repeated(122) + "\r\n";
+}
+
+TEST_F(ExportFlowTest, WritesTheRowsShownAsATextReport) {
+    exportAs(path("export.txt"));
+
+    ASSERT_EQ(m_ui.saveRequests().size(), 1);
+    const UserInterface::SaveRequest &request = m_ui.saveRequests().constFirst();
+    EXPECT_EQ(request.caption, "Jotrix: Export log details");
+    EXPECT_EQ(request.fileName, "project1.dpr");
+    EXPECT_EQ(request.filters,
+              QStringList({"Text files (*.txt)", "Comma Separated Value files (*.csv)",
+                           "Excel Spreadsheet files (*.xls)", "All files (*)"}));
+    EXPECT_EQ(request.filterIndex, 0);
+
+    EXPECT_EQ(QString::fromUtf8(contents(path("export.txt"))),
+              reportHeading(projectFile(), {}) + reportRows() + QString(122, u'_') + "\r\n");
+    ASSERT_EQ(m_ui.messages().size(), 1);
+    EXPECT_EQ(m_ui.messages()[0].icon, QMessageBox::Information);
+    EXPECT_EQ(m_ui.messages()[0].caption, "Jotrix Expert");
+    EXPECT_EQ(m_ui.messages()[0].text, success);
+    EXPECT_EQ(m_ui.busyAtMessage, QList<bool>{false});
+}
+
+TEST_F(ExportFlowTest, TheReportNamesTheFilterAndHoldsOnlyTheRowsItLetsThrough) {
+    exportAs(path("export.txt"), [](TfrmReviewLog &window) {
+        window.ComboBox3->setCurrentIndex(fkUnit);
+        window.ComboBox4->setCurrentIndex(window.ComboBox4->findText(QStringLiteral("unit1")));
+    });
+    EXPECT_EQ(QString::fromUtf8(contents(path("export.txt"))),
+              reportHeading(projectFile(), QStringLiteral("Filter         Unit = unit1\r\n")) +
+                  "jdoe" + blanks(18) + "unit1" + blanks(11) + "24/12/2001" + blanks(3) +
+                  "09:00 AM" + blanks(3) + "First line second line\r\n" + QString(122, u'_') +
+                  "\r\n");
+}
+
+// The extension picks the format, in any case; anything but csv and xls is a text report.
+TEST_F(ExportFlowTest, TheExtensionChoosesTheFormat) {
+    exportAs(path("Export.CSV"));
+    EXPECT_EQ(contents(path("Export.CSV")),
+              "Logged by,Project,Unit,Date,Time,Log Entry\r\n"
+              "ana,project1.dpr,main,25/12/2001,03:00 PM,\"Fixed a, b\"\r\n"
+              "jdoe,project1.dpr,unit1,24/12/2001,09:00 AM,First line second line\r\n");
+
+    exportAs(path("Export.Xls"));
+    const QByteArray sheet = contents(path("Export.Xls"));
+    EXPECT_TRUE(sheet.startsWith(QByteArray::fromHex("0908 0600 0000 1000 0000")));
+    EXPECT_TRUE(sheet.contains("project1.dpr"));
+    EXPECT_TRUE(sheet.contains("First line second line"));
+
+    // The proposed name unchanged: the project's name with its extension.
+    exportAs(path("project1.dpr"));
+    EXPECT_TRUE(contents(path("project1.dpr")).startsWith("Jotrix Report Log\r\n"));
+    EXPECT_EQ(messageTexts(), QStringList({success, success, success}));
+}
+
+TEST_F(ExportFlowTest, CancellingWritesAndSaysNothing) {
+    review([](TfrmReviewLog &window) { window.ToolButton6->click(); });
+    EXPECT_EQ(m_ui.saveRequests().size(), 1);
+    EXPECT_TRUE(m_ui.messages().isEmpty());
+    EXPECT_EQ(filesInFolder(), QStringList{"Project1.log"});
+}
+
+// As the save dialog's default extension: "txt" is added, and that name is asked about too.
+TEST_F(ExportFlowTest, ANameWithoutExtensionGetsTxt) {
+    exportAs(path("export"));
+    EXPECT_TRUE(contents(path("export.txt")).startsWith("Jotrix Report Log\r\n"));
+    EXPECT_FALSE(QFileInfo::exists(path("export")));
+    EXPECT_EQ(messageTexts(), QStringList{success});
+
+    QFile(path("export.txt")).remove();
+    QFile old(path("export.txt"));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old export");
+    old.close();
+    m_ui.answerNextMessage(QMessageBox::No);
+    exportAs(path("export"));
+    EXPECT_EQ(contents(path("export.txt")), "old export");
+    ASSERT_EQ(m_ui.messages().size(), 2);
+    EXPECT_EQ(m_ui.messages()[1].icon, QMessageBox::Warning);
+    EXPECT_EQ(m_ui.messages()[1].text, QDir::toNativeSeparators(path("export.txt")) +
+                                           " already exists.\nDo you want to replace it?");
+
+    m_ui.answerNextMessage(QMessageBox::Yes);
+    exportAs(path("export"));
+    EXPECT_TRUE(contents(path("export.txt")).startsWith("Jotrix Report Log\r\n"));
+    EXPECT_EQ(messageTexts().mid(2), QStringList({messageTexts()[1], success}));
+}
+
+TEST_F(ExportFlowTest, AFailureIsShownWithTheFileAndNotReportedAsDone) {
+    const QString missing = m_dir.filePath(QStringLiteral("gone/export.csv"));
+    exportAs(missing);
+    ASSERT_EQ(m_ui.messages().size(), 1);
+    const auto &message = m_ui.messages()[0];
+    EXPECT_EQ(message.icon, QMessageBox::Critical);
+    EXPECT_EQ(message.caption, "Jotrix Expert");
+    EXPECT_TRUE(message.text.startsWith("Cannot write the comma-separated file \"" +
+                                        QDir::toNativeSeparators(missing) + "\": "))
+        << message.text.toStdString();
+    EXPECT_EQ(m_ui.busyAtMessage, QList<bool>{false});
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_FALSE(QFileInfo::exists(missing));
+}
+
+// The disk fills while the report is written: the file the user chose to replace stays whole.
+TEST_F(ExportFlowTest, AFailedExportLeavesTheOldFile) {
+    QFile old(path("export.txt"));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old export");
+    old.close();
+    std::optional<FileSizeLimit> full;
+    exportAs(path("export.txt"), [&](TfrmReviewLog &) { full.emplace(512); });
+    full.reset();
+    EXPECT_EQ(contents(path("export.txt")), "old export");
+    EXPECT_EQ(filesInFolder(), QStringList({"Project1.log", "export.txt"}));
+    ASSERT_EQ(m_ui.messages().size(), 1);
+    EXPECT_EQ(m_ui.messages()[0].icon, QMessageBox::Critical);
+    EXPECT_EQ(m_ui.messages()[0].text, "Cannot write the text report \"" +
+                                           QDir::toNativeSeparators(path("export.txt")) +
+                                           "\": File too large");
+}
+
+} // namespace

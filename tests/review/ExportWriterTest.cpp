@@ -1,0 +1,378 @@
+#include "review/ExportWriter.h"
+
+#include "support/FileSizeLimit.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtEndian>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Rows = QList<QStringList>;
+
+ExportDetails details(QList<ExportRow> rows) {
+    ExportDetails d;
+    d.projectFileName = QStringLiteral("/home/ana/demo/project1.dpr");
+    d.projectName = QStringLiteral("project1.dpr");
+    d.reportStamp = QStringLiteral("25/12/2001, 03:45 PM");
+    d.order = QStringLiteral("Date and time descending");
+    d.rows = std::move(rows);
+    return d;
+}
+
+// Texts that test the encodings, the quoting and the label cut.
+const QList<ExportRow> sampleRows = {
+    {"jdoe", "unit1", "25/12/2001", "03:45 PM", QString::fromUtf8("Caf\xC3\xA9, 5 \xE2\x82\xAC")},
+    {"ana", "main", "24/12/2001", "09:00 AM", "say \"hi\", then go"},
+    {"bo", "", "23/12/2001", "11:59 PM", QString(300, u'x')},
+};
+
+// What a reader of the spreadsheet finds: the heading, then the rows with the project second
+// and labels cut to 255 characters.
+Rows expectedSheet() {
+    Rows rows = {{"Logged by", "Project", "Unit", "Date", "Time", "Log Entry"}};
+    for (const ExportRow &row : sampleRows)
+        rows << QStringList{row.loggedBy, "project1.dpr", row.unit,
+                            row.date,     row.time,       row.entry.left(255)};
+    return rows;
+}
+
+QList<ExportRow> manyRows(int count) {
+    QList<ExportRow> rows;
+    rows.reserve(count);
+    for (int i = 0; i < count; ++i)
+        rows.append({"jdoe", "unit1", "25/12/2001", "03:45 PM", QString::number(i)});
+    return rows;
+}
+
+QByteArray contents(const QString &path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+void putFile(const QString &path, const QByteArray &bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// A device that takes the first bytes offered, writing short, and then fails, as a full disk
+// does.
+class FailingDevice : public QIODevice {
+public:
+    explicit FailingDevice(qint64 room)
+        : m_room(room) {
+        open(QIODevice::WriteOnly);
+    }
+    int writes = 0;
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *, qint64 size) override {
+        ++writes;
+        if (m_room == 0) {
+            setErrorString(QStringLiteral("No space left on device"));
+            return -1;
+        }
+        const qint64 taken = qMin(size, m_room);
+        m_room -= taken;
+        return taken;
+    }
+
+private:
+    qint64 m_room;
+};
+
+TEST(ExportWriterDevice, TextIsUtf8WithCrLfLines) {
+    const ExportDetails d = details(sampleRows);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(ExportWriter(d).writeText(buffer));
+    const QByteArray bytes = buffer.data();
+    EXPECT_TRUE(bytes.startsWith("Jotrix Report Log\r\n\xC2\xAF\xC2\xAF"));
+    EXPECT_TRUE(bytes.contains("Caf\xC3\xA9, 5 \xE2\x82\xAC"));
+    EXPECT_EQ(bytes.count("\r\n"), bytes.count('\n'));
+    EXPECT_TRUE(bytes.endsWith(QByteArray(122, '_') + "\r\n"));
+}
+
+TEST(ExportWriterDevice, CsvIsUtf8WithAHeadingAndOneLinePerRow) {
+    const ExportDetails d = details(sampleRows);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(ExportWriter(d).writeCsv(buffer));
+    EXPECT_EQ(
+        buffer.data(),
+        QByteArray("Logged by,Project,Unit,Date,Time,Log Entry\r\n"
+                   "jdoe,project1.dpr,unit1,25/12/2001,03:45 PM,\"Caf\xC3\xA9, 5 \xE2\x82\xAC\"\r\n"
+                   "ana,project1.dpr,main,24/12/2001,09:00 AM,\"say \"\"hi\"\", then go\"\r\n"
+                   "bo,project1.dpr,,23/12/2001,11:59 PM,") +
+            QByteArray(300, 'x') + "\r\n");
+}
+
+// Many rows go out in several chunks; after a short write the rest is offered once more, and
+// the refusal ends the export.
+TEST(ExportWriterDevice, StopsAtTheFirstFailedWrite) {
+    const ExportDetails d = details(manyRows(5000));
+    for (const bool csv : {false, true}) {
+        FailingDevice device(100);
+        ExportWriter writer(d);
+        EXPECT_FALSE(csv ? writer.writeCsv(device) : writer.writeText(device));
+        EXPECT_EQ(writer.errorString(), "No space left on device");
+        EXPECT_EQ(device.writes, 2);
+    }
+}
+
+struct FormatCase {
+    const char *name;
+    const char *fileName;
+    ExportFormat format;
+    const char *what;
+    const char *fullDiskCause; // nullptr: the spreadsheet writer gives no cause for it
+};
+
+class ExportFailedWrite : public testing::TestWithParam<FormatCase> {
+protected:
+    QString path() const { return m_dir.filePath(QLatin1StringView(GetParam().fileName)); }
+    void expectNamesFileAndCause(const QString &error, const QString &cause) const {
+        EXPECT_TRUE(error.startsWith(
+            QStringLiteral("Cannot write the %1 \"%2\": ")
+                .arg(QLatin1StringView(GetParam().what), QDir::toNativeSeparators(path()))))
+            << error.toStdString();
+        if (!cause.isEmpty())
+            EXPECT_TRUE(error.contains(cause, Qt::CaseInsensitive)) << error.toStdString();
+    }
+    void expectOnlyTheOldFile() const {
+        EXPECT_EQ(contents(path()), "old export");
+        EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{QLatin1StringView(GetParam().fileName)});
+    }
+
+    QTemporaryDir m_dir;
+};
+
+TEST_P(ExportFailedWrite, FullDiskKeepsTheOldFile) {
+    putFile(path(), "old export");
+    const ExportDetails d = details(manyRows(2000));
+    ExportWriter writer(d);
+    {
+        FileSizeLimit full(4096);
+        EXPECT_FALSE(writer.writeFile(path(), GetParam().format));
+    }
+    // The limit stands in for the disk: the system reports "File too large" for it.
+    expectNamesFileAndCause(writer.errorString(), QLatin1StringView(GetParam().fullDiskCause));
+    expectOnlyTheOldFile();
+}
+
+TEST_P(ExportFailedWrite, ReadOnlyFolderKeepsTheOldFile) {
+    putFile(path(), "old export");
+    QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::ExeOwner);
+    const bool stillWritable = QFileInfo(m_dir.path()).isWritable();
+    if (stillWritable) {
+        QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        GTEST_SKIP() << "this user may write into read-only folders";
+    }
+    const ExportDetails d = details(sampleRows);
+    ExportWriter writer(d);
+    EXPECT_FALSE(writer.writeFile(path(), GetParam().format));
+    QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    expectNamesFileAndCause(writer.errorString(), QStringLiteral("permission"));
+    expectOnlyTheOldFile();
+}
+
+TEST_P(ExportFailedWrite, MissingFolderNamesTheFile) {
+    const QString missing = m_dir.filePath(QStringLiteral("gone/") + GetParam().fileName);
+    const ExportDetails d = details(sampleRows);
+    ExportWriter writer(d);
+    EXPECT_FALSE(writer.writeFile(missing, GetParam().format));
+    EXPECT_TRUE(writer.errorString().contains(QDir::toNativeSeparators(missing)))
+        << writer.errorString().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(missing));
+}
+
+TEST_P(ExportFailedWrite, ReplacesAnExistingFile) {
+    putFile(path(), "old export");
+    const ExportDetails d = details(sampleRows);
+    ExportWriter writer(d);
+    ASSERT_TRUE(writer.writeFile(path(), GetParam().format)) << writer.errorString().toStdString();
+    EXPECT_NE(contents(path()), "old export");
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formats, ExportFailedWrite,
+    testing::Values(FormatCase{"Text", "log.txt", efText, "text report", "File too large"},
+                    FormatCase{"Csv", "log.csv", efCsv, "comma-separated file", "File too large"},
+                    FormatCase{"Spreadsheet", "log.xls", efSpreadsheet, "spreadsheet file",
+                               nullptr}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// A sheet has 16384 rows and the heading takes one.
+TEST(ExportSpreadsheet, RefusesMoreRowsThanASheetHoldsAndSuggestsCsv) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("log.xls"));
+    putFile(path, "old export");
+    const ExportDetails tooMany = details(manyRows(16384));
+    ExportWriter refused(tooMany);
+    EXPECT_FALSE(refused.writeFile(path, efSpreadsheet));
+    const QString error = refused.errorString();
+    EXPECT_TRUE(error.contains(QDir::toNativeSeparators(path))) << error.toStdString();
+    EXPECT_TRUE(error.contains(QStringLiteral("16383"))) << error.toStdString();
+    EXPECT_TRUE(error.contains(QStringLiteral("16384 are displayed"))) << error.toStdString();
+    EXPECT_TRUE(error.contains(QStringLiteral(".csv"))) << error.toStdString();
+    EXPECT_EQ(contents(path), "old export");
+
+    const ExportDetails full = details(manyRows(16383));
+    ExportWriter accepted(full);
+    EXPECT_TRUE(accepted.writeFile(path, efSpreadsheet)) << accepted.errorString().toStdString();
+}
+
+struct Label {
+    int row;
+    int column;
+    quint8 attributes; // the third attribute byte: borders and alignment
+};
+
+// The LABEL records of a BIFF file, in file order.
+QList<Label> labels(const QByteArray &bytes) {
+    QList<Label> found;
+    qsizetype at = 0;
+    while (at + 4 <= bytes.size()) {
+        const quint16 opcode = qFromLittleEndian<quint16>(bytes.constData() + at);
+        const quint16 length = qFromLittleEndian<quint16>(bytes.constData() + at + 2);
+        const char *body = bytes.constData() + at + 4;
+        if (opcode == 0x0004 && length >= 8)
+            found.append({qFromLittleEndian<quint16>(body), qFromLittleEndian<quint16>(body + 2),
+                          quint8(body[6])});
+        at += 4 + length;
+    }
+    return found;
+}
+
+TEST(ExportSpreadsheet, HeadingWithBottomBordersThenOneRowPerEntry) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("log.xls"));
+    const ExportDetails d = details(sampleRows);
+    ASSERT_TRUE(ExportWriter(d).writeFile(path, efSpreadsheet));
+    const QList<Label> found = labels(contents(path));
+    ASSERT_EQ(found.size(), 6 * 4);
+    for (qsizetype i = 0; i < found.size(); ++i) {
+        EXPECT_EQ(found[i].row, i / 6);
+        EXPECT_EQ(found[i].column, i % 6);
+        EXPECT_EQ(found[i].attributes, found[i].row == 0 ? 0x40 : 0x00) << "label " << i;
+    }
+}
+
+struct ToolRun {
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+ToolRun run(const QString &program, const QStringList &arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    ToolRun result;
+    if (!process.waitForFinished(60000))
+        return result;
+    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    result.out = process.readAllStandardOutput();
+    result.err = process.readAllStandardError();
+    return result;
+}
+
+// Debian's python3-xlrd belongs to the system interpreter, which another python3 on the path
+// may shadow.
+QString pythonWithXlrd() {
+    for (const QString &python :
+         {QStandardPaths::findExecutable("python3"), QStringLiteral("/usr/bin/python3")}) {
+        if (!python.isEmpty() && run(python, {"-c", "import xlrd"}).exitCode == 0)
+            return python;
+    }
+    return {};
+}
+
+const char *xlrdScript = R"(
+import json, sys, xlrd
+sheet = xlrd.open_workbook(sys.argv[1]).sheet_by_index(0)
+print(json.dumps([[str(v) for v in sheet.row_values(r)] for r in range(sheet.nrows)]))
+)";
+
+TEST(ExportSpreadsheet, XlrdReadsTheExport) {
+    const QString python = pythonWithXlrd();
+    if (python.isEmpty())
+        GTEST_SKIP() << "python3 with xlrd is not installed";
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("log.xls"));
+    const ExportDetails d = details(sampleRows);
+    ASSERT_TRUE(ExportWriter(d).writeFile(path, efSpreadsheet));
+
+    const ToolRun result = run(python, {"-c", xlrdScript, path});
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    Rows rows;
+    for (const QJsonValue row : QJsonDocument::fromJson(result.out).array())
+        rows << row.toVariant().toStringList();
+    EXPECT_EQ(rows, expectedSheet());
+}
+
+// The records of an RFC 4180 text: quoted fields may hold separators, quotes (doubled) and
+// line breaks.
+Rows parseCsv(const QString &text) {
+    Rows rows;
+    QStringList row;
+    QString field;
+    bool quoted = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (quoted && c == u'"' && i + 1 < text.size() && text[i + 1] == u'"')
+            field += text[++i];
+        else if (c == u'"')
+            quoted = !quoted;
+        else if (quoted || (c != u',' && c != u'\n' && c != u'\r'))
+            field += c;
+        else if (c == u',')
+            row << std::exchange(field, {});
+        else if (c == u'\n')
+            rows << (row << std::exchange(field, {})), row.clear();
+    }
+    if (!field.isEmpty() || !row.isEmpty())
+        rows << (row << field);
+    return rows;
+}
+
+TEST(ExportSpreadsheet, GnumericConvertsTheExportToTheSameRows) {
+    const QString ssconvert = QStandardPaths::findExecutable("ssconvert");
+    if (ssconvert.isEmpty())
+        GTEST_SKIP() << "ssconvert (gnumeric) is not installed";
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("log.xls"));
+    const QString csv = dir.filePath(QStringLiteral("log.csv"));
+    const ExportDetails d = details(sampleRows);
+    ASSERT_TRUE(ExportWriter(d).writeFile(path, efSpreadsheet));
+
+    const ToolRun result = run(ssconvert, {path, csv});
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_FALSE(result.err.contains("WARNING")) << result.err.toStdString();
+    EXPECT_EQ(parseCsv(QString::fromUtf8(contents(csv))), expectedSheet());
+}
+
+// The comma-separated export reads back, field for field, as the spreadsheet does.
+TEST(ExportCsv, ReadsBackAsTheRowsShown) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("log.csv"));
+    const ExportDetails d = details(sampleRows);
+    ASSERT_TRUE(ExportWriter(d).writeFile(path, efCsv));
+    Rows expected = expectedSheet();
+    expected[3][5] = QString(300, u'x'); // no cut in a text file
+    EXPECT_EQ(parseCsv(QString::fromUtf8(contents(path))), expected);
+}
+
+} // namespace
