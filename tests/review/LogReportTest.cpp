@@ -202,14 +202,19 @@ TEST_F(LogReportTest, PrintsTheRowsShownWithTheirHeadingOnThePrinterChosen) {
     EXPECT_TRUE(second.contains(QStringLiteral("Page 2")));
 }
 
-TEST_F(LogReportTest, TheMenuItemPrintsToo) {
-    writeLog(3);
+TEST_F(LogReportTest, TheMenuItemPrintsAndAFilterKindWithoutAValueIsNotNamed) {
+    writeLog(10);
     choosePdfPrinter(pdfPath());
-    review([&](TfrmReviewLog &w) { w.Printdisplayedlogentries1->trigger(); });
+    review([&](TfrmReviewLog &w) {
+        // A filter kind without a value filters nothing, so the report names no filter.
+        w.ComboBox3->setCurrentIndex(1);
+        ASSERT_EQ(w.ComboBox4->currentIndex(), -1);
+        w.Printdisplayedlogentries1->trigger();
+    });
     const QStringList pages = pdfPages(pdfPath());
     ASSERT_EQ(pages.size(), 1);
-    EXPECT_TRUE(pages[0].contains(QStringLiteral("Entry number 3")));
-    // Without a filter row 5 names none.
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("Entry number 10")));
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("Note of anna")));
     EXPECT_FALSE(pages[0].contains(QStringLiteral("Filter")));
 }
 
