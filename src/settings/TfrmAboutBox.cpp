@@ -68,9 +68,8 @@ TfrmAboutBox::TfrmAboutBox(QWidget *parent)
                       pixelFont(this, 16, true));
     Label2 = addLabel(this, QStringLiteral("Label2"), QStringLiteral("Version 1.0"), 16, 60,
                       pixelFont(this, 11, true));
-    Label3 =
-        addLabel(this, QStringLiteral("Label3"),
-                 QStringLiteral("Copyright \u00A9 Edrimont. All rights reserved."), 14, 94, plain);
+    Label3 = addLabel(this, QStringLiteral("Label3"),
+                      QStringLiteral("Copyright \u00A9 the Jotrix contributors"), 14, 94, plain);
     Label4 = addLabel(this, QStringLiteral("Label4"), webAddress, 14, 130, plain);
     Label4->setToolTip(webAddress);
     Label5 = addLabel(this, QStringLiteral("Label5"), QStringLiteral("Comments and suggestions to"),

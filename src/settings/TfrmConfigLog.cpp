@@ -303,19 +303,6 @@ void TfrmConfigLog::done(int result) {
 
 bool TfrmConfigLog::FormClose() {
     Q_ASSERT(logHotKey1 && logHotKey2);
-    // One combination cannot reach two hot keys: the second would stay silent.
-    const TShortCut key1 = chosenKey(ComboBox1, logHotKey1);
-    if (key1 != scNone && key1 == chosenKey(ComboBox2, logHotKey2)) {
-        UserInterface::current().messageBox(
-            this, QMessageBox::Warning, QStringLiteral("Jotrix Expert"),
-            QStringLiteral("The new log entry shortcut and the log review shortcut are both "
-                           "%1. Choose a different shortcut for one of them.")
-                .arg(ShortCutToText(key1)));
-        TreeView1->setCurrentItem(TreeView1->topLevelItem(0)->child(1));
-        ComboBox2->setFocus();
-        return false;
-    }
-
     applyShortcuts();
 
     try {
@@ -349,24 +336,18 @@ void TfrmConfigLog::writeSettings() {
 }
 
 void TfrmConfigLog::applyShortcuts() {
-    struct Change {
-        THotKeyLog *hotKey;
-        TShortCut key;
-        bool enabled;
-    };
-    std::vector<Change> changes;
-    for (auto [hotKey, list] :
-         {std::pair{logHotKey1, ComboBox1}, std::pair{logHotKey2, ComboBox2}}) {
-        const TShortCut key = chosenKey(list, hotKey);
-        if (key != hotKey->Key())
-            changes.push_back({hotKey, key, hotKey->Enabled()});
+    // A combination the other hot key still holds would be refused, so both are released before
+    // either registers its new key: a swap works at once, and when both are given one
+    // combination the new-entry hot key, registering first, holds it.
+    const std::pair<THotKeyLog *, QComboBox *> hotKeys[] = {{logHotKey1, ComboBox1},
+                                                            {logHotKey2, ComboBox2}};
+    bool enabled[2];
+    for (int i = 0; i < 2; ++i) {
+        enabled[i] = hotKeys[i].first->Enabled();
+        hotKeys[i].first->SetEnabled(false);
     }
-    // A combination the other hot key still holds would be refused, so swapping the two must
-    // release both before either registers its new one.
-    for (const Change &change : changes)
-        change.hotKey->SetEnabled(false);
-    for (const Change &change : changes)
-        change.hotKey->SetHotKey(change.key);
-    for (const Change &change : changes)
-        change.hotKey->SetEnabled(change.enabled);
+    for (const auto &[hotKey, list] : hotKeys)
+        hotKey->SetHotKey(chosenKey(list, hotKey));
+    for (int i = 0; i < 2; ++i)
+        hotKeys[i].first->SetEnabled(enabled[i]);
 }

@@ -1,8 +1,11 @@
 #include "DesktopSession.h"
 #include "XClient.h"
 
+#include "platform/rtl/LoginName.h"
+
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -104,22 +107,26 @@ TEST_F(IdeOnDesktop, AnEntryTypedAndConfirmedLandsInTheProjectsLog) {
     ASSERT_TRUE(session.type(QStringLiteral("Tax now applied once")));
     ASSERT_TRUE(session.key(QStringLiteral("Tab Return")));
 
-    QFile log(folder.filePath(QStringLiteral("project1.log")));
-    const QByteArray expected = "ENTRY=Fixed the invoice total\\rTax now applied once";
+    // The unit is the editor in front, lower-cased, without ".pas"; date and time are the
+    // moment of the press, in the locale's patterns.
+    const QString logName = folder.filePath(QStringLiteral("project1.log"));
+    const QRegularExpression expected(
+        QStringLiteral("^\\[DEFAULTS\\]\r\nLOGCOUNT=1\r\n(?:\r\n)?\\[LOGENTRY1\\]\r\n"
+                       "USER=%1\r\nUNIT=%2\r\nDATE=\\d\\d/\\d\\d/\\d{2,4}\r\n"
+                       "TIME=\\d\\d:\\d\\d [AP]M\r\n"
+                       "ENTRY=Fixed the invoice total\\\\rTax now applied once\r\n$")
+            .arg(
+                QRegularExpression::escape(LoginName()),
+                QRegularExpression::escape(folder.filePath(QStringLiteral("invoices")).toLower())));
+    QString text;
     EXPECT_TRUE(DesktopSession::pollUntil(
         [&] {
-            if (!log.open(QIODevice::ReadOnly))
-                return false;
-            const bool found = log.readAll().contains(expected);
-            log.close();
-            return found;
+            QFile log(logName);
+            text = log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
+            return expected.match(text).hasMatch();
         },
-        5000));
-    log.open(QIODevice::ReadOnly);
-    const QByteArray text = log.readAll();
-    EXPECT_TRUE(text.contains("LOGCOUNT=1")) << text.toStdString();
-    EXPECT_TRUE(text.contains("[LOGENTRY1]")) << text.toStdString();
-    EXPECT_TRUE(text.contains("UNIT=")) << text.toStdString();
+        5000))
+        << text.toStdString();
     EXPECT_TRUE(DesktopSession::pollUntil(
         [this] { return visibleWindows(QStringLiteral("^Jotrix Expert$")) == 0; }, 5000));
     exitIde();

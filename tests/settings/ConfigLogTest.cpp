@@ -291,28 +291,36 @@ TEST_F(ConfigLogTest, SwappingTheShortcutsSwapsWhatTheyOpen) {
               QStringLiteral("Ctrl+Q"));
 }
 
-// One combination can reach only one hot key, so the panel says so and stays open.
-TEST_F(ConfigLogTest, TheSameShortcutForBothIsRefusedWithAMessage) {
-    openControlPanel([this](QDialog &dialog) {
-        choose(dialog, "ComboBox2", QStringLiteral("Ctrl+Q"));
-        control<QPushButton>(dialog, "Button3")->click();
-        EXPECT_TRUE(dialog.isVisible());
-        ASSERT_EQ(ui.messages().size(), 1);
-        EXPECT_EQ(ui.messages()[0].caption, QStringLiteral("Jotrix Expert"));
-        EXPECT_TRUE(ui.messages()[0].text.contains(QStringLiteral("both Ctrl+Q")));
-        // The shortcuts page shows, so the user sees what to change.
-        QStackedWidget *pages = control<QStackedWidget>(dialog, "Notebook1");
-        EXPECT_FALSE(pages->isHidden());
-        EXPECT_EQ(pages->currentWidget()->objectName(), QStringLiteral("Shortcuts"));
-        expectStored(stored(), {Absent, Absent, Absent, Absent, Absent, Absent, Absent, Absent});
+// One combination reaches one hot key only: the new-entry hot key registers first and holds
+// it, whichever of the two was changed; the review hot key stays silent.
+TEST_F(ConfigLogTest, TheSameShortcutForBothGoesToTheNewEntryHotKey) {
+    // From the defaults Ctrl+Q / Ctrl+W: the review's list changed, then the new entry's.
+    for (const char *both : {"Ctrl+Q", "Ctrl+W"}) {
+        SCOPED_TRACE(both);
+        const QString text = QString::fromLatin1(both);
+        openControlPanel([&text](QDialog &dialog) {
+            choose(dialog, "ComboBox1", text);
+            choose(dialog, "ComboBox2", text);
+            control<QPushButton>(dialog, "Button3")->click();
+        });
+        EXPECT_EQ(logHotKey1->Key(), TextToShortCut(text));
+        EXPECT_EQ(logHotKey2->Key(), TextToShortCut(text));
+        EXPECT_TRUE(logHotKey1->IsRegistered());
+        EXPECT_FALSE(logHotKey2->IsRegistered());
+        ui.onNextModal([](QDialog &dialog) {
+            EXPECT_EQ(&dialog, frmEntryLog);
+            dialog.reject();
+        });
+        EXPECT_TRUE(pressHotKey(quint16(text.back().unicode())));
+        EXPECT_TRUE(ui.allStepsUsed());
 
-        choose(dialog, "ComboBox2", QStringLiteral("Ctrl+E"));
-        control<QPushButton>(dialog, "Button3")->click();
-        EXPECT_FALSE(dialog.isVisible());
-    });
-    EXPECT_EQ(logHotKey1->Key(), TextToShortCut(QStringLiteral("Ctrl+Q")));
-    EXPECT_EQ(logHotKey2->Key(), TextToShortCut(QStringLiteral("Ctrl+E")));
-    EXPECT_TRUE(logHotKey1->IsRegistered() && logHotKey2->IsRegistered());
+        openControlPanel([](QDialog &dialog) {
+            choose(dialog, "ComboBox1", QStringLiteral("Ctrl+Q"));
+            choose(dialog, "ComboBox2", QStringLiteral("Ctrl+W"));
+            control<QPushButton>(dialog, "Button3")->click();
+        });
+        EXPECT_TRUE(logHotKey1->IsRegistered() && logHotKey2->IsRegistered());
+    }
 }
 
 TEST_F(ConfigLogTest, WithPositionSavingTurnedOffNoPositionIsWritten) {
