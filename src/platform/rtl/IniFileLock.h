@@ -1,14 +1,15 @@
 #pragma once
 
-#include <QLockFile>
 #include <QString>
 
 #include <chrono>
 
 // An advisory lock on an INI file, held for a read-modify-write that another process may be
-// doing at the same time (two IDEs adding entries to one log). It is a "<file>.lock" beside the
-// file; a lock left by a process that died is taken over. Make the TIniFile after the lock, so
-// the values the change is based on are read while no one else writes:
+// doing at the same time (two IDEs adding entries to one log). It is a kernel lock on a
+// "<file>.lock" beside the file, removed again when the lock is let go. The kernel drops the lock
+// of a process that dies, whatever it was doing, so a lock is never left behind. Make the
+// TIniFile after the lock, so the values the change is based on are read while no one else
+// writes:
 //
 //     IniFileLock lock(path);
 //     TIniFile ini(path);
@@ -19,10 +20,12 @@ public:
     // Throws EInOutError naming the file when the lock cannot be had within the timeout.
     explicit IniFileLock(const QString &fileName,
                          std::chrono::milliseconds timeout = std::chrono::seconds(10));
+    ~IniFileLock();
 
     IniFileLock(const IniFileLock &) = delete;
     IniFileLock &operator=(const IniFileLock &) = delete;
 
 private:
-    QLockFile m_lock;
+    QByteArray m_lockName;
+    int m_fd = -1;
 };
