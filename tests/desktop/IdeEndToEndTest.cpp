@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 constexpr xcb_keysym_t XK_q = 0x71;
@@ -25,6 +27,12 @@ protected:
             QFile::copy(demo.filePath(name), folder.filePath(name));
         QProcessEnvironment environment = session.environment();
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), folder.filePath("config"));
+        // Dates in the C locale's patterns, whatever the machine's locale.
+        environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+        // The print dialog proposes a PDF file in the home folder when there is no printer.
+        QDir(folder.path()).mkdir(QStringLiteral("home"));
+        environment.insert(QStringLiteral("HOME"), folder.filePath("home"));
+        writeFile(QStringLiteral("project1.log"), logBeforeStart());
         ide = std::make_unique<QProcess>();
         ide->setProcessEnvironment(environment);
         ide->setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -48,6 +56,35 @@ protected:
     QByteArray output() {
         m_output += ide->readAllStandardOutput();
         return m_output;
+    }
+
+    // What the project's log holds when the IDE starts; none by default.
+    virtual QByteArray logBeforeStart() const { return {}; }
+
+    void writeFile(const QString &name, const QByteArray &bytes) {
+        if (bytes.isEmpty())
+            return;
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    QByteArray readFile(const QString &path) const {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // Waits until the file at path holds every one of the texts.
+    bool waitForFileHolding(const QString &path, const QList<QByteArray> &texts) {
+        return DesktopSession::pollUntil([&] {
+            const QByteArray bytes = readFile(path);
+            return std::all_of(texts.begin(), texts.end(),
+                               [&](const QByteArray &text) { return bytes.contains(text); });
+        });
+    }
+
+    bool waitUntilNoWindow(const QString &captionRegex) {
+        return DesktopSession::pollUntil([&] { return visibleWindows(captionRegex) == 0; }, 5000);
     }
 
     int visibleWindows(const QString &captionRegex) {
@@ -155,6 +192,117 @@ TEST_F(IdeOnDesktop, CtrlWOpensTheReviewWindow) {
     ASSERT_TRUE(session.key(QStringLiteral("Escape")));
     EXPECT_TRUE(DesktopSession::pollUntil(
         [this] { return visibleWindows(QStringLiteral("^Jotrix Expert$")) == 0; }, 5000));
+    exitIde();
+}
+
+} // namespace
+
+namespace {
+
+// A project whose log already holds two entries.
+class ReviewOnDesktop : public IdeOnDesktop {
+protected:
+    QByteArray logBeforeStart() const override {
+        return "[DEFAULTS]\r\nLOGCOUNT=2\r\n"
+               "[LOGENTRY1]\r\nUSER=amy\r\nUNIT=c:\\demo\\main\r\nDATE=12/20/26\r\n"
+               "TIME=09:00 AM\r\nENTRY=Older entry\r\n"
+               "[LOGENTRY2]\r\nUSER=bob\r\nUNIT=c:\\demo\\invoices\r\nDATE=12/21/26\r\n"
+               "TIME=10:30 AM\r\nENTRY=Newer entry, with a comma\r\n";
+    }
+
+    void openReview() {
+        ASSERT_TRUE(session.key(QStringLiteral("ctrl+w")));
+        ASSERT_TRUE(session.waitForWindow(QStringLiteral("^Jotrix Expert$")));
+        DesktopSession::pump(300);
+    }
+
+    void closeReviewAndExit() {
+        ASSERT_TRUE(session.key(QStringLiteral("Escape")));
+        EXPECT_TRUE(waitUntilNoWindow(QStringLiteral("^Jotrix Expert$")));
+        exitIde();
+    }
+};
+
+// The newest entry is listed first and selected: Delete asks, Yes removes it from the file.
+TEST_F(ReviewOnDesktop, DeleteRemovesTheSelectedEntryAfterTheQuestion) {
+    openReview();
+    ASSERT_TRUE(session.key(QStringLiteral("Delete")));
+    DesktopSession::pump(500);
+    EXPECT_EQ(visibleWindows(QStringLiteral("^Jotrix Expert$")), 2); // the question over the review
+    ASSERT_TRUE(session.key(QStringLiteral("alt+y")));
+    const QString log = folder.filePath(QStringLiteral("project1.log"));
+    EXPECT_TRUE(DesktopSession::pollUntil([&] { return !readFile(log).contains("[LOGENTRY2]"); }));
+    const QByteArray text = readFile(log);
+    EXPECT_TRUE(text.contains("[LOGENTRY1]")) << text.toStdString();
+    EXPECT_TRUE(text.contains("LOGCOUNT=2")) << text.toStdString();
+    closeReviewAndExit();
+}
+
+TEST_F(ReviewOnDesktop, PrintWritesTheReportThroughThePrintDialog) {
+    openReview();
+    ASSERT_TRUE(session.key(QStringLiteral("ctrl+p")));
+    ASSERT_TRUE(session.waitForWindow(QStringLiteral("^Print$")));
+    ASSERT_TRUE(session.key(QStringLiteral("Return")));
+    const QString pdf = folder.filePath(QStringLiteral("home/print.pdf"));
+    ASSERT_TRUE(DesktopSession::pollUntil([&] { return QFile::exists(pdf); }));
+    QByteArray text;
+    EXPECT_TRUE(DesktopSession::pollUntil([&] {
+        session.run(QStringLiteral("pdftotext"),
+                    {QStringLiteral("-layout"), pdf, QStringLiteral("-")}, 5000, &text);
+        return text.contains("Newer entry, with a comma");
+    }));
+    EXPECT_TRUE(text.contains("Jotrix Report Log")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Older entry")) << text.toStdString();
+    EXPECT_LT(text.indexOf("Newer entry"), text.indexOf("Older entry"));
+    closeReviewAndExit();
+}
+
+TEST_F(ReviewOnDesktop, ExportFromTheContextMenuWritesTheChosenFile) {
+    openReview();
+    ASSERT_TRUE(session.key(QStringLiteral("Menu")));
+    DesktopSession::pump(300);
+    ASSERT_TRUE(session.key(QStringLiteral("x")));
+    ASSERT_TRUE(session.waitForWindow(QStringLiteral("^Jotrix: Export log details$")));
+    ASSERT_TRUE(session.type(folder.filePath(QStringLiteral("entries.csv"))));
+    ASSERT_TRUE(session.key(QStringLiteral("Return")));
+    EXPECT_TRUE(waitForFileHolding(
+        folder.filePath(QStringLiteral("entries.csv")),
+        {"Logged by,Project,Unit,Date,Time,Log Entry\r\n"
+         "bob,project1.dpr,invoices,12/21/26,10:30 AM,\"Newer entry, with a comma\"\r\n"
+         "amy,project1.dpr,main,12/20/26,09:00 AM,Older entry\r\n"}));
+    // The outcome is told in a message box over the review.
+    EXPECT_TRUE(DesktopSession::pollUntil(
+        [this] { return visibleWindows(QStringLiteral("^Jotrix Expert$")) == 2; }, 5000));
+    ASSERT_TRUE(session.key(QStringLiteral("Return")));
+    closeReviewAndExit();
+}
+
+// The control panel from the keyboard: the Shortcuts page, a new key for new entries, OK. The
+// new key works at once and the old one is free.
+TEST_F(IdeOnDesktop, ANewShortcutChosenInTheControlPanelWorksAtOnce) {
+    ASSERT_TRUE(session.run(QStringLiteral("xdotool"),
+                            {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                             QStringLiteral("--name"), QStringLiteral("^Delphi 5 - project1$"),
+                             QStringLiteral("windowactivate"), QStringLiteral("--sync")}));
+    ASSERT_TRUE(session.key(QStringLiteral("alt+t")));
+    DesktopSession::pump(300);
+    ASSERT_TRUE(session.key(QStringLiteral("Return")));
+    ASSERT_TRUE(session.waitForWindow(QStringLiteral("^Jotrix Expert$")));
+    DesktopSession::pump(300);
+    ASSERT_TRUE(session.key(QStringLiteral("Down Down")));
+    DesktopSession::pump(300);
+    ASSERT_TRUE(session.key(QStringLiteral("alt+n")));
+    ASSERT_TRUE(session.type(QStringLiteral("Ctrl+Alt+J")));
+    ASSERT_TRUE(session.key(QStringLiteral("Return")));
+    ASSERT_TRUE(waitUntilNoWindow(QStringLiteral("^Jotrix Expert$")));
+
+    ASSERT_TRUE(session.key(QStringLiteral("ctrl+q")));
+    DesktopSession::pump(700);
+    EXPECT_EQ(visibleWindows(QStringLiteral("^Jotrix Expert$")), 0);
+    ASSERT_TRUE(session.key(QStringLiteral("ctrl+alt+j")));
+    EXPECT_TRUE(session.waitForWindow(QStringLiteral("^Jotrix Expert$")));
+    ASSERT_TRUE(session.key(QStringLiteral("Escape")));
+    EXPECT_TRUE(waitUntilNoWindow(QStringLiteral("^Jotrix Expert$")));
     exitIde();
 }
 
