@@ -77,8 +77,9 @@ int WorkLogFile::append(const WorkLogEntry &entry) const {
     const IniFileLock lock(m_fileName);
     TIniFile ini(m_fileName);
     int highest = qMax(0, ini.ReadInteger(defaultsSection, logCountKey, 0));
-    for (const QString &section : ini.ReadSections())
+    ini.ForEachSection([&highest](QStringView section, const IniDocument::SectionValues &) {
         highest = qMax(highest, entryNumber(section));
+    });
     if (highest == INT_MAX)
         throw EInOutError(QStringLiteral("Cannot write %1: the log has given out every entry "
                                          "number")
@@ -109,25 +110,30 @@ void WorkLogFile::erase(int number) const {
 QList<WorkLogEntry> WorkLogFile::readAll() const {
     createIfMissing();
     const TIniFile ini(m_fileName);
-    QList<std::pair<int, QString>> sections;
-    for (const QString &section : ini.ReadSections()) {
-        if (const int number = entryNumber(section))
-            sections.append({number, section});
-    }
-    std::sort(sections.begin(), sections.end(),
-              [](const auto &a, const auto &b) { return a.first < b.first; });
-
     QList<WorkLogEntry> entries;
-    entries.reserve(sections.size());
-    const QString none;
-    for (const auto &[number, section] : sections) {
-        QString text = ini.ReadString(section, QStringLiteral("ENTRY"), none);
-        if (isBlank(text))
-            continue;
-        entries.append({number, ini.ReadString(section, QStringLiteral("USER"), none),
-                        ini.ReadString(section, QStringLiteral("UNIT"), none),
-                        ini.ReadString(section, QStringLiteral("DATE"), none),
-                        ini.ReadString(section, QStringLiteral("TIME"), none), std::move(text)});
-    }
+    entries.reserve(ini.SectionCount());
+    bool ordered = true;
+    static constexpr QStringView keys[] = {u"USER", u"UNIT", u"DATE", u"TIME", u"ENTRY"};
+    ini.ForEachSection([&](QStringView section, const IniDocument::SectionValues &values) {
+        const int number = entryNumber(section);
+        if (number == 0)
+            return;
+        std::optional<QString> found[std::size(keys)];
+        values.read(keys, found);
+        if (isBlank(found[4].value_or(QString())))
+            return;
+        ordered = ordered && (entries.isEmpty() || entries.last().number < number);
+        WorkLogEntry &entry = entries.emplace_back();
+        entry.number = number;
+        QString *fields[] = {&entry.user, &entry.unit, &entry.date, &entry.time, &entry.entry};
+        for (std::size_t k = 0; k < std::size(keys); ++k) {
+            if (found[k])
+                *fields[k] = std::move(*found[k]);
+        }
+    });
+    // The log writes its entries in rising order; only an edited file needs sorting.
+    if (!ordered)
+        std::sort(entries.begin(), entries.end(),
+                  [](const WorkLogEntry &a, const WorkLogEntry &b) { return a.number < b.number; });
     return entries;
 }

@@ -3,39 +3,156 @@
 #include "platform/rtl/CodePage.h"
 
 #include <QSet>
-#include <QStringDecoder>
+#include <QVarLengthArray>
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstring>
+#include <memory>
 
 namespace {
 
-bool isBlank(QChar c) {
-    return c == u' ' || c == u'\t';
+const QByteArray kByteOrderMark("\xEF\xBB\xBF");
+
+// Stretches of unchanged bytes this long go to the writer as they are, without a copy.
+constexpr qsizetype kDirectWrite = 64 * 1024;
+
+// The syntax characters are ASCII, and neither UTF-8 nor Windows-1252 uses an ASCII byte inside
+// another character, so lines are parsed the same on the file's bytes and on decoded text.
+template <typename Char> bool isBlank(Char c) {
+    return c == ' ' || c == '\t';
 }
 
-qsizetype firstNonBlank(QStringView text, qsizetype from = 0) {
-    while (from < text.size() && isBlank(text[from]))
+template <typename Char> qsizetype firstNonBlank(const Char *text, qsizetype from, qsizetype end) {
+    while (from < end && isBlank(text[from]))
         ++from;
     return from;
 }
 
 // End of the text once trailing blanks are dropped, never before `begin`.
-qsizetype trimmedEnd(QStringView text, qsizetype begin, qsizetype end) {
+template <typename Char> qsizetype trimmedEnd(const Char *text, qsizetype begin, qsizetype end) {
     while (end > begin && isBlank(text[end - 1]))
         --end;
     return end;
 }
 
-char16_t foldAscii(char16_t c) {
-    return (c >= u'A' && c <= u'Z') ? char16_t(c + (u'a' - u'A')) : c;
+struct LineSyntax {
+    enum Kind { Blank, Comment, Header, Entry, Other } kind = Other;
+    qsizetype nameBegin = 0; // of a header's name or an entry's key
+    qsizetype nameLength = 0;
+    qsizetype valueBegin = 0;
+};
+
+// An entry is only an entry inside a section; the caller knows where the line stands.
+template <typename Char> LineSyntax parseLine(const Char *text, qsizetype size) {
+    const qsizetype first = firstNonBlank(text, 0, size);
+    if (first == size)
+        return {LineSyntax::Blank};
+    if (text[first] == '[') {
+        for (qsizetype close = first + 1; close < size; ++close) {
+            if (text[close] == ']') {
+                const qsizetype begin = firstNonBlank(text, first + 1, close);
+                return {LineSyntax::Header, begin, trimmedEnd(text, begin, close) - begin};
+            }
+        }
+        return {LineSyntax::Other};
+    }
+    if (text[first] == ';')
+        return {LineSyntax::Comment};
+    if (text[first] == '=')
+        return {LineSyntax::Other};
+    for (qsizetype equals = first + 1; equals < size; ++equals) {
+        if (text[equals] == '=')
+            return {LineSyntax::Entry, first, trimmedEnd(text, first, equals) - first, equals + 1};
+    }
+    return {LineSyntax::Other};
+}
+
+LineSyntax parseLine(QByteArrayView line) {
+    return parseLine(reinterpret_cast<const uchar *>(line.data()), line.size());
+}
+
+LineSyntax parseLine(QStringView line) {
+    return parseLine(line.utf16(), line.size());
+}
+
+// Calls `visit(text, ending)` for each line of bytes[begin, end): the text without its line end,
+// and whether it ended in LF, CR LF or not at all.
+enum class Ending { None, Lf, CrLf };
+template <typename Visit>
+void forEachLine(QByteArrayView bytes, qsizetype begin, qsizetype end, Visit visit) {
+    const char *data = bytes.data();
+    while (begin < end) {
+        const void *found = std::memchr(data + begin, '\n', std::size_t(end - begin));
+        if (!found) {
+            visit(bytes.sliced(begin, end - begin), Ending::None);
+            return;
+        }
+        const qsizetype newline = static_cast<const char *>(found) - data;
+        const bool crlf = newline > begin && data[newline - 1] == '\r';
+        visit(bytes.sliced(begin, newline - begin - (crlf ? 1 : 0)),
+              crlf ? Ending::CrLf : Ending::Lf);
+        begin = newline + 1;
+    }
+}
+
+// Strict: no overlong forms, surrogates or code points above U+10FFFF, and no sequence cut
+// short at the end (which a streaming decoder would hold back as if more were to come).
+bool isUtf8(QByteArrayView bytes) {
+    const auto *p = reinterpret_cast<const uchar *>(bytes.data());
+    const qsizetype size = bytes.size();
+    qsizetype i = 0;
+    while (i < size) {
+        if (i + 8 <= size) {
+            quint64 word;
+            std::memcpy(&word, p + i, 8);
+            if ((word & 0x8080808080808080ULL) == 0) {
+                i += 8;
+                continue;
+            }
+        }
+        const uchar lead = p[i];
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        }
+        qsizetype following = 0;
+        uchar low = 0x80;
+        uchar high = 0xBF;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            following = 1;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            following = 2;
+            if (lead == 0xE0)
+                low = 0xA0;
+            else if (lead == 0xED)
+                high = 0x9F;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            following = 3;
+            if (lead == 0xF0)
+                low = 0x90;
+            else if (lead == 0xF4)
+                high = 0x8F;
+        } else {
+            return false;
+        }
+        if (size - i <= following || p[i + 1] < low || p[i + 1] > high)
+            return false;
+        for (qsizetype k = 2; k <= following; ++k) {
+            if ((p[i + k] & 0xC0) != 0x80)
+                return false;
+        }
+        i += following + 1;
+    }
+    return true;
+}
+
+template <typename Char> Char foldAscii(Char c) {
+    return (c >= 'A' && c <= 'Z') ? Char(c + ('a' - 'A')) : c;
 }
 
 // Names compare on ASCII letters only, so a name means the same whatever the locale.
-QString fold(QStringView name) {
-    QString folded(name.size(), Qt::Uninitialized);
-    for (qsizetype i = 0; i < name.size(); ++i)
-        folded[i] = QChar(foldAscii(name[i].unicode()));
-    return folded;
-}
-
 bool sameName(QStringView a, QStringView b) {
     if (a.size() != b.size())
         return false;
@@ -46,171 +163,462 @@ bool sameName(QStringView a, QStringView b) {
     return true;
 }
 
-bool isBlankLine(const QString &text) {
-    return firstNonBlank(text) == text.size();
+// Bytes of one file against bytes of the same file: both encodings map bytes to characters one
+// to one, and only ASCII letters fold.
+bool sameName(QByteArrayView a, QByteArrayView b) {
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        if (foldAscii(uchar(a[i])) != foldAscii(uchar(b[i])))
+            return false;
+    }
+    return true;
 }
 
-const QByteArray kByteOrderMark("\xEF\xBB\xBF");
+// Bytes against an ASCII name: a byte above 0x7F is part of a character that is not ASCII.
+bool sameAsciiName(QByteArrayView bytes, QStringView name) {
+    if (bytes.size() != name.size())
+        return false;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        if (foldAscii(char16_t(uchar(bytes[i]))) != foldAscii(name[i].unicode()))
+            return false;
+    }
+    return true;
+}
+
+bool isAscii(QStringView text) {
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
+// Over the folded ASCII characters alone, so a name hashes the same as bytes of either encoding
+// and as decoded text.
+template <typename Char> std::size_t foldHash(const Char *text, qsizetype size) {
+    std::size_t hash = 14695981039346656037ULL;
+    for (qsizetype i = 0; i < size; ++i) {
+        const auto c = std::make_unsigned_t<Char>(text[i]);
+        if (c < 0x80) {
+            hash ^= foldAscii(c);
+            hash *= 1099511628211ULL;
+        }
+    }
+    return hash;
+}
+
+bool isBlankLine(QStringView text) {
+    return firstNonBlank(text.utf16(), 0, text.size()) == text.size();
+}
 
 } // namespace
 
-qsizetype IniDocument::Section::find(QStringView key) const {
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (lines[i].keyLength > 0 && sameName(lines[i].key(), key))
-            return i;
+// Values repeat from entry to entry (a user, a unit, a date); decoded once, their text is shared.
+struct IniDocument::ValueCache {
+    static constexpr qsizetype kLongest = 32;
+    struct Slot {
+        QByteArrayView bytes;
+        QString text;
+    };
+    std::array<Slot, 256> recent;
+};
+
+QString IniDocument::decodeValue(QByteArrayView bytes, ValueCache *cache) const {
+    if (!cache || bytes.size() > ValueCache::kLongest)
+        return decode(bytes);
+    std::size_t hash = 14695981039346656037ULL;
+    for (const char c : bytes) {
+        hash ^= uchar(c);
+        hash *= 1099511628211ULL;
     }
-    return -1;
+    ValueCache::Slot &slot = cache->recent[(hash ^ (hash >> 32)) % cache->recent.size()];
+    if (slot.text.isNull() || slot.bytes != bytes) {
+        slot.bytes = bytes;
+        slot.text = decode(bytes);
+    }
+    return slot.text;
 }
 
-IniDocument IniDocument::fromBytes(QByteArrayView bytes) {
+IniDocument IniDocument::fromBytes(QByteArray bytes) {
     IniDocument doc;
-    QByteArrayView body = bytes;
-    if (body.startsWith(kByteOrderMark)) {
-        doc.m_byteOrderMark = true;
-        body = body.sliced(kByteOrderMark.size());
-    }
-    // The mark was taken off above; a second one is text and stays.
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
-    QString text = utf8(body);
-    if (utf8.hasError()) {
-        doc.m_encoding = Encoding::Windows1252;
-        doc.m_byteOrderMark = false;
-        text = CodePage::fromWindows1252(bytes);
-    }
-
-    bool endingSeen = false;
     qsizetype pos = 0;
-    while (pos < text.size()) {
-        const qsizetype newline = text.indexOf(u'\n', pos);
-        qsizetype end = newline < 0 ? text.size() : newline;
-        if (newline >= 0) {
-            const bool crlf = end > pos && text[end - 1] == u'\r';
-            if (!endingSeen)
-                doc.m_lf = !crlf;
-            endingSeen = true;
-            if (crlf)
-                --end;
-        }
-        doc.addLine(text.mid(pos, end - pos));
-        if (newline < 0)
-            break;
-        pos = newline + 1;
+    const bool mark = bytes.startsWith(kByteOrderMark);
+    // The mark is not text; a second one is, and stays.
+    if (isUtf8(QByteArrayView(bytes).sliced(mark ? kByteOrderMark.size() : 0))) {
+        doc.m_byteOrderMark = mark;
+        pos = mark ? kByteOrderMark.size() : 0;
+    } else {
+        doc.m_encoding = Encoding::Windows1252;
     }
+    doc.m_bytes = std::move(bytes);
+    doc.m_sections[0].begin = doc.m_sections[0].bodyBegin = pos;
+
+    const QByteArrayView all(doc.m_bytes);
+    bool endingSeen = false;
+    qsizetype lineBegin = pos;
+    forEachLine(all, pos, all.size(), [&](QByteArrayView text, Ending ending) {
+        const qsizetype begin = lineBegin;
+        lineBegin += text.size() + (ending == Ending::CrLf ? 2 : ending == Ending::Lf ? 1 : 0);
+        if (ending != Ending::None && !endingSeen) {
+            doc.m_lf = ending == Ending::Lf;
+            endingSeen = true;
+        }
+        const LineSyntax syntax = parseLine(text);
+        if (syntax.kind == LineSyntax::Header) {
+            doc.m_sections.last().end = begin;
+            Section &section = doc.m_sections.emplace_back();
+            section.begin = begin;
+            section.bodyBegin = lineBegin;
+            section.nameBegin = begin + syntax.nameBegin;
+            section.nameLength = syntax.nameLength;
+        } else if (syntax.kind == LineSyntax::Other ||
+                   (syntax.kind == LineSyntax::Entry && doc.m_sections.size() == 1)) {
+            // Entries before the first section belong nowhere and are kept as text.
+            ++doc.m_unparsedLines;
+        }
+        // A rewrite ends every line as the first one ends; a line ending in CR keeps it.
+        const bool exact = ending == (doc.m_lf ? Ending::Lf : Ending::CrLf) ||
+                           (doc.m_lf && ending == Ending::CrLf && text.endsWith('\r'));
+        doc.m_sections.last().exact &= exact;
+    });
+    doc.m_sections.last().end = all.size();
+    doc.rebuildIndex();
     return doc;
 }
 
-void IniDocument::addLine(QString text) {
-    const qsizetype first = firstNonBlank(text);
-    if (first < text.size()) {
-        const QChar lead = text[first];
-        if (lead == u'[') {
-            const qsizetype close = text.indexOf(u']', first + 1);
-            if (close >= 0) {
-                Section section;
-                section.nameBegin = firstNonBlank(text, first + 1);
-                section.nameLength = trimmedEnd(text, section.nameBegin, close) - section.nameBegin;
-                section.header = std::move(text);
-                indexFirst(section.name(), m_sections.size());
-                m_sections.append(std::move(section));
-                return;
-            }
-        } else if (lead != u';') {
-            const qsizetype equals = text.indexOf(u'=', first);
-            // Entries before the first section belong nowhere and are kept as text.
-            if (equals > first && m_sections.size() > 1) {
-                Line line;
-                line.keyBegin = first;
-                line.keyLength = trimmedEnd(text, first, equals) - first;
-                line.valueBegin = equals + 1;
-                line.text = std::move(text);
-                m_sections.last().lines.append(std::move(line));
-                return;
-            }
-        } else {
-            m_sections.last().lines.append(Line{std::move(text)});
-            return;
+QString IniDocument::decode(QByteArrayView bytes) const {
+    return m_encoding == Encoding::Utf8 ? QString::fromUtf8(bytes)
+                                        : CodePage::fromWindows1252(bytes);
+}
+
+bool IniDocument::editsFitWindows1252() const {
+    for (const Section &section : m_sections) {
+        if (section.edited < 0)
+            continue;
+        const EditedSection &edited = m_edited[section.edited];
+        if (!CodePage::fitsWindows1252(edited.header))
+            return false;
+        for (const Line &line : edited.lines) {
+            if (!CodePage::fitsWindows1252(line.text))
+                return false;
         }
-        ++m_unparsedLines;
     }
-    m_sections.last().lines.append(Line{std::move(text)});
+    return true;
+}
+
+void IniDocument::appendSection(const Section &section, bool utf8, QByteArray &out) const {
+    const QByteArrayView ending = m_lf ? QByteArrayView("\n") : QByteArrayView("\r\n");
+    // A line that ends in CR keeps it only when CR LF follows: LF alone would read back as the
+    // end of the line.
+    const auto appendLine = [&](QByteArrayView text) {
+        out.append(text);
+        if (m_lf && text.endsWith('\r'))
+            out.append('\r');
+        out.append(ending);
+    };
+    const auto appendText = [&](const QString &text) {
+        appendLine(utf8 ? text.toUtf8() : CodePage::toWindows1252(text));
+    };
+    if (section.edited >= 0) {
+        const EditedSection &edited = m_edited[section.edited];
+        if (!edited.header.isNull())
+            appendText(edited.header);
+        for (const Line &line : edited.lines)
+            appendText(line.text);
+        return;
+    }
+    const bool convert = utf8 && m_encoding == Encoding::Windows1252;
+    forEachLine(m_bytes, section.begin, section.end, [&](QByteArrayView text, Ending) {
+        if (convert)
+            appendLine(CodePage::fromWindows1252(text).toUtf8());
+        else
+            appendLine(text);
+    });
+}
+
+bool IniDocument::write(const std::function<bool(QByteArrayView)> &write) const {
+    const bool utf8 = m_encoding == Encoding::Utf8 || !editsFitWindows1252();
+    const bool copyBytes = !(utf8 && m_encoding == Encoding::Windows1252);
+    QByteArray pending;
+    if (utf8 && m_byteOrderMark)
+        pending.append(kByteOrderMark);
+    const auto flush = [&] {
+        if (pending.isEmpty())
+            return true;
+        const bool written = write(pending);
+        pending.clear();
+        return written;
+    };
+    for (qsizetype i = 0; i < m_sections.size();) {
+        const Section &section = m_sections[i];
+        if (!copyBytes || section.edited >= 0 || !section.exact) {
+            appendSection(section, utf8, pending);
+            ++i;
+        } else {
+            // Unchanged sections that lie next to each other in the file go in one piece.
+            const qsizetype begin = section.begin;
+            qsizetype end = section.end;
+            for (++i; i < m_sections.size(); ++i) {
+                const Section &next = m_sections[i];
+                if (next.edited >= 0 || !next.exact || next.begin != end)
+                    break;
+                end = next.end;
+            }
+            const QByteArrayView run = bytes(begin, end - begin);
+            if (run.size() >= kDirectWrite) {
+                if (!flush() || !write(run))
+                    return false;
+                continue;
+            }
+            pending.append(run);
+        }
+        if (pending.size() >= kDirectWrite && !flush())
+            return false;
+    }
+    return flush();
 }
 
 QByteArray IniDocument::toBytes() const {
-    const QLatin1StringView ending = m_lf ? QLatin1StringView("\n") : QLatin1StringView("\r\n");
-    qsizetype size = 0;
-    for (const Section &section : m_sections) {
-        size += section.header.size() + ending.size() + 1;
-        for (const Line &line : section.lines)
-            size += line.text.size() + ending.size() + 1;
-    }
-    QString text;
-    text.reserve(size);
-    // A line that ends in CR keeps it only when CR LF follows: LF alone would read back as the
-    // end of the line.
-    const auto appendLine = [&](const QString &line) {
-        text.append(line);
-        if (m_lf && line.endsWith(u'\r'))
-            text.append(u'\r');
-        text.append(ending);
-    };
-    for (const Section &section : m_sections) {
-        if (!section.header.isNull())
-            appendLine(section.header);
-        for (const Line &line : section.lines)
-            appendLine(line.text);
-    }
-    if (m_encoding == Encoding::Windows1252 && CodePage::fitsWindows1252(text))
-        return CodePage::toWindows1252(text);
-    QByteArray bytes = m_byteOrderMark ? kByteOrderMark : QByteArray();
-    bytes.append(text.toUtf8());
-    return bytes;
+    QByteArray out;
+    write([&out](QByteArrayView piece) {
+        out.append(piece);
+        return true;
+    });
+    return out;
 }
 
-const IniDocument::Section *IniDocument::findSection(QStringView name) const {
-    const qsizetype index = m_index.value(fold(name), -1);
-    return index < 0 ? nullptr : &m_sections[index];
+bool IniDocument::sectionNamed(qsizetype index, QStringView name, bool asciiName) const {
+    const Section &section = m_sections[index];
+    if (section.edited >= 0)
+        return sameName(m_edited[section.edited].name(), name);
+    const QByteArrayView own = bytes(section.nameBegin, section.nameLength);
+    return asciiName ? sameAsciiName(own, name) : sameName(decode(own), name);
+}
+
+bool IniDocument::sameSectionName(qsizetype a, qsizetype b) const {
+    const Section &first = m_sections[a];
+    const Section &second = m_sections[b];
+    if (first.edited < 0 && second.edited < 0)
+        return sameName(bytes(first.nameBegin, first.nameLength),
+                        bytes(second.nameBegin, second.nameLength));
+    if (first.edited >= 0)
+        std::swap(a, b);
+    const QStringView name = m_edited[m_sections[b].edited].name();
+    return sectionNamed(a, name, isAscii(name));
+}
+
+std::size_t IniDocument::sectionHash(qsizetype index) const {
+    const Section &section = m_sections[index];
+    if (section.edited >= 0) {
+        const QStringView name = m_edited[section.edited].name();
+        return foldHash(name.utf16(), name.size());
+    }
+    return foldHash(m_bytes.constData() + section.nameBegin, section.nameLength);
+}
+
+qsizetype IniDocument::findSection(QStringView name) const {
+    if (m_slots.empty())
+        return -1;
+    const bool ascii = isAscii(name);
+    const std::size_t mask = m_slots.size() - 1;
+    for (std::size_t slot = foldHash(name.utf16(), name.size()) & mask;; slot = (slot + 1) & mask) {
+        const qsizetype index = m_slots[slot];
+        if (index < 0 || sectionNamed(index, name, ascii))
+            return index;
+    }
+}
+
+void IniDocument::rebuildIndex() {
+    const std::size_t size = std::bit_ceil(std::size_t(qMax<qsizetype>(16, 2 * m_sections.size())));
+    m_slots.assign(size, -1);
+    m_indexed = 0;
+    for (qsizetype i = 1; i < m_sections.size(); ++i)
+        index(i);
+}
+
+// Of several sections with one name, the first is the one read and written.
+void IniDocument::index(qsizetype section) {
+    if (2 * (m_indexed + 1) > qsizetype(m_slots.size())) {
+        rebuildIndex(); // sized for every section, this one included
+        return;
+    }
+    const std::size_t mask = m_slots.size() - 1;
+    for (std::size_t slot = sectionHash(section) & mask;; slot = (slot + 1) & mask) {
+        const qsizetype index = m_slots[slot];
+        if (index < 0) {
+            m_slots[slot] = section;
+            ++m_indexed;
+            m_sections[section].first = true;
+            return;
+        }
+        if (sameSectionName(index, section)) {
+            m_sections[section].first = false;
+            return;
+        }
+    }
+}
+
+void IniDocument::sectionValues(qsizetype index, std::span<const QStringView> keys,
+                                std::span<std::optional<QString>> found, ValueCache *cache) const {
+    Q_ASSERT(keys.size() == found.size());
+    qsizetype missing = qsizetype(keys.size());
+    const Section &section = m_sections[index];
+    if (section.edited >= 0) {
+        for (const Line &line : m_edited[section.edited].lines) {
+            for (std::size_t k = 0; missing > 0 && line.keyLength > 0 && k < keys.size(); ++k) {
+                if (!found[k] && sameName(line.key(), keys[k])) {
+                    found[k] = line.text.mid(line.valueBegin);
+                    --missing;
+                    break;
+                }
+            }
+        }
+        return;
+    }
+    QVarLengthArray<bool, 8> ascii;
+    for (const QStringView key : keys)
+        ascii.append(isAscii(key));
+    const char *data = m_bytes.constData();
+    qsizetype begin = section.bodyBegin;
+    while (missing > 0 && begin < section.end) {
+        const void *newline = std::memchr(data + begin, '\n', std::size_t(section.end - begin));
+        const qsizetype next =
+            newline ? static_cast<const char *>(newline) - data + 1 : section.end;
+        // A CR left on the text changes nothing here: it can only end the value, and values are
+        // cut below.
+        const QByteArrayView text = bytes(begin, next - begin);
+        begin = next;
+        const LineSyntax syntax = parseLine(text);
+        if (syntax.kind != LineSyntax::Entry)
+            continue;
+        const QByteArrayView name = text.sliced(syntax.nameBegin, syntax.nameLength);
+        for (std::size_t k = 0; k < keys.size(); ++k) {
+            if (found[k] ||
+                !(ascii[k] ? sameAsciiName(name, keys[k]) : sameName(decode(name), keys[k])))
+                continue;
+            QByteArrayView value = text.sliced(syntax.valueBegin);
+            if (value.endsWith('\n'))
+                value.chop(value.endsWith("\r\n") ? 2 : 1);
+            found[k] = decodeValue(value, cache);
+            --missing;
+            break;
+        }
+    }
+}
+
+std::optional<QString> IniDocument::SectionValues::value(QStringView key) const {
+    std::optional<QString> found;
+    read({&key, 1}, {&found, 1});
+    return found;
+}
+
+void IniDocument::SectionValues::read(std::span<const QStringView> keys,
+                                      std::span<std::optional<QString>> found) const {
+    m_document.sectionValues(m_section, keys, found, m_cache);
 }
 
 std::optional<QString> IniDocument::value(QStringView section, QStringView key) const {
-    const Section *found = findSection(section);
-    if (!found)
-        return std::nullopt;
-    const qsizetype index = found->find(key);
+    const qsizetype index = findSection(section);
     if (index < 0)
         return std::nullopt;
-    const Line &line = found->lines[index];
-    return line.text.mid(line.valueBegin);
+    return SectionValues(*this, index).value(key);
 }
 
 bool IniDocument::sectionExists(QStringView section) const {
-    return findSection(section) != nullptr;
+    return findSection(section) >= 0;
 }
 
 QStringList IniDocument::keys(QStringView section) const {
     QStringList names;
-    const Section *found = findSection(section);
-    if (!found)
+    const qsizetype index = findSection(section);
+    if (index < 0)
         return names;
+    QStringList all;
+    const Section &found = m_sections[index];
+    if (found.edited >= 0) {
+        for (const Line &line : m_edited[found.edited].lines) {
+            if (line.keyLength > 0)
+                all.append(line.key().toString());
+        }
+    } else {
+        forEachLine(m_bytes, found.bodyBegin, found.end, [&](QByteArrayView text, Ending) {
+            const LineSyntax syntax = parseLine(text);
+            if (syntax.kind == LineSyntax::Entry)
+                all.append(decode(text.sliced(syntax.nameBegin, syntax.nameLength)));
+        });
+    }
     QSet<QString> seen;
-    for (const Line &line : found->lines) {
-        if (line.keyLength == 0)
-            continue;
-        const QString folded = fold(line.key());
+    for (const QString &name : all) {
+        QString folded = name;
+        for (QChar &c : folded)
+            c = QChar(foldAscii(c.unicode()));
         if (seen.contains(folded))
             continue;
         seen.insert(folded);
-        names.append(line.key().toString());
+        names.append(name);
     }
     return names;
 }
 
+void IniDocument::forEachSection(
+    const std::function<void(QStringView name, const SectionValues &values)> &visit) const {
+    QString buffer;
+    const auto cache = std::make_unique<ValueCache>();
+    for (qsizetype i = 1; i < m_sections.size(); ++i) {
+        const Section &section = m_sections[i];
+        if (!section.first)
+            continue;
+        QStringView name;
+        if (section.edited >= 0) {
+            name = m_edited[section.edited].name();
+        } else {
+            // ASCII names, the usual kind, are widened into one buffer kept from call to call.
+            const QByteArrayView own = bytes(section.nameBegin, section.nameLength);
+            if (std::all_of(own.begin(), own.end(), [](char c) { return uchar(c) < 0x80; })) {
+                buffer.resize(own.size());
+                QChar *out = buffer.data();
+                for (qsizetype k = 0; k < own.size(); ++k)
+                    out[k] = QChar(uchar(own[k]));
+            } else {
+                buffer = decode(own);
+            }
+            name = buffer;
+        }
+        visit(name, SectionValues(*this, i, cache.get()));
+    }
+}
+
 QStringList IniDocument::sections() const {
     QStringList names;
-    for (qsizetype i = 1; i < m_sections.size(); ++i) {
-        if (m_index.value(fold(m_sections[i].name())) == i)
-            names.append(m_sections[i].name().toString());
-    }
+    forEachSection(
+        [&names](QStringView name, const SectionValues &) { names.append(name.toString()); });
     return names;
+}
+
+IniDocument::EditedSection &IniDocument::edit(qsizetype index) {
+    Section &section = m_sections[index];
+    if (section.edited >= 0)
+        return m_edited[section.edited];
+    EditedSection edited;
+    bool header = true;
+    forEachLine(m_bytes, section.begin, section.end, [&](QByteArrayView bytes, Ending) {
+        QString text = decode(bytes);
+        const LineSyntax syntax = parseLine(text);
+        if (header) {
+            edited.nameBegin = syntax.nameBegin;
+            edited.nameLength = syntax.nameLength;
+            edited.header = std::move(text);
+            header = false;
+            return;
+        }
+        Line &line = edited.lines.emplace_back();
+        if (syntax.kind == LineSyntax::Entry) {
+            line.keyBegin = syntax.nameBegin;
+            line.keyLength = syntax.nameLength;
+            line.valueBegin = syntax.valueBegin;
+        }
+        line.text = std::move(text);
+    });
+    section.edited = m_edited.size();
+    m_edited.append(std::move(edited));
+    return m_edited.last();
 }
 
 void IniDocument::setValue(QStringView section, QStringView key, QStringView value) {
@@ -219,24 +627,25 @@ void IniDocument::setValue(QStringView section, QStringView key, QStringView val
     line.keyLength = key.size();
     line.valueBegin = key.size() + 1;
 
-    const qsizetype index = m_index.value(fold(section), -1);
+    const qsizetype index = findSection(section);
     if (index < 0) {
-        Section added;
+        EditedSection &added = m_edited.emplace_back();
         added.header = u'[' + section.toString() + u']';
         added.nameBegin = 1;
         added.nameLength = section.size();
         added.lines.append(std::move(line));
-        m_index.insert(fold(section), m_sections.size());
-        m_sections.append(std::move(added));
+        Section &entry = m_sections.emplace_back();
+        entry.edited = m_edited.size() - 1;
+        this->index(m_sections.size() - 1);
         return;
     }
-    Section &target = m_sections[index];
-    const qsizetype existing = target.find(key);
-    if (existing >= 0) {
-        Line &old = target.lines[existing];
-        old.text.truncate(old.valueBegin);
-        old.text.append(value);
-        return;
+    EditedSection &target = edit(index);
+    for (Line &old : target.lines) {
+        if (old.keyLength > 0 && sameName(old.key(), key)) {
+            old.text.truncate(old.valueBegin);
+            old.text.append(value);
+            return;
+        }
     }
     // Blank lines at the end of a section keep separating it from the next one.
     qsizetype at = target.lines.size();
@@ -246,32 +655,26 @@ void IniDocument::setValue(QStringView section, QStringView key, QStringView val
 }
 
 bool IniDocument::eraseSection(QStringView section) {
-    const auto removed = m_sections.removeIf(
-        [section](const Section &s) { return !s.header.isNull() && sameName(s.name(), section); });
-    if (removed == 0)
+    const bool ascii = isAscii(section);
+    QList<Section> kept;
+    kept.reserve(m_sections.size());
+    kept.append(m_sections[0]);
+    for (qsizetype i = 1; i < m_sections.size(); ++i) {
+        if (!sectionNamed(i, section, ascii))
+            kept.append(m_sections[i]);
+    }
+    if (kept.size() == m_sections.size())
         return false;
+    m_sections = std::move(kept);
     rebuildIndex();
     return true;
 }
 
 bool IniDocument::deleteKey(QStringView section, QStringView key) {
-    const qsizetype index = m_index.value(fold(section), -1);
-    if (index < 0)
+    const qsizetype index = findSection(section);
+    if (index < 0 || !SectionValues(*this, index).value(key))
         return false;
-    return m_sections[index].lines.removeIf([key](const Line &line) {
+    return edit(index).lines.removeIf([key](const Line &line) {
         return line.keyLength > 0 && sameName(line.key(), key);
     }) > 0;
-}
-
-void IniDocument::rebuildIndex() {
-    m_index.clear();
-    for (qsizetype i = 1; i < m_sections.size(); ++i)
-        indexFirst(m_sections[i].name(), i);
-}
-
-// Of several sections with one name, the first is the one read and written.
-void IniDocument::indexFirst(QStringView name, qsizetype index) {
-    QString folded = fold(name);
-    if (!m_index.contains(folded))
-        m_index.insert(std::move(folded), index);
 }

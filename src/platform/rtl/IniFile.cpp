@@ -81,10 +81,10 @@ TIniFile::TIniFile(const QString &fileName)
             return;
         throw EInOutError(failure(QStringLiteral("read"), fileName, file.errorString()));
     }
-    const QByteArray bytes = file.readAll();
+    QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw EInOutError(failure(QStringLiteral("read"), fileName, file.errorString()));
-    m_document = IniDocument::fromBytes(bytes);
+    m_document = IniDocument::fromBytes(std::move(bytes));
 }
 
 QString TIniFile::ReadString(const QString &section, const QString &ident,
@@ -125,6 +125,11 @@ QStringList TIniFile::ReadSection(const QString &section) const {
 
 QStringList TIniFile::ReadSections() const {
     return m_document.sections();
+}
+
+void TIniFile::ForEachSection(
+    const std::function<void(QStringView, const IniDocument::SectionValues &)> &visit) const {
+    m_document.forEachSection(visit);
 }
 
 void TIniFile::EraseSection(const QString &section) {
@@ -168,9 +173,9 @@ void TIniFile::changed() {
 }
 
 void TIniFile::save() {
-    const QByteArray bytes = m_document.toBytes();
     QSaveFile file(m_fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !writeAll(file, bytes) ||
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
+        !m_document.write([&file](QByteArrayView bytes) { return writeAll(file, bytes); }) ||
         !file.commit())
         throw EInOutError(failure(QStringLiteral("write"), m_fileName, file.errorString()));
     m_unsaved = false;

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // A private-profile (INI) file. The file is read once, when the object is made; reads are served
 // from memory and every write replaces the whole file atomically, so a crash or a full disk
 // leaves either the old file or the new one, never half of one. Syntax, name matching and
@@ -44,6 +46,13 @@ public:
     bool SectionExists(const QString &section) const;
     QStringList ReadSection(const QString &section) const;
     QStringList ReadSections() const;
+    // How many names ReadSections() lists.
+    qsizetype SectionCount() const { return m_document.sectionCount(); }
+    // Each section ReadSections() lists, in that order, with its values: one pass for a reader
+    // of the whole file. The name is valid for the call only.
+    void ForEachSection(
+        const std::function<void(QStringView name, const IniDocument::SectionValues &values)>
+            &visit) const;
     // Every section of that name, with all its keys.
     void EraseSection(const QString &section);
     void DeleteKey(const QString &section, const QString &ident);

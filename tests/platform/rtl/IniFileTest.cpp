@@ -9,6 +9,7 @@
 
 #include <climits>
 #include <csignal>
+#include <optional>
 #include <sys/resource.h>
 
 namespace {
@@ -74,6 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ReadRow{"[A]\nk=caf\xC3\xA9\n", "A", "k", "caf\xC3\xA9"},
                     // Not UTF-8, so Windows-1252.
                     ReadRow{"[A]\nk=caf\xE9 \x80\n", "A", "k", "caf\xC3\xA9 \xE2\x82\xAC"},
+                    // A last byte that would open a UTF-8 sequence is Windows-1252 too.
+                    ReadRow{"[A]\nk=caf\xE9", "A", "k", "caf\xC3\xA9"},
                     ReadRow{"[A]\nk=1\n", "B", "k", nullptr}, ReadRow{"", "A", "k", nullptr}));
 
 struct IntegerRow {
@@ -114,6 +117,28 @@ TEST_F(IniFileTest, ListsSectionsAndKeysInFileOrderOnce) {
     EXPECT_TRUE(ini.ReadSection("A").isEmpty());
     EXPECT_TRUE(ini.SectionExists("a"));
     EXPECT_FALSE(ini.SectionExists("C"));
+}
+
+TEST_F(IniFileTest, ForEachSectionVisitsWhatReadSectionsListsWithTheirValues) {
+    TIniFile ini(withFile("[B]\nk=1\nK=2\nj=\xC3\xA9\n[A]\n[b]\nk=3\nq=4\n[C]\nk=5\n"));
+    ini.WriteString("C", "k", "6");
+    static constexpr QStringView keys[] = {u"K", u"J", u"q"};
+    QStringList names;
+    QStringList values;
+    ini.ForEachSection([&](QStringView name, const IniDocument::SectionValues &section) {
+        names.append(name.toString());
+        std::optional<QString> found[std::size(keys)];
+        section.read(keys, found);
+        QStringList row;
+        for (const std::optional<QString> &value : found)
+            row.append(value.value_or("-"));
+        values.append(row.join(u','));
+        EXPECT_EQ(section.value(u"k"), found[0]);
+    });
+    EXPECT_EQ(names, QStringList({"B", "A", "C"}));
+    EXPECT_EQ(names, ini.ReadSections());
+    EXPECT_EQ(ini.SectionCount(), names.size());
+    EXPECT_EQ(values, QStringList({QStringLiteral("1,\u00e9,-"), "-,-,-", "6,-,-"}));
 }
 
 TEST_F(IniFileTest, MissingFileReadsEmptyAndIsNotCreated) {
@@ -162,6 +187,13 @@ TEST_F(IniFileTest, LinesEndingInLfStaySo) {
     EXPECT_EQ(TIniFile(logPath()).ReadString("A", "j", ""), "2\r");
 }
 
+TEST_F(IniFileTest, RewriteEndsEveryLineAsTheFirstOneEnds) {
+    // [B] and [C] are not changed, but their lines end otherwise than the first one.
+    TIniFile ini(withFile("[A]\r\nk=1\r\n[B]\nj=2\r\n[C]\r\nx=1"));
+    ini.WriteString("A", "k", "3");
+    EXPECT_EQ(fileBytes(logPath()), "[A]\r\nk=3\r\n[B]\r\nj=2\r\n[C]\r\nx=1\r\n");
+}
+
 struct EncodingRow {
     const char *before;
     const char *written; // UTF-8
@@ -186,6 +218,8 @@ INSTANTIATE_TEST_SUITE_P(
         EncodingRow{"[A]\r\nk=caf\xE9\r\n", "\xE2\x82\xAC", "[A]\r\nk=caf\xE9\r\nj=\x80\r\n"},
         // Omega has no place in Windows-1252: the whole file becomes UTF-8.
         EncodingRow{"[A]\r\nk=caf\xE9\r\n", "\xCE\xA9", "[A]\r\nk=caf\xC3\xA9\r\nj=\xCE\xA9\r\n"},
+        EncodingRow{"[A]\r\nk=1\r\n[B]\r\nv=\xE9\r\n", "\xCE\xA9",
+                    "[A]\r\nk=1\r\nj=\xCE\xA9\r\n[B]\r\nv=\xC3\xA9\r\n"},
         EncodingRow{"[A]\r\nk=caf\xC3\xA9\r\n", "\xE2\x82\xAC",
                     "[A]\r\nk=caf\xC3\xA9\r\nj=\xE2\x82\xAC\r\n"},
         EncodingRow{"\xEF\xBB\xBF[A]\r\n", "x", "\xEF\xBB\xBF[A]\r\nj=x\r\n"},
