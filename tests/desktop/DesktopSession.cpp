@@ -57,10 +57,16 @@ bool DesktopSession::run(const QString &program, const QStringList &arguments, i
 }
 
 bool DesktopSession::waitForWindow(const QString &captionRegex, int timeoutMs) const {
-    return run(QStringLiteral("xdotool"),
-               {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
-                QStringLiteral("--name"), captionRegex},
-               timeoutMs);
+    // A search walks the window tree; a window that goes away during the walk (a menu closing)
+    // makes xdotool fail, so each search is one try and the wait repeats it.
+    return pollUntil(
+        [&] {
+            return run(QStringLiteral("xdotool"),
+                       {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                        QStringLiteral("--name"), captionRegex},
+                       timeoutMs);
+        },
+        timeoutMs);
 }
 
 bool DesktopSession::key(const QString &keys) const {
