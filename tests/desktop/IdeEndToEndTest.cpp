@@ -97,11 +97,25 @@ protected:
     }
 
     // File > Exit from the keyboard, as a user closes the IDE.
-    void exitIde() {
+    void activateMainWindow() {
         ASSERT_TRUE(session.run(QStringLiteral("xdotool"),
                                 {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
                                  QStringLiteral("--name"), QStringLiteral("^Delphi 5 - project1$"),
                                  QStringLiteral("windowactivate"), QStringLiteral("--sync")}));
+    }
+
+    // Tools > Jotrix Control Panel... from the keyboard. The Tools menu's own first entries are
+    // greyed out, so the keyboard lands on the add-in's item first.
+    void openControlPanel() {
+        activateMainWindow();
+        ASSERT_TRUE(session.key(QStringLiteral("alt+t")));
+        DesktopSession::pump(300);
+        ASSERT_TRUE(session.key(QStringLiteral("Return")));
+        ASSERT_TRUE(session.waitForWindow(QStringLiteral("^Jotrix Expert$")));
+    }
+
+    void exitIde() {
+        activateMainWindow();
         ASSERT_TRUE(session.key(QStringLiteral("alt+f")));
         DesktopSession::pump(300);
         ASSERT_TRUE(session.key(QStringLiteral("x")));
@@ -169,17 +183,8 @@ TEST_F(IdeOnDesktop, AnEntryTypedAndConfirmedLandsInTheProjectsLog) {
     exitIde();
 }
 
-// The Tools menu's own first entries are greyed out, so the keyboard lands on the add-in's
-// item first.
 TEST_F(IdeOnDesktop, TheToolsMenuItemOpensTheControlPanel) {
-    ASSERT_TRUE(session.run(QStringLiteral("xdotool"),
-                            {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                             QStringLiteral("--name"), QStringLiteral("^Delphi 5 - project1$"),
-                             QStringLiteral("windowactivate"), QStringLiteral("--sync")}));
-    ASSERT_TRUE(session.key(QStringLiteral("alt+t")));
-    DesktopSession::pump(300);
-    ASSERT_TRUE(session.key(QStringLiteral("Return")));
-    ASSERT_TRUE(session.waitForWindow(QStringLiteral("^Jotrix Expert$")));
+    openControlPanel();
     ASSERT_TRUE(session.key(QStringLiteral("Escape")));
     EXPECT_TRUE(DesktopSession::pollUntil(
         [this] { return visibleWindows(QStringLiteral("^Jotrix Expert$")) == 0; }, 5000));
@@ -280,14 +285,7 @@ TEST_F(ReviewOnDesktop, ExportFromTheContextMenuWritesTheChosenFile) {
 // The control panel from the keyboard: the Shortcuts page, a new key for new entries, OK. The
 // new key works at once and the old one is free.
 TEST_F(IdeOnDesktop, ANewShortcutChosenInTheControlPanelWorksAtOnce) {
-    ASSERT_TRUE(session.run(QStringLiteral("xdotool"),
-                            {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                             QStringLiteral("--name"), QStringLiteral("^Delphi 5 - project1$"),
-                             QStringLiteral("windowactivate"), QStringLiteral("--sync")}));
-    ASSERT_TRUE(session.key(QStringLiteral("alt+t")));
-    DesktopSession::pump(300);
-    ASSERT_TRUE(session.key(QStringLiteral("Return")));
-    ASSERT_TRUE(session.waitForWindow(QStringLiteral("^Jotrix Expert$")));
+    openControlPanel();
     DesktopSession::pump(300);
     ASSERT_TRUE(session.key(QStringLiteral("Down Down")));
     DesktopSession::pump(300);
