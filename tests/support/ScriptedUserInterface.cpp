@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-int ScriptedUserInterface::showModal(QDialog &dialog)
-{
+int ScriptedUserInterface::showModal(QDialog &dialog) {
     ++m_modalCount;
     dialog.setResult(QDialog::Rejected);
     dialog.show();
@@ -25,8 +24,7 @@ QMessageBox::StandardButton ScriptedUserInterface::messageBox(QWidget *, QMessag
                                                               const QString &caption,
                                                               const QString &text,
                                                               QMessageBox::StandardButtons buttons,
-                                                              QMessageBox::StandardButton)
-{
+                                                              QMessageBox::StandardButton) {
     m_messages.append({icon, caption, text});
     if (!m_answers.isEmpty())
         return m_answers.takeFirst();
@@ -38,14 +36,12 @@ QMessageBox::StandardButton ScriptedUserInterface::messageBox(QWidget *, QMessag
     return QMessageBox::NoButton;
 }
 
-QString ScriptedUserInterface::saveFileName(QWidget *, const SaveRequest &request)
-{
+QString ScriptedUserInterface::saveFileName(QWidget *, const SaveRequest &request) {
     m_saveRequests.append(request);
     return m_saveAnswers.isEmpty() ? QString() : m_saveAnswers.takeFirst();
 }
 
-bool ScriptedUserInterface::printerSetup(QWidget *, QPrinter &printer)
-{
+bool ScriptedUserInterface::printerSetup(QWidget *, QPrinter &printer) {
     if (m_printerSteps.isEmpty()) {
         ADD_FAILURE() << "unexpected printer set-up dialog";
         return false;

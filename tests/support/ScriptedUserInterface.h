@@ -9,12 +9,10 @@
 
 // Plays the user: each modal window is shown (so its show handlers run), handed to the next
 // scripted step, which must close it; message boxes are recorded and answered from a queue.
-class ScriptedUserInterface : public UserInterface
-{
+class ScriptedUserInterface : public UserInterface {
 public:
     using ModalStep = std::function<void(QDialog &)>;
-    struct Message
-    {
+    struct Message {
         QMessageBox::Icon icon;
         QString caption;
         QString text;
@@ -26,16 +24,14 @@ public:
     void onNextModal(ModalStep step) { m_modalSteps.append(std::move(step)); }
     void answerNextMessage(QMessageBox::StandardButton answer) { m_answers.append(answer); }
     void answerNextSave(const QString &fileName) { m_saveAnswers.append(fileName); }
-    void answerNextPrinterSetup(std::function<bool(QPrinter &)> step)
-    {
+    void answerNextPrinterSetup(std::function<bool(QPrinter &)> step) {
         m_printerSteps.append(std::move(step));
     }
 
     const QList<Message> &messages() const { return m_messages; }
     const QList<SaveRequest> &saveRequests() const { return m_saveRequests; }
     int modalCount() const { return m_modalCount; }
-    bool allStepsUsed() const
-    {
+    bool allStepsUsed() const {
         return m_modalSteps.isEmpty() && m_answers.isEmpty() && m_saveAnswers.isEmpty() &&
                m_printerSteps.isEmpty();
     }

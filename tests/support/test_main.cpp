@@ -5,8 +5,7 @@
 
 // Every suite runs offscreen with its own settings folder, so no test reads or writes the
 // developer's real configuration.
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir configHome;

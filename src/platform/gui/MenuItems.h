@@ -7,8 +7,7 @@ class QWidget;
 
 // A menu's list of items, as the class library offers it on a menu item: a menu bar or a
 // drop-down menu holds its items as actions, in order. Errors are the library's menu errors.
-class EMenuError : public Exception
-{
+class EMenuError : public Exception {
 public:
     using Exception::Exception;
 };

@@ -11,34 +11,29 @@ UserInterface realInterface;
 UserInterface *installed = nullptr;
 } // namespace
 
-UserInterface &UserInterface::current()
-{
+UserInterface &UserInterface::current() {
     return installed ? *installed : realInterface;
 }
 
-void UserInterface::install(UserInterface *ui)
-{
+void UserInterface::install(UserInterface *ui) {
     installed = ui;
 }
 
-int UserInterface::showModal(QDialog &dialog)
-{
+int UserInterface::showModal(QDialog &dialog) {
     return dialog.exec();
 }
 
 QMessageBox::StandardButton UserInterface::messageBox(QWidget *parent, QMessageBox::Icon icon,
                                                       const QString &caption, const QString &text,
                                                       QMessageBox::StandardButtons buttons,
-                                                      QMessageBox::StandardButton defaultButton)
-{
+                                                      QMessageBox::StandardButton defaultButton) {
     QMessageBox box(icon, caption, text, buttons, parent);
     if (defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(defaultButton);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
-QString UserInterface::saveFileName(QWidget *parent, const SaveRequest &request)
-{
+QString UserInterface::saveFileName(QWidget *parent, const SaveRequest &request) {
     QFileDialog dialog(parent, request.caption);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilters(request.filters);
@@ -50,18 +45,15 @@ QString UserInterface::saveFileName(QWidget *parent, const SaveRequest &request)
     return dialog.selectedFiles().constFirst();
 }
 
-bool UserInterface::printerSetup(QWidget *parent, QPrinter &printer)
-{
+bool UserInterface::printerSetup(QWidget *parent, QPrinter &printer) {
     QPrintDialog dialog(&printer, parent);
     return dialog.exec() == QDialog::Accepted;
 }
 
-BusyCursor::BusyCursor()
-{
+BusyCursor::BusyCursor() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
 }
 
-BusyCursor::~BusyCursor()
-{
+BusyCursor::~BusyCursor() {
     QApplication::restoreOverrideCursor();
 }

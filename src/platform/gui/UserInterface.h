@@ -10,11 +10,9 @@ class QWidget;
 
 // What the user sees and answers: modal windows, message boxes and the common dialogs. The
 // real one shows them; tests install one that plays the user, so no test waits on a window.
-class UserInterface
-{
+class UserInterface {
 public:
-    struct SaveRequest
-    {
+    struct SaveRequest {
         QString caption;
         QString fileName;    // proposed name, may hold a folder
         QStringList filters; // "Text file (*.txt)" style, in order
@@ -40,8 +38,7 @@ public:
 };
 
 // Shows the hourglass for the lifetime of the object, on every path out.
-class BusyCursor
-{
+class BusyCursor {
 public:
     BusyCursor();
     ~BusyCursor();

@@ -7,33 +7,28 @@ TApplication hostApplication;
 
 TApplication *Application = &hostApplication;
 
-int TInterface::AddRef()
-{
+int TInterface::AddRef() {
     return ++m_refCount;
 }
 
-int TInterface::Release()
-{
+int TInterface::Release() {
     const int count = --m_refCount;
     if (count == 0)
         delete this;
     return count;
 }
 
-int TInterface::GetVersion()
-{
+int TInterface::GetVersion() {
     return 3;
 }
 
-void RegisterLibraryExpert(TIExpert *expert)
-{
+void RegisterLibraryExpert(TIExpert *expert) {
     if (expertReceiver)
         expertReceiver(expert);
     else
         expert->Release(); // no host to own it
 }
 
-void setLibraryExpertReceiver(LibraryExpertReceiver receiver)
-{
+void setLibraryExpertReceiver(LibraryExpertReceiver receiver) {
     expertReceiver = receiver;
 }

@@ -8,8 +8,7 @@ class QWidget;
 
 // The host's older reference-counted object base, from which its experts derive. An object
 // starts with one reference, held by whoever created it.
-class TInterface
-{
+class TInterface {
 public:
     TInterface() = default;
     TInterface(const TInterface &) = delete;
@@ -32,8 +31,7 @@ using TExpertState = int; // set of TExpertStateMember
 using HICON = quintptr;
 
 // An add-in as the host sees it: asked for its identity, its menu text, and run from there.
-class TIExpert : public TInterface
-{
+class TIExpert : public TInterface {
 public:
     virtual QString GetName() = 0;
     virtual QString GetAuthor() = 0;
@@ -54,8 +52,7 @@ using LibraryExpertReceiver = void (*)(TIExpert *expert);
 Q_DECL_EXPORT void setLibraryExpertReceiver(LibraryExpertReceiver receiver);
 
 // The host's application object: what an add-in may ask of the running IDE.
-class TApplication
-{
+class TApplication {
 public:
     QWidget *MainForm = nullptr;
     // The application's own window, captioned with the product name.

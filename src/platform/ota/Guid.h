@@ -6,15 +6,13 @@
 
 // An interface identifier, written "{XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}" as the host's
 // headers give them.
-struct TGUID
-{
+struct TGUID {
     quint32 D1 = 0;
     quint16 D2 = 0;
     quint16 D3 = 0;
     std::array<quint8, 8> D4{};
 
-    static constexpr TGUID parse(const char (&text)[39])
-    {
+    static constexpr TGUID parse(const char (&text)[39]) {
         TGUID g;
         int pos = 1; // past '{'
         auto hex = [&](int digits) {

@@ -10,15 +10,13 @@ class QMenuBar;
 // services join the same way: an interface with its IID, implemented by the host's services
 // object.
 
-class IBorlandIDEServices : public IInterface
-{
+class IBorlandIDEServices : public IInterface {
 public:
     using Base = IInterface;
     static constexpr TGUID IID = TGUID::parse("{516F1BB2-13FF-4260-A414-425C9693DBF7}");
 };
 
-class IOTAModule : public IInterface
-{
+class IOTAModule : public IInterface {
 public:
     using Base = IInterface;
     static constexpr TGUID IID = TGUID::parse("{31F9E088-7ABE-418E-A1BD-3226387C35D9}");
@@ -26,15 +24,13 @@ public:
     virtual QString GetFileName() = 0;
 };
 
-class IOTAProject : public IOTAModule
-{
+class IOTAProject : public IOTAModule {
 public:
     using Base = IOTAModule;
     static constexpr TGUID IID = TGUID::parse("{06C88136-F367-4D47-B8B4-CCACB3D7439A}");
 };
 
-class IOTAProjectGroup : public IOTAModule
-{
+class IOTAProjectGroup : public IOTAModule {
 public:
     using Base = IOTAModule;
     static constexpr TGUID IID = TGUID::parse("{F17A7BCB-E07D-11D1-AB0B-00C04FB16FB3}");
@@ -43,8 +39,7 @@ public:
     virtual InterfacePtr<IOTAProject> GetProject(int index) = 0;
 };
 
-class IOTAModuleServices : public IInterface
-{
+class IOTAModuleServices : public IInterface {
 public:
     using Base = IInterface;
     static constexpr TGUID IID = TGUID::parse("{F17A7BCD-E07D-11D1-AB0B-00C04FB16FB3}");
@@ -53,8 +48,7 @@ public:
     virtual InterfacePtr<IOTAModule> GetModule(int index) = 0;
 };
 
-class INTAServices : public IInterface
-{
+class INTAServices : public IInterface {
 public:
     using Base = IInterface;
     static constexpr TGUID IID = TGUID::parse("{C17B3DF1-DFE5-11D2-A8C7-00C04FA32F53}");
