@@ -3,6 +3,7 @@
 #include "platform/rtl/CodePage.h"
 
 #include <QSet>
+#include <QStringDecoder>
 #include <QVarLengthArray>
 
 #include <algorithm>
@@ -284,8 +285,14 @@ IniDocument IniDocument::fromBytes(QByteArray bytes) {
 }
 
 QString IniDocument::decode(QByteArrayView bytes) const {
-    return m_encoding == Encoding::Utf8 ? QString::fromUtf8(bytes)
-                                        : CodePage::fromWindows1252(bytes);
+    if (m_encoding == Encoding::Windows1252)
+        return CodePage::fromWindows1252(bytes);
+    // fromUtf8 would drop a byte-order mark that opens the text; inside the file it is text.
+    if (bytes.startsWith(kByteOrderMark)) {
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+        return utf8(bytes);
+    }
+    return QString::fromUtf8(bytes);
 }
 
 bool IniDocument::editsFitWindows1252() const {

@@ -223,6 +223,8 @@ INSTANTIATE_TEST_SUITE_P(
         EncodingRow{"[A]\r\nk=caf\xC3\xA9\r\n", "\xE2\x82\xAC",
                     "[A]\r\nk=caf\xC3\xA9\r\nj=\xE2\x82\xAC\r\n"},
         EncodingRow{"\xEF\xBB\xBF[A]\r\n", "x", "\xEF\xBB\xBF[A]\r\nj=x\r\n"},
+        // Past the start of the file a byte-order mark is text, and stays.
+        EncodingRow{"[A]\r\n\xEF\xBB\xBFk=1\r\n", "x", "[A]\r\n\xEF\xBB\xBFk=1\r\nj=x\r\n"},
         EncodingRow{nullptr, "\xC3\xA9", "[A]\r\nj=\xC3\xA9\r\n"}));
 
 TEST_F(IniFileTest, EraseSectionRemovesEveryCopyWithItsKeys) {
