@@ -74,7 +74,9 @@ TfrmAboutBox::TfrmAboutBox(QWidget *parent)
     Label4->setToolTip(webAddress);
     Label5 = addLabel(this, QStringLiteral("Label5"), QStringLiteral("Comments and suggestions to"),
                       14, 146, plain);
-    Label6 = addLabel(this, QStringLiteral("Label6"), mailAddress, 160, 146, plain);
+    // Right after the words that lead to it, should the face run wider than the place.
+    const int mailLeft = qMax(160, Label5->x() + Label5->sizeHint().width() + 3);
+    Label6 = addLabel(this, QStringLiteral("Label6"), mailAddress, mailLeft, 146, plain);
     Label6->setToolTip(mailLink(mailAddress));
     for (QLabel *link : {Label4, Label6}) {
         link->setCursor(Qt::PointingHandCursor);
