@@ -1,10 +1,11 @@
 #include "report/PgPrintJob.h"
 
+#include "platform/rtl/SafeWrite.h"
+
 #include <QCoreApplication>
 #include <QPdfWriter>
 #include <QPicture>
 #include <QPrinter>
-#include <QSaveFile>
 
 PgPrintJob::PgPrintJob(QPrinter &printer)
     : m_printer(printer) {}
@@ -13,8 +14,7 @@ PgPrintJob::~PgPrintJob() {
     if (!m_painter.isActive())
         return;
     if (m_pdf) {
-        m_painter.end();
-        m_file->cancelWriting();
+        m_painter.end(); // the save file, never committed, is discarded
     } else {
         m_printer.abort();
         m_painter.end();
@@ -47,11 +47,15 @@ bool PgPrintJob::begin(const QString &title, int copies) {
         return fail(QStringLiteral("No hay ninguna impresora instalada ni un archivo PDF de "
                                    "salida elegido. Elija el archivo en la configuración de la "
                                    "impresora."));
-    m_file = std::make_unique<QSaveFile>(fileName);
-    if (!m_file->open(QIODevice::WriteOnly))
+    // The save file is made now, so that a folder that refuses it fails before any page is
+    // drawn. The PDF writer does not look at what its device's writes return, so the document
+    // is gathered in memory and written out whole at the end, where a failure is seen.
+    m_file = std::make_unique<SafeWrite>(fileName);
+    if (!m_file->open())
         return fail(QStringLiteral("No se pudo crear el archivo \"%1\": %2.")
                         .arg(fileName, m_file->errorString()));
-    m_pdf = std::make_unique<QPdfWriter>(m_file.get());
+    m_pdfBytes.open(QIODevice::WriteOnly);
+    m_pdf = std::make_unique<QPdfWriter>(&m_pdfBytes);
     m_pdf->setPageLayout(m_printer.pageLayout());
     // Recorded pictures play back true only on a 96 dpi device.
     m_pdf->setResolution(96);
@@ -59,10 +63,8 @@ bool PgPrintJob::begin(const QString &title, int copies) {
     m_pdf->setCreator(QCoreApplication::applicationName());
     m_device = m_pdf.get();
     m_copiesToSend = copies;
-    if (!m_painter.begin(m_pdf.get())) {
-        m_file->cancelWriting();
+    if (!m_painter.begin(m_pdf.get()))
         return fail(QStringLiteral("No se pudo escribir el archivo \"%1\".").arg(fileName));
-    }
     return true;
 }
 
@@ -87,7 +89,7 @@ void PgPrintJob::drawPage(const QPicture &page) {
 bool PgPrintJob::finish() {
     if (m_pdf) {
         m_painter.end();
-        if (!m_file->commit())
+        if (!m_file->write(m_pdfBytes.data()) || !m_file->commit())
             return fail(QStringLiteral("No se pudo escribir el archivo \"%1\": %2.")
                             .arg(m_file->fileName(), m_file->errorString()));
         return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QBuffer>
 #include <QPainter>
 #include <QString>
 
@@ -9,12 +10,13 @@ class QPagedPaintDevice;
 class QPdfWriter;
 class QPicture;
 class QPrinter;
-class QSaveFile;
+class SafeWrite;
 
 // One print job on a printer: a CUPS queue, or, when the printer is set to PDF output, a PDF
-// file written through a save file so that a failed or cut-short job leaves the old file (or
-// none) instead of a broken one. Every step reports failure with a message for the user; a job
-// not finished is cancelled when the object goes.
+// file that replaces the old one only once every byte of it is written, so that a failed or
+// cut-short job (a full disk included) leaves the old file (or none) instead of a broken one. Every
+// step reports failure with a message for the user; a job not finished is cancelled when the object
+// goes.
 class PgPrintJob {
 public:
     explicit PgPrintJob(QPrinter &printer);
@@ -36,7 +38,8 @@ private:
     QString target() const;
 
     QPrinter &m_printer;
-    std::unique_ptr<QSaveFile> m_file;
+    std::unique_ptr<SafeWrite> m_file;
+    QBuffer m_pdfBytes;
     std::unique_ptr<QPdfWriter> m_pdf;
     QPagedPaintDevice *m_device = nullptr;
     QPainter m_painter;

@@ -1,11 +1,11 @@
 #include "review/ExportWriter.h"
 
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/SafeWrite.h"
 #include "review/ExportLayout.h"
 #include "spreadsheet/DefaultFormatting.h"
 
 #include <QDir>
-#include <QSaveFile>
 
 namespace {
 
@@ -14,20 +14,10 @@ constexpr qsizetype chunkSize = 64 * 1024;
 
 } // namespace
 
-// A short write is tried again for the rest, so that the device reports the cause.
 bool ExportWriter::flush(QIODevice &device, QString &pending) {
     const QByteArray bytes = pending.toUtf8();
     pending.resize(0);
-    QByteArrayView rest(bytes);
-    while (!rest.isEmpty()) {
-        const qint64 written = device.write(rest.data(), rest.size());
-        if (written <= 0) {
-            m_error = device.errorString();
-            return false;
-        }
-        rest = rest.sliced(written);
-    }
-    return true;
+    return SafeWrite::writeAll(device, bytes, &m_error);
 }
 
 bool ExportWriter::writeText(QIODevice &device) {
@@ -62,13 +52,10 @@ bool ExportWriter::writeFile(const QString &fileName, ExportFormat format) {
 
     const QString what =
         format == efCsv ? QStringLiteral("comma-separated file") : QStringLiteral("text report");
-    // Until commit the text goes to a temporary file beside the target; an uncommitted save
-    // file is discarded. Unbuffered, because a buffered save file can lose the failure of its
-    // last flush and commit a cut file.
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+    SafeWrite file(fileName);
+    if (!file.open())
         return failed(what, fileName, file.errorString());
-    if (!(format == efCsv ? writeCsv(file) : writeText(file)))
+    if (!(format == efCsv ? writeCsv(file.device()) : writeText(file.device())))
         return failed(what, fileName, m_error);
     if (!file.commit())
         return failed(what, fileName, file.errorString());

@@ -8,10 +8,10 @@
 #include "spreadsheet/TWordCell.h"
 
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/SafeWrite.h"
 
 #include <QBuffer>
 #include <QDir>
-#include <QSaveFile>
 
 namespace {
 
@@ -102,12 +102,7 @@ void TXLSfile::write() {
     }
     m_dispatcher.SetStream(nullptr);
 
-    // An uncommitted save file is discarded, so a failure leaves no partial file behind.
-    QSaveFile file(m_fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        throw EInOutError(failure(m_fileName, file.errorString()));
-    if (file.write(bytes) != bytes.size())
-        throw EInOutError(failure(m_fileName, file.errorString()));
-    if (!file.commit())
-        throw EInOutError(failure(m_fileName, file.errorString()));
+    QString cause;
+    if (!SafeWrite::replace(m_fileName, bytes, &cause))
+        throw EInOutError(failure(m_fileName, cause));
 }

@@ -1,11 +1,13 @@
 #include "PdfText.h"
 #include "ReportPrinterFixture.h"
+#include "support/FileSizeLimit.h"
 #include "support/ScriptedUserInterface.h"
 
 #include "platform/desktop/PrinterDevice.h"
 #include "report/TPgPrinter.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPrinter>
@@ -190,6 +192,32 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"TextMode", [](TPgPrinter &p, const QString &) { p.setMode(pmFast); },
                     [](TPgPrinter &p) { return p.ImprimirTodo(); }, "modo texto"}),
     [](const testing::TestParamInfo<FailureCase> &info) { return std::string(info.param.name); });
+
+// The disk fills while the PDF is written: the file there before stays whole, and the user is
+// told which file and why. The limit stands in for the disk and stops root too.
+TEST_F(Printing, AFullDiskKeepsTheEarlierFile) {
+    fill(1);
+    ASSERT_TRUE(m_printer.ImprimirTodo());
+    QFile earlier(pdfPath());
+    ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+    const QByteArray before = earlier.readAll();
+    earlier.close();
+
+    fill(2);
+    {
+        FileSizeLimit full(2048);
+        EXPECT_FALSE(m_printer.ImprimirTodo());
+    }
+    ASSERT_EQ(m_ui.messages().size(), 1);
+    EXPECT_EQ(
+        m_ui.messages().front().text,
+        QStringLiteral("No se pudo escribir el archivo \"%1\": File too large.").arg(pdfPath()));
+    QFile file(pdfPath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+    EXPECT_EQ(QDir(folder()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QFileInfo(pdfPath()).fileName()});
+}
 
 // A job that cannot be written leaves the file that was there before as it was.
 TEST_F(Printing, AFailedJobKeepsTheEarlierFile) {

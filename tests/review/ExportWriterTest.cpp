@@ -136,7 +136,7 @@ struct FormatCase {
     const char *fileName;
     ExportFormat format;
     const char *what;
-    const char *fullDiskCause; // nullptr: the spreadsheet writer gives no cause for it
+    const char *fullDiskCause;
 };
 
 class ExportFailedWrite : public testing::TestWithParam<FormatCase> {
@@ -147,8 +147,7 @@ protected:
             QStringLiteral("Cannot write the %1 \"%2\": ")
                 .arg(QLatin1StringView(GetParam().what), QDir::toNativeSeparators(path()))))
             << error.toStdString();
-        if (!cause.isEmpty())
-            EXPECT_TRUE(error.contains(cause, Qt::CaseInsensitive)) << error.toStdString();
+        EXPECT_TRUE(error.contains(cause, Qt::CaseInsensitive)) << error.toStdString();
     }
     void expectOnlyTheOldFile() const {
         EXPECT_EQ(contents(path()), "old export");
@@ -212,7 +211,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(FormatCase{"Text", "log.txt", efText, "text report", "File too large"},
                     FormatCase{"Csv", "log.csv", efCsv, "comma-separated file", "File too large"},
                     FormatCase{"Spreadsheet", "log.xls", efSpreadsheet, "spreadsheet file",
-                               nullptr}),
+                               "File too large"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 // A sheet has 16384 rows and the heading takes one.

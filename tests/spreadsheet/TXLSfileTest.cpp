@@ -1,4 +1,5 @@
 #include "SheetFile.h"
+#include "support/FileSizeLimit.h"
 
 #include "spreadsheet/DefaultFormatting.h"
 #include "spreadsheet/EOverUnderError.h"
@@ -158,6 +159,55 @@ INSTANTIATE_TEST_SUITE_P(
                     "the cell at column 1, row 0 lies outside the 256 columns and 16384 rows "
                     "that a sheet holds"}),
     [](const testing::TestParamInfo<FailureCase> &info) { return info.param.name; });
+
+// A disk that fills up during the write: the old file stays as it was, whole, and the failure
+// names the file and the cause the system gives (the limit stands in for the disk).
+struct FullDiskCase {
+    const char *name;
+    int labels; // of 200 characters each, below the sample's cells
+    rlim_t room;
+};
+
+void PrintTo(const FullDiskCase &c, std::ostream *os) {
+    *os << c.name;
+}
+
+class FullDisk : public testing::TestWithParam<FullDiskCase> {};
+
+TEST_P(FullDisk, NamesFileAndCauseAndKeepsTheOldFile) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("log.xls");
+    const QByteArray previous = QByteArray("previous export\0\xff", 17) + QByteArray(100, 'p');
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write(previous);
+    old.close();
+
+    TXLSfile sheet;
+    sheet.setFileName(path);
+    fillSample(sheet);
+    for (int row = 0; row < GetParam().labels; ++row)
+        sheet.AddStrCell(1, quint16(5 + row), {}, QString(200, u'e'));
+    try {
+        FileSizeLimit full(GetParam().room);
+        sheet.write();
+        ADD_FAILURE() << "write succeeded";
+    } catch (const EInOutError &e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Cannot write the spreadsheet file \"%1\": %2")
+                                   .arg(QDir::toNativeSeparators(path), "File too large"));
+    }
+    EXPECT_EQ(readFile(path), previous);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"log.xls"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TXLSfile, FullDisk,
+    testing::Values(
+        // Smaller than a file buffer: the whole sheet would wait for the last flush.
+        FullDiskCase{"SmallSheet", 1, 512},
+        // Larger than a file buffer: the write that fails goes to the disk at once.
+        FullDiskCase{"LargeSheet", 200, 16 * 1024}),
+    [](const testing::TestParamInfo<FullDiskCase> &info) { return info.param.name; });
 
 TEST(TXLSfile, FileThatCannotBeCreatedNamesFileAndCause) {
     QTemporaryDir dir;

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QSaveFile>
+#include <QString>
+
+// Replaces a file atomically and never reports a write done that was not. The bytes go to a
+// temporary file beside the target, which takes the target's place only on commit(); a save
+// file that is not committed is discarded, so a failure leaves the old file (or none).
+//
+// The save file is unbuffered: buffered, the failure of its last flush can be lost on a full
+// disk and the commit then puts a cut file in place of the old one. Every call returns false
+// once something failed, and errorString() keeps the first cause.
+class SafeWrite {
+public:
+    explicit SafeWrite(const QString &fileName);
+    SafeWrite(const SafeWrite &) = delete;
+    SafeWrite &operator=(const SafeWrite &) = delete;
+
+    QString fileName() const { return m_file.fileName(); }
+    // Creates the temporary file: a folder that is missing or refuses it fails here.
+    bool open();
+    bool write(QByteArrayView bytes);
+    // Syncs the file, renames it over the target and syncs the folder that holds it.
+    bool commit();
+    const QString &errorString() const { return m_error; }
+
+    // The open save file, for a writer that streams into a QIODevice; what it writes must go
+    // through writeAll so that a failure is seen.
+    QIODevice &device() { return m_file; }
+
+    // Writes every byte, trying a short write again for the rest so that the device reports
+    // the cause; false on the first failure, with the device's error string in *error.
+    static bool writeAll(QIODevice &device, QByteArrayView bytes, QString *error = nullptr);
+    // open, write and commit in one.
+    static bool replace(const QString &fileName, QByteArrayView bytes, QString *error);
+
+private:
+    bool fail();
+
+    QSaveFile m_file;
+    QString m_error;
+    bool m_failed = false;
+};

@@ -1,0 +1,127 @@
+#include "platform/rtl/SafeWrite.h"
+#include "support/FileSizeLimit.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray contents(const QString &path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+void putFile(const QString &path, const QByteArray &bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+// Takes at most a few bytes per call, as a device near its end may; fails once it holds room
+// bytes.
+class ShortWritingDevice : public QIODevice {
+public:
+    explicit ShortWritingDevice(qsizetype room)
+        : m_room(room) {
+        open(QIODevice::WriteOnly);
+    }
+    QByteArray taken;
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *data, qint64 size) override {
+        if (taken.size() >= m_room) {
+            setErrorString(QStringLiteral("No space left on device"));
+            return -1;
+        }
+        const qint64 part = std::min<qint64>({size, 3, m_room - taken.size()});
+        taken.append(data, part);
+        return part;
+    }
+
+private:
+    qsizetype m_room;
+};
+
+class SafeWriteTest : public testing::Test {
+protected:
+    QString path(const char *name = "out.dat") const {
+        return m_dir.filePath(QLatin1StringView(name));
+    }
+    // Only the files named are left in the folder: no temporary file stays behind.
+    QStringList files() const {
+        return QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    }
+
+    QTemporaryDir m_dir;
+};
+
+const QByteArray oldBytes = QByteArray("old\0file\xff", 9);
+
+TEST_F(SafeWriteTest, ReplacesTheFileWhole) {
+    putFile(path(), oldBytes);
+    const QByteArray bytes(100000, 'n');
+    QString error;
+    ASSERT_TRUE(SafeWrite::replace(path(), bytes, &error)) << error.toStdString();
+    EXPECT_EQ(contents(path()), bytes);
+    EXPECT_EQ(files(), QStringList{"out.dat"});
+}
+
+// Whether the bytes fit a file buffer or not, a full disk keeps the old file and names the cause.
+TEST_F(SafeWriteTest, FullDiskKeepsTheOldFileAndNamesTheCause) {
+    for (const qsizetype size : {qsizetype(600), qsizetype(64 * 1024)}) {
+        putFile(path(), oldBytes);
+        QString error;
+        {
+            const FileSizeLimit full(512);
+            EXPECT_FALSE(SafeWrite::replace(path(), QByteArray(size, 'n'), &error)) << size;
+        }
+        EXPECT_EQ(error, QStringLiteral("File too large")) << size;
+        EXPECT_EQ(contents(path()), oldBytes) << size;
+        EXPECT_EQ(files(), QStringList{"out.dat"}) << size;
+    }
+}
+
+// A failure is kept: later writes and the commit refuse, with the first cause.
+TEST_F(SafeWriteTest, NothingIsCommittedAfterAFailedWrite) {
+    putFile(path(), oldBytes);
+    SafeWrite file(path());
+    ASSERT_TRUE(file.open());
+    {
+        const FileSizeLimit full(16);
+        EXPECT_FALSE(file.write(QByteArray(64, 'n')));
+    }
+    EXPECT_FALSE(file.write("more"));
+    EXPECT_FALSE(file.commit());
+    EXPECT_EQ(file.errorString(), QStringLiteral("File too large"));
+    EXPECT_EQ(contents(path()), oldBytes);
+}
+
+TEST_F(SafeWriteTest, AFolderThatIsMissingFailsOnOpen) {
+    const QString missing = path("gone/out.dat");
+    SafeWrite file(missing);
+    EXPECT_FALSE(file.open());
+    EXPECT_FALSE(file.errorString().isEmpty());
+    EXPECT_FALSE(file.commit());
+    EXPECT_FALSE(QFile::exists(missing));
+}
+
+TEST(SafeWriteAll, ShortWritesAreTriedAgainForTheRest) {
+    ShortWritingDevice device(1000);
+    EXPECT_TRUE(SafeWrite::writeAll(device, "twenty-six letters, a to z"));
+    EXPECT_EQ(device.taken, "twenty-six letters, a to z");
+}
+
+TEST(SafeWriteAll, ADeviceThatStopsGivesItsCause) {
+    ShortWritingDevice device(10);
+    QString error;
+    EXPECT_FALSE(SafeWrite::writeAll(device, "twenty-six letters, a to z", &error));
+    EXPECT_EQ(device.taken, "twenty-six");
+    EXPECT_EQ(error, QStringLiteral("No space left on device"));
+}
+
+} // namespace
