@@ -105,7 +105,8 @@ public:
     // exist draws as an empty sheet.
     void HacerHoja(int Pagina, QPicture &Metafile, bool ForPrinter) const;
     // Print one page or every page, Copies times. False, after telling the user why, when the
-    // job could not be printed.
+    // job could not be printed; false and silent, with no job started, when there is no such
+    // page or no page at all.
     bool ImprimirPagina(int Pagina);
     bool ImprimirTodo();
     // The preview window when Preview is set, else every page straight to the printer.

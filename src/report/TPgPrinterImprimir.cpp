@@ -71,18 +71,11 @@ void TPgPrinter::PreviewReal() {
 }
 
 bool TPgPrinter::printPages(const QString &jobTitle, int first, int last) {
+    // Nothing to print is no failure to tell the user of: no job is started.
+    if (first < 1 || last < first || last > Paginas())
+        return false;
     if (m_mode == pmFast) {
         showError(QStringLiteral("La impresión en modo texto no está disponible."));
-        return false;
-    }
-    if (Paginas() == 0) {
-        showError(QStringLiteral("El reporte no tiene páginas para imprimir."));
-        return false;
-    }
-    if (first < 1 || last > Paginas()) {
-        showError(QStringLiteral("La página %1 no existe: el reporte tiene %2.")
-                      .arg(first < 1 ? first : last)
-                      .arg(Paginas()));
         return false;
     }
 

@@ -185,10 +185,6 @@ INSTANTIATE_TEST_SUITE_P(
             "NoOutputFile",
             [](TPgPrinter &, const QString &) { PrinterDevice::current().setOutputFileName({}); },
             [](TPgPrinter &p) { return p.ImprimirTodo(); }, "archivo PDF"},
-        FailureCase{"PageOutOfRange", [](TPgPrinter &, const QString &) {},
-                    [](TPgPrinter &p) { return p.ImprimirPagina(3); }, "La página 3 no existe"},
-        FailureCase{"NoPages", [](TPgPrinter &p, const QString &) { p.Finalizar(); },
-                    [](TPgPrinter &p) { return p.ImprimirTodo(); }, "no tiene páginas"},
         FailureCase{"TextMode", [](TPgPrinter &p, const QString &) { p.setMode(pmFast); },
                     [](TPgPrinter &p) { return p.ImprimirTodo(); }, "modo texto"}),
     [](const testing::TestParamInfo<FailureCase> &info) { return std::string(info.param.name); });
@@ -218,6 +214,57 @@ TEST_F(Printing, AFullDiskKeepsTheEarlierFile) {
     EXPECT_EQ(QDir(folder()).entryList(QDir::Files | QDir::Hidden),
               QStringList{QFileInfo(pdfPath()).fileName()});
 }
+
+// A page that is not there, or no page at all, is nothing to print: no job, no file, no
+// message, whatever the mode.
+struct NothingCase {
+    const char *name;
+    int pages; // 0: the report was finished and holds none
+    TPrinterMode mode;
+    std::function<bool(TPgPrinter &)> print;
+};
+
+class NothingToPrint : public Printing, public testing::WithParamInterface<NothingCase> {};
+
+TEST_P(NothingToPrint, DoesNothingAndSaysNothing) {
+    fill(std::max(1, GetParam().pages));
+    if (GetParam().pages == 0)
+        m_printer.Finalizar();
+    m_printer.setMode(GetParam().mode);
+    m_printer.setTitle(QStringLiteral("Informe"));
+    QPrinter &device = PrinterDevice::current();
+    device.setDocName(QStringLiteral("earlier job"));
+
+    EXPECT_FALSE(GetParam().print(m_printer));
+    EXPECT_TRUE(m_ui.messages().isEmpty()) << m_ui.messages().value(0).text.toStdString();
+    EXPECT_EQ(device.docName(), "earlier job");
+    EXPECT_TRUE(QDir(folder()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, NothingToPrint,
+    testing::Values(
+        NothingCase{"PastTheLastPage", 2, pmWindows,
+                    [](TPgPrinter &p) { return p.ImprimirPagina(3); }},
+        NothingCase{"PageZero", 2, pmWindows, [](TPgPrinter &p) { return p.ImprimirPagina(0); }},
+        NothingCase{"NegativePage", 2, pmWindows,
+                    [](TPgPrinter &p) { return p.ImprimirPagina(-1); }},
+        // The byte a page number once was must not bring page 1 back.
+        NothingCase{"PageOneMoreThanAByte", 1, pmWindows,
+                    [](TPgPrinter &p) { return p.ImprimirPagina(257); }},
+        NothingCase{"NoPagesOnePage", 0, pmWindows,
+                    [](TPgPrinter &p) { return p.ImprimirPagina(1); }},
+        NothingCase{"NoPagesAll", 0, pmWindows, [](TPgPrinter &p) { return p.ImprimirTodo(); }},
+        NothingCase{"NoPagesThroughImprimir", 0, pmWindows,
+                    [](TPgPrinter &p) {
+                        p.Imprimir();
+                        return false;
+                    }},
+        NothingCase{"NoPagesInTextMode", 0, pmFast, [](TPgPrinter &p) { return p.ImprimirTodo(); }},
+        NothingCase{"NoSuchPageInTextMode", 2, pmFast,
+                    [](TPgPrinter &p) { return p.ImprimirPagina(5); }}),
+    [](const testing::TestParamInfo<NothingCase> &info) { return std::string(info.param.name); });
 
 // A job that cannot be written leaves the file that was there before as it was.
 TEST_F(Printing, AFailedJobKeepsTheEarlierFile) {
