@@ -9,8 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <sys/resource.h>
-#include <unistd.h>
+#include <malloc.h>
 
 namespace {
 
@@ -36,31 +35,32 @@ QString writeReviewLog(const QTemporaryDir &dir, int entries) {
     return path;
 }
 
-double peakRssMB() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_maxrss) / 1024.0; // kilobytes on Linux
+// Memory the heap hands out now: the main arena and the blocks mapped on their own (the
+// benchmark runs on one thread, so there is no other arena).
+double heapInUseMB() {
+    const struct mallinfo2 info = mallinfo2();
+    return double(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
 }
 
-double currentRssMB() {
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
+// A field of /proc/self/status in megabytes ("VmRSS", "VmHWM").
+double statusMB(const char *field) {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
         return 0;
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.size() > 1
-               ? double(fields[1].toLongLong()) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0)
-               : 0;
+    const QByteArray prefix = QByteArray(field) + ':';
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(prefix))
+            return double(line.mid(prefix.size()).trimmed().split(' ').value(0).toLongLong()) /
+                   1024.0;
+    }
+    return 0;
 }
 
-// What the row list holds: the records and the text of their five strings.
-double rowListMB(const QList<TLogObject> &rows) {
-    constexpr qsizetype stringHeader = 16 + 16; // the string's header and the allocator's
-    qsizetype bytes = rows.capacity() * qsizetype(sizeof(TLogObject));
-    for (const TLogObject &r : rows) {
-        for (const QString *s : {&r.user, &r.unit, &r.date, &r.time, &r.entry})
-            bytes += s->isEmpty() ? 0 : (s->capacity() + 1) * 2 + stringHeader;
-    }
-    return double(bytes) / (1024.0 * 1024.0);
+// Restarts the kernel's count of the highest resident size (VmHWM) from the present size.
+void resetPeakRss() {
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
 }
 
 // Opening the review: read the whole log, order it newest first, apply the (empty) filter and
@@ -75,25 +75,35 @@ void BM_ReviewOpen(benchmark::State &state) {
     grid.resize(620, 240);
     grid.show();
 
-    const double peakBefore = peakRssMB();
-    const double heldBefore = currentRssMB();
-    double held = 0;
     QList<TLogObject> rows;
-    for (auto _ : state) {
+    const auto open = [&] {
         rows = TLogObject::readAll(path);
         const QList<qsizetype> order = orderLogRows(rows, fileOrder(rows), okDateTime, false);
         model.setRows(rows, TLogFilter().shownRows(rows, order));
         grid.repaint();
+    };
+
+    // One opening measured from nothing loaded: what stays held while the window is open and
+    // the highest the process grows on the way.
+    malloc_trim(0);
+    const double heapBefore = heapInUseMB();
+    const double rssBefore = statusMB("VmRSS");
+    resetPeakRss();
+    open();
+    const double peakRise = statusMB("VmHWM") - rssBefore;
+    const double held = heapInUseMB() - heapBefore;
+
+    for (auto _ : state) {
+        open();
         if (grid.RowCount() != entries + 1)
             state.SkipWithError("rows lost");
-        held = std::max(held, currentRssMB() - heldBefore);
     }
     const double fileMB = double(QFile(path).size()) / (1024.0 * 1024.0);
     state.counters["file_MB"] = fileMB;
-    state.counters["rows_MB"] = rowListMB(rows);
-    state.counters["model_own_MB"] = double(model.shownCount() * sizeof(qsizetype)) / 1048576.0;
-    state.counters["held_rss_MB"] = held;
-    state.counters["peak_rss_delta_MB"] = peakRssMB() - peakBefore;
+    state.counters["held_MB"] = held;
+    state.counters["held_per_file"] = held / fileMB;
+    state.counters["peak_rise_MB"] = peakRise;
+    state.counters["peak_per_file"] = peakRise / fileMB;
     state.SetItemsProcessed(state.iterations() * entries);
 }
 BENCHMARK(BM_ReviewOpen)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
