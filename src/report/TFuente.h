@@ -1,11 +1,8 @@
 #pragma once
 
-#include <QtGlobal>
+#include "report/PgTypes.h"
 
 #include <initializer_list>
-
-// One font attribute of a text run.
-enum TTipoFuente : quint8 { fntBold, fntItalics, fntUnderline, Comprimido };
 
 // A set of font attributes, one byte: bit n stands for attribute n.
 class TFuente {

@@ -25,6 +25,24 @@ using TNotifyEvent = std::function<void(QObject *Sender)>;
 // or printed, which keeps long reports cheap.
 class TPgPrinter : public QObject {
     Q_OBJECT
+    // The published properties, reachable by name. The enumerations are named with their
+    // namespace so that the meta-object system takes them for enumerations.
+    Q_PROPERTY(PgTypes::TModelo FastPrinter READ FastPrinter WRITE SetModelo)
+    Q_PROPERTY(QString FastPort READ FastPort WRITE SetFastPuerto)
+    Q_PROPERTY(PgTypes::TPrinterMode Mode READ Mode WRITE setMode)
+    Q_PROPERTY(int Columnas READ Columnas)
+    Q_PROPERTY(int Paginas READ Paginas)
+    Q_PROPERTY(TFuente FastFont READ FastFont WRITE setFastFont)
+    Q_PROPERTY(QString CompanyData READ CompanyData WRITE setCompanyData)
+    Q_PROPERTY(PgTypes::TInitialZoom Zoom READ Zoom WRITE setZoom)
+    Q_PROPERTY(bool Preview READ Preview WRITE setPreview)
+    Q_PROPERTY(QString Title READ Title WRITE setTitle)
+    Q_PROPERTY(QString WinPrinter READ WinPrinter WRITE setWinPrinter)
+    Q_PROPERTY(QString WinPort READ WinPort WRITE setWinPort)
+    Q_PROPERTY(int Copies READ Copies WRITE setCopies)
+    Q_PROPERTY(TNotifyEvent OnPrinterError READ OnPrinterError WRITE setOnPrinterError)
+    Q_PROPERTY(int PrintingWidth READ PrintingWidth)
+    Q_PROPERTY(int PrintingHeight READ PrintingHeight)
 
 public:
     explicit TPgPrinter(QObject *Owner = nullptr);
@@ -87,8 +105,11 @@ public:
     void setExcelSender(TPgProcedure Value) { m_excelSender = std::move(Value); }
 
     // --- the platform printer's facts, as taken at construction or by ReadPrinterFacts --------
+    // The names are only shown: setting them chooses no printer.
     const QString &WinPrinter() const { return m_winPrinter; }
+    void setWinPrinter(const QString &Value) { m_winPrinter = Value; }
     const QString &WinPort() const { return m_winPort; }
+    void setWinPort(const QString &Value) { m_winPort = Value; }
     QPageLayout::Orientation Orientation() const { return m_orientation; }
     double PageWidthInches() const { return m_pageWidthInches; }
     double PageHeightInches() const { return m_pageHeightInches; }
