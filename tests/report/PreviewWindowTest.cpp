@@ -1,5 +1,5 @@
-#include "PdfText.h"
 #include "ReportPrinterFixture.h"
+#include "support/PdfText.h"
 #include "support/ScriptedUserInterface.h"
 
 #include "platform/desktop/PrinterDevice.h"

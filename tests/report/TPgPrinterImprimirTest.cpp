@@ -1,6 +1,6 @@
-#include "PdfText.h"
 #include "ReportPrinterFixture.h"
 #include "support/FileSizeLimit.h"
+#include "support/PdfText.h"
 #include "support/ScriptedUserInterface.h"
 
 #include "platform/desktop/PrinterDevice.h"

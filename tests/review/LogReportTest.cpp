@@ -5,6 +5,7 @@
 #include "platform/desktop/WindowList.h"
 #include "platform/rtl/LowerCase.h"
 #include "review/TfrmReviewLog.h"
+#include "support/PdfText.h"
 #include "support/ScopedClock.h"
 #include "support/ScopedFormatSettings.h"
 #include "support/ScriptedUserInterface.h"
@@ -19,11 +20,9 @@
 #include <QLabel>
 #include <QPageLayout>
 #include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopedValueRollback>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -32,20 +31,6 @@
 #include <functional>
 
 namespace {
-
-// The text of each page of a PDF as pdftotext lays it out.
-QStringList pdfPages(const QString &path) {
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"),
-                  {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    if (!process.waitForFinished(120000) || process.exitCode() != 0)
-        return {};
-    QStringList pages = QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\f'));
-    // The last page ends with a form feed too.
-    if (!pages.isEmpty() && pages.constLast().trimmed().isEmpty())
-        pages.removeLast();
-    return pages;
-}
 
 // The words stand in this order on one line of the page, with blanks between them.
 bool hasLine(const QString &page, const QStringList &words) {
@@ -85,8 +70,8 @@ protected:
     }
 
     void SetUp() override {
-        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
-            GTEST_SKIP() << "pdftotext (poppler-utils) is needed to read the PDF";
+        if (!pdfToolsPresent())
+            GTEST_SKIP() << "pdftotext and pdfinfo (poppler-utils) are needed to read the PDF";
     }
 
     // Writes the log in one go: bob's entries "Entry number 1" onwards and, after every
@@ -171,7 +156,7 @@ TEST_F(LogReportTest, PrintsTheRowsShownWithTheirHeadingOnThePrinterChosen) {
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 
     // 52 body rows on the first Letter page, the rest on the second.
-    const QStringList pages = pdfPages(pdfPath());
+    const QStringList pages = pdfPageTexts(pdfPath());
     ASSERT_EQ(pages.size(), 2);
     const QString &first = pages[0];
     EXPECT_TRUE(first.contains(QStringLiteral("Jotrix Report Log")));
@@ -211,7 +196,7 @@ TEST_F(LogReportTest, TheMenuItemPrintsAndAFilterKindWithoutAValueIsNotNamed) {
         ASSERT_EQ(w.ComboBox4->currentIndex(), -1);
         w.Printdisplayedlogentries1->trigger();
     });
-    const QStringList pages = pdfPages(pdfPath());
+    const QStringList pages = pdfPageTexts(pdfPath());
     ASSERT_EQ(pages.size(), 1);
     EXPECT_TRUE(pages[0].contains(QStringLiteral("Entry number 10")));
     EXPECT_TRUE(pages[0].contains(QStringLiteral("Note of anna")));
@@ -226,7 +211,7 @@ TEST_F(LogReportTest, ThePagesFollowThePaperChosenInTheSetUp) {
         filterOnUser(w, QStringLiteral("bob"));
         w.ToolButton5->click();
     });
-    const QStringList pages = pdfPages(pdfPath());
+    const QStringList pages = pdfPageTexts(pdfPath());
     ASSERT_EQ(pages.size(), 2);
     EXPECT_TRUE(pages[0].contains(QStringLiteral("Entry number 5\n")));
     EXPECT_TRUE(pages[1].contains(QStringLiteral("Entry number 4\n")));
@@ -276,10 +261,10 @@ TEST_F(LogReportTest, ThePreviewShowsTheSamePagesThatPrintingGives) {
         w.ToolButton8->click();
     });
     EXPECT_TRUE(ui.messages().isEmpty());
-    const QStringList printed = pdfPages(pdfPath("printed.pdf"));
+    const QStringList printed = pdfPageTexts(pdfPath("printed.pdf"));
     // Bob's 60 rows and anna's 6: 52 on the first page, 14 on the second.
     ASSERT_EQ(printed.size(), 2);
-    EXPECT_EQ(pdfPages(pdfPath("previewed.pdf")), printed);
+    EXPECT_EQ(pdfPageTexts(pdfPath("previewed.pdf")), printed);
 }
 
 TEST_F(LogReportTest, AReportOfMoreThan255PagesPrintsEveryPage) {
@@ -291,7 +276,7 @@ TEST_F(LogReportTest, AReportOfMoreThan255PagesPrintsEveryPage) {
         w.ToolButton5->click();
     });
     EXPECT_TRUE(ui.messages().isEmpty());
-    const QStringList pages = pdfPages(pdfPath());
+    const QStringList pages = pdfPageTexts(pdfPath());
     ASSERT_EQ(pages.size(), 257);
     for (int page : {1, 255, 256, 257}) {
         SCOPED_TRACE(page);
