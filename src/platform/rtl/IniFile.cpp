@@ -1,14 +1,11 @@
 #include "platform/rtl/IniFile.h"
 
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/SafeWrite.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace {
 
@@ -46,29 +43,6 @@ std::optional<int> parseInteger(QStringView text) {
     bool ok = false;
     const int value = number.toInt(&ok, 10);
     return ok ? std::optional<int>(value) : std::nullopt;
-}
-
-// Unbuffered, a short write shows as such (a buffered one can vanish, and the save with it, when
-// the disk fills); writing the rest again makes the device report the cause.
-bool writeAll(QSaveFile &file, QByteArrayView bytes) {
-    while (!bytes.isEmpty()) {
-        const qint64 written = file.write(bytes.data(), bytes.size());
-        if (written <= 0)
-            return false;
-        bytes = bytes.sliced(written);
-    }
-    return true;
-}
-
-// A rename is durable only once the folder that holds the entry is on disk too. Best effort: the
-// file itself is already synced, and no error here can undo the replace.
-void syncFolder(const QString &fileName) {
-    const QByteArray folder = QFile::encodeName(QFileInfo(fileName).absolutePath());
-    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
 }
 
 } // namespace
@@ -173,11 +147,10 @@ void TIniFile::changed() {
 }
 
 void TIniFile::save() {
-    QSaveFile file(m_fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
-        !m_document.write([&file](QByteArrayView bytes) { return writeAll(file, bytes); }) ||
+    SafeWrite file(m_fileName);
+    if (!file.open() ||
+        !m_document.write([&file](QByteArrayView bytes) { return file.write(bytes); }) ||
         !file.commit())
         throw EInOutError(failure(QStringLiteral("write"), m_fileName, file.errorString()));
     m_unsaved = false;
-    syncFolder(m_fileName);
 }

@@ -1,5 +1,6 @@
 #include "platform/rtl/IniFile.h"
 #include "platform/rtl/Exception.h"
+#include "support/FileSizeLimit.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,9 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <csignal>
 #include <optional>
-#include <sys/resource.h>
 
 namespace {
 
@@ -354,27 +353,6 @@ TEST_F(IniFileTest, WriteIntoReadOnlyFolderThrowsAndKeepsTheFile) {
     expectWriteFailure(ini, logPath(), before);
     QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
-
-// Stands in for a full disk, and works whoever runs the test: the file size limit makes the
-// write fail part-way.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_handler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_saved;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_handler);
-    }
-
-private:
-    rlimit m_saved{};
-    void (*m_handler)(int) = nullptr;
-};
 
 TEST_F(IniFileTest, WriteThatRunsOutOfSpaceThrowsAndKeepsTheFile) {
     const QByteArray before = "[DEFAULTS]\r\nLOGCOUNT=1\r\n";
