@@ -1,14 +1,11 @@
 #include "review/ExportWriter.h"
 
 #include "support/FileSizeLimit.h"
+#include "support/SpreadsheetReaders.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -17,7 +14,7 @@
 
 namespace {
 
-using Rows = QList<QStringList>;
+using namespace SpreadsheetReaders;
 
 ExportDetails details(QList<ExportRow> rows) {
     ExportDetails d;
@@ -270,41 +267,6 @@ TEST(ExportSpreadsheet, HeadingWithBottomBordersThenOneRowPerEntry) {
     }
 }
 
-struct ToolRun {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-ToolRun run(const QString &program, const QStringList &arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    ToolRun result;
-    if (!process.waitForFinished(60000))
-        return result;
-    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    result.out = process.readAllStandardOutput();
-    result.err = process.readAllStandardError();
-    return result;
-}
-
-// Debian's python3-xlrd belongs to the system interpreter, which another python3 on the path
-// may shadow.
-QString pythonWithXlrd() {
-    for (const QString &python :
-         {QStandardPaths::findExecutable("python3"), QStringLiteral("/usr/bin/python3")}) {
-        if (!python.isEmpty() && run(python, {"-c", "import xlrd"}).exitCode == 0)
-            return python;
-    }
-    return {};
-}
-
-const char *xlrdScript = R"(
-import json, sys, xlrd
-sheet = xlrd.open_workbook(sys.argv[1]).sheet_by_index(0)
-print(json.dumps([[str(v) for v in sheet.row_values(r)] for r in range(sheet.nrows)]))
-)";
-
 TEST(ExportSpreadsheet, XlrdReadsTheExport) {
     const QString python = pythonWithXlrd();
     if (python.isEmpty())
@@ -314,37 +276,9 @@ TEST(ExportSpreadsheet, XlrdReadsTheExport) {
     const ExportDetails d = details(sampleRows);
     ASSERT_TRUE(ExportWriter(d).writeFile(path, efSpreadsheet));
 
-    const ToolRun result = run(python, {"-c", xlrdScript, path});
-    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
-    Rows rows;
-    for (const QJsonValue row : QJsonDocument::fromJson(result.out).array())
-        rows << row.toVariant().toStringList();
-    EXPECT_EQ(rows, expectedSheet());
-}
-
-// The records of an RFC 4180 text: quoted fields may hold separators, quotes (doubled) and
-// line breaks.
-Rows parseCsv(const QString &text) {
-    Rows rows;
-    QStringList row;
-    QString field;
-    bool quoted = false;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (quoted && c == u'"' && i + 1 < text.size() && text[i + 1] == u'"')
-            field += text[++i];
-        else if (c == u'"')
-            quoted = !quoted;
-        else if (quoted || (c != u',' && c != u'\n' && c != u'\r'))
-            field += c;
-        else if (c == u',')
-            row << std::exchange(field, {});
-        else if (c == u'\n')
-            rows << (row << std::exchange(field, {})), row.clear();
-    }
-    if (!field.isEmpty() || !row.isEmpty())
-        rows << (row << field);
-    return rows;
+    const XlrdSheet sheet = readWithXlrd(python, path);
+    ASSERT_EQ(sheet.run.exitCode, 0) << sheet.run.err.toStdString();
+    EXPECT_EQ(sheet.rows, expectedSheet());
 }
 
 TEST(ExportSpreadsheet, GnumericConvertsTheExportToTheSameRows) {
