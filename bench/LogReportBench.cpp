@@ -33,7 +33,7 @@ std::vector<GridRow> gridRows(int count) {
 // The log report's whole generation on a Letter page model: heading, body and page breaks.
 void BM_LogReportLayout(benchmark::State &state) {
     const std::vector<GridRow> rows = gridRows(int(state.range(0)));
-    const LogReportHeading heading{QStringLiteral("/work/demo/project1.dpr"),
+    const LogReportHeading heading{QStringLiteral("/home/ana/demo/project1.dpr"),
                                    QStringLiteral("Date and time descending"), QString(),
                                    QStringLiteral("25/12/2026, 05:37 PM")};
     TPgPrinter printer;
