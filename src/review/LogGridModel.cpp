@@ -27,8 +27,8 @@ QString LogGridModel::cellText(const TLogObject &row, Column column, const QStri
     case colUnit:
         return truncatedUnit(row.unit);
     case colDate:
-        return row.dateValue.isValid()
-                   ? FormatDateTime(dateFormat, QDateTime(row.dateValue, QTime(0, 0)))
+        return row.dateValue().isValid()
+                   ? FormatDateTime(dateFormat, QDateTime(row.dateValue(), QTime(0, 0)))
                    : row.date;
     case colTime:
         return row.time;

@@ -3,25 +3,11 @@
 #include "review/ReviewText.h"
 
 #include <algorithm>
-#include <limits>
 #include <numeric>
 #include <string_view>
 #include <vector>
 
 namespace {
-
-struct Moment {
-    qint64 day;
-    int msecs;
-    auto operator<=>(const Moment &) const = default;
-};
-
-// Unconvertible values take the lowest key, so they gather at the start.
-Moment momentOf(const TLogObject &row) {
-    return {row.dateValue.isValid() ? row.dateValue.toJulianDay()
-                                    : std::numeric_limits<qint64>::min(),
-            row.timeValue.isValid() ? row.timeValue.msecsSinceStartOfDay() : -1};
-}
 
 // Code unit by code unit, so upper case comes before lower case.
 std::u16string_view textKey(QStringView text) {
@@ -57,7 +43,8 @@ QList<qsizetype> orderLogRows(const QList<TLogObject> &rows, const QList<qsizety
                               TLogOrderKey key, bool ascending) {
     switch (key) {
     case okDateTime:
-        return sortedOrder(rows, order, momentOf, ascending);
+        return sortedOrder(
+            rows, order, [](const TLogObject &r) { return r.moment(); }, ascending);
     case okLogEntry:
         return sortedOrder(
             rows, order, [](const TLogObject &r) { return textKey(r.entry); }, ascending);

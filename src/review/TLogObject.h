@@ -5,12 +5,14 @@
 #include <QDate>
 #include <QList>
 #include <QString>
-#include <QTime>
 
 // One row of the review: an entry of the work log with every value as stored. The date and
 // time are also kept as the locale reads them, converted once when the row is made, so
 // ordering and display never convert a value again.
 struct TLogObject {
+    // The day or time of a text that does not convert.
+    static constexpr qint32 unreadable = -1;
+
     int number = 0;
     QString user;
     QString unit;
@@ -18,12 +20,16 @@ struct TLogObject {
     QString time;
     QString entry; // encoded: line breaks are a backslash and "r"
 
-    QDate dateValue; // invalid when date does not convert with the locale's short date format
-    QTime timeValue; // invalid when time does not convert with the locale's time format
+    qint32 day = unreadable;   // date as a Julian day (QDate), with the locale's short date format
+    qint32 msecs = unreadable; // time as milliseconds since midnight, with the locale's time format
 
-    // Sets dateValue and timeValue from the stored texts.
+    // Sets day and msecs from the stored texts.
     void convertDateTime(const TFormatSettings &settings = FormatSettings());
-    bool hasReadableDateTime() const { return dateValue.isValid() && timeValue.isValid(); }
+    bool hasReadableDateTime() const { return day != unreadable && msecs != unreadable; }
+    // Invalid when the date does not convert.
+    QDate dateValue() const { return day != unreadable ? QDate::fromJulianDay(day) : QDate(); }
+    // Orders as the date, then the time; unreadable values below every readable one.
+    qint64 moment() const { return qint64(day) << 32 | quint32(msecs - unreadable); }
 
     // Every live entry of the work log file, in rising number order; the file is created
     // when missing. Throws EInOutError naming the file when it cannot be read or created.
