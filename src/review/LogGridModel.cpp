@@ -13,6 +13,7 @@ void LogGridModel::setRows(const QList<TLogObject> &rows, QList<qsizetype> shown
     m_rows = rows;
     m_shown = std::move(shown);
     m_dateFormat = DefDateFormat(FourDigitYear());
+    m_dateTexts.clear();
     endResetModel();
 }
 
@@ -20,20 +21,27 @@ const TLogObject *LogGridModel::rowAt(int modelRow) const {
     return modelRow >= 0 && modelRow < m_shown.size() ? &m_rows.at(m_shown.at(modelRow)) : nullptr;
 }
 
-QString LogGridModel::cellText(const TLogObject &row, Column column, const QString &dateFormat) {
+QString LogGridModel::cellText(const TLogObject &row, Column column) const {
     switch (column) {
     case colLoggedBy:
         return row.user;
     case colUnit:
         return truncatedUnit(row.unit);
-    case colDate:
-        return row.dateValue().isValid()
-                   ? FormatDateTime(dateFormat, QDateTime(row.dateValue(), QTime(0, 0)))
-                   : row.date;
+    case colDate: {
+        if (row.day == TLogObject::unreadable)
+            return row.date;
+        QString &text = m_dateTexts[row.day];
+        // In UTC: a local date and time would look up the time zone.
+        if (text.isNull())
+            text = FormatDateTime(m_dateFormat, QDateTime(row.dateValue(), QTime(0, 0), Qt::UTC));
+        return text;
+    }
     case colTime:
         return row.time;
     case colLogEntry:
-        return EntryText::flatten(row.entry);
+        // Most entries are one line: their stored text is shared, not copied.
+        return row.entry.contains(QLatin1StringView("\\r")) ? EntryText::flatten(row.entry)
+                                                            : row.entry;
     case colNumber:
         return QString::number(row.number);
     }
@@ -52,7 +60,7 @@ QVariant LogGridModel::data(const QModelIndex &index, int role) const {
     if (role != Qt::DisplayRole || !index.isValid())
         return {};
     const TLogObject *row = rowAt(index.row());
-    return row ? cellText(*row, Column(index.column()), m_dateFormat) : QString();
+    return row ? cellText(*row, Column(index.column())) : QString();
 }
 
 QVariant LogGridModel::headerData(int section, Qt::Orientation orientation, int role) const {

@@ -3,6 +3,7 @@
 #include "review/TLogObject.h"
 
 #include <QAbstractTableModel>
+#include <QHash>
 
 #include <array>
 
@@ -27,7 +28,7 @@ public:
 
     // The text of a cell: user; unit name; date in the log's date pattern (the stored text
     // when it does not convert); time as stored; entry on one line; entry number.
-    static QString cellText(const TLogObject &row, Column column, const QString &dateFormat);
+    QString cellText(const TLogObject &row, Column column) const;
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
@@ -41,5 +42,8 @@ private:
     QList<TLogObject> m_rows;
     QList<qsizetype> m_shown;
     QString m_dateFormat;
+    // Each day's text in m_dateFormat, made once: printing, export and painting ask for every
+    // date cell, and a log holds few distinct days.
+    mutable QHash<qint32, QString> m_dateTexts;
     std::array<QString, ColumnCount> m_titles;
 };
