@@ -1,3 +1,5 @@
+#include "BenchmarkLog.h"
+
 #include "platform/gui/StringGrid.h"
 #include "review/LogGridModel.h"
 #include "review/LogOrdering.h"
@@ -12,28 +14,6 @@
 #include <malloc.h>
 
 namespace {
-
-// A log of n entries as the entry dialog writes them: a few users and units, two-line texts,
-// many entries sharing a date and time.
-QString writeReviewLog(const QTemporaryDir &dir, int entries) {
-    const QString path = dir.filePath(QStringLiteral("project1.log"));
-    QByteArray bytes = "[DEFAULTS]\r\nLOGCOUNT=" + QByteArray::number(entries) + "\r\n";
-    for (int n = 1; n <= entries; ++n) {
-        bytes += "[LOGENTRY" + QByteArray::number(n) + "]\r\n";
-        bytes += "USER=" + QByteArray(n % 3 ? "anna" : "bob") + "\r\n";
-        bytes += "UNIT=c:\\work\\demo\\unit" + QByteArray::number(n % 17) + "\r\n";
-        bytes += "DATE=" + QByteArray::number(10 + n % 18) + "/" + QByteArray::number(1 + n % 12) +
-                 "/" + QByteArray::number(1995 + n % 9) + "\r\n";
-        bytes += "TIME=" + QByteArray::number(10 + n % 3) + ":" + QByteArray::number(10 + n % 50) +
-                 (n % 2 ? " PM" : " AM") + "\r\n";
-        bytes += "ENTRY=Fixed the rounding of the totals\\rin the summary page, entry " +
-                 QByteArray::number(n) + "\r\n";
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write the benchmark log");
-    return path;
-}
 
 // Memory the heap hands out now: the main arena and the blocks mapped on their own (the
 // benchmark runs on one thread, so there is no other arena).
@@ -68,7 +48,7 @@ void resetPeakRss() {
 void BM_ReviewOpen(benchmark::State &state) {
     const int entries = int(state.range(0));
     QTemporaryDir dir;
-    const QString path = writeReviewLog(dir, entries);
+    const QString path = writeBenchmarkLog(dir, entries);
     StringGrid grid;
     LogGridModel model;
     grid.setModel(&model);
@@ -112,7 +92,7 @@ BENCHMARK(BM_ReviewOpen)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kM
 void BM_ReviewResortAndFilter(benchmark::State &state) {
     const int entries = int(state.range(0));
     QTemporaryDir dir;
-    const QList<TLogObject> rows = TLogObject::readAll(writeReviewLog(dir, entries));
+    const QList<TLogObject> rows = TLogObject::readAll(writeBenchmarkLog(dir, entries));
     QList<qsizetype> order = fileOrder(rows);
     LogGridModel model;
     const TLogFilter unit{fkUnit, QStringLiteral("unit3")};

@@ -1,36 +1,18 @@
+#include "BenchmarkLog.h"
+
 #include "worklog/WorkLogFile.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-// A log of n entries as the entry dialog writes them: a few users and units, two-line texts.
-QString writeLog(const QTemporaryDir &dir, int entries) {
-    const QString path = dir.filePath(QStringLiteral("project1.log"));
-    QByteArray bytes = "[DEFAULTS]\r\nLOGCOUNT=" + QByteArray::number(entries) + "\r\n";
-    for (int n = 1; n <= entries; ++n) {
-        bytes += "[LOGENTRY" + QByteArray::number(n) + "]\r\n";
-        bytes += "USER=" + QByteArray(n % 3 ? "anna" : "bob") + "\r\n";
-        bytes += "UNIT=c:\\work\\demo\\unit" + QByteArray::number(n % 17) + "\r\n";
-        bytes += "DATE=" + QByteArray::number(10 + n % 18) + "/12/2001\r\n";
-        bytes += "TIME=0" + QByteArray::number(n % 10) + ":45 PM\r\n";
-        bytes += "ENTRY=Fixed the rounding of the totals\\rin the summary page, entry " +
-                 QByteArray::number(n) + "\r\n";
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write the benchmark log");
-    return path;
-}
-
 // The review's load: one parse of the file and a record per entry.
 void BM_LogReadAll(benchmark::State &state) {
     const int entries = int(state.range(0));
     QTemporaryDir dir;
-    const WorkLogFile log(writeLog(dir, entries));
+    const WorkLogFile log(writeBenchmarkLog(dir, entries));
     for (auto _ : state) {
         const QList<WorkLogEntry> all = log.readAll();
         if (all.size() != entries)
@@ -44,7 +26,7 @@ BENCHMARK(BM_LogReadAll)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kM
 // OK in the entry dialog on a long log: lock, parse, one atomic durable rewrite.
 void BM_LogAppend(benchmark::State &state) {
     QTemporaryDir dir;
-    const WorkLogFile log(writeLog(dir, int(state.range(0))));
+    const WorkLogFile log(writeBenchmarkLog(dir, int(state.range(0))));
     const WorkLogEntry entry{0,
                              QStringLiteral("anna"),
                              QStringLiteral("c:\\work\\demo\\unit1"),
