@@ -2,11 +2,11 @@
 
 #include "expert/ExpertState.h"
 #include "platform/desktop/PrinterDevice.h"
-#include "platform/desktop/WindowList.h"
 #include "platform/rtl/LowerCase.h"
 #include "review/TfrmReviewLog.h"
 #include "support/PdfText.h"
 #include "support/ScopedClock.h"
+#include "support/ScopedConfigHome.h"
 #include "support/ScopedFormatSettings.h"
 #include "support/ScriptedUserInterface.h"
 #include "worklog/WorkLogFile.h"
@@ -15,7 +15,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDate>
-#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPageLayout>
@@ -45,16 +44,8 @@ bool hasLine(const QString &page, const QStringList &words) {
 // day apart, so the newest comes first.
 class LogReportTest : public testing::Test {
 protected:
-    LogReportTest()
-        : m_savedConfigHome(qgetenv("XDG_CONFIG_HOME")) {
-        qputenv("XDG_CONFIG_HOME", m_configHome.path().toLocal8Bit());
-        const QString unitCaption =
-            QDir(QFileInfo(host.projectFile()).path()).filePath(QStringLiteral("Main.pas"));
-        const quint32 thread = Desktop::currentThreadId();
-        Desktop::setTopLevelWindowSource([unitCaption, thread] {
-            return QList<Desktop::TopLevelWindow>{{QStringLiteral("Delphi 5"), thread, true},
-                                                  {unitCaption, thread, true}};
-        });
+    LogReportTest() {
+        host.showUnitInFront(QStringLiteral("Main.pas"));
         QPrinter &printer = PrinterDevice::current();
         m_savedLayout = printer.pageLayout();
         m_savedFormat = printer.outputFormat();
@@ -65,8 +56,6 @@ protected:
         printer.setOutputFormat(m_savedFormat);
         printer.setOutputFileName(m_savedFileName);
         printer.setPageLayout(m_savedLayout);
-        Desktop::setTopLevelWindowSource({});
-        qputenv("XDG_CONFIG_HOME", m_savedConfigHome);
     }
 
     void SetUp() override {
@@ -130,6 +119,7 @@ protected:
         w.ComboBox4->setCurrentIndex(w.ComboBox4->findText(user));
     }
 
+    const ScopedConfigHome configHome;
     HostFixture host;
     ScriptedUserInterface ui;
     const ScopedFormatSettings locale{"dd/MM/yyyy", '/'};
@@ -137,8 +127,6 @@ protected:
     QScopedValueRollback<bool> savePositions{savewindowPos, false};
 
 private:
-    QTemporaryDir m_configHome;
-    QByteArray m_savedConfigHome;
     QTemporaryDir m_output;
     QPageLayout m_savedLayout;
     QPrinter::OutputFormat m_savedFormat = QPrinter::PdfFormat;

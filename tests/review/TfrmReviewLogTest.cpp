@@ -7,6 +7,7 @@
 #include "review/LogGridModel.h"
 #include "review/TfrmReviewLog.h"
 #include "settings/SettingsStore.h"
+#include "support/ScopedConfigHome.h"
 #include "support/ScopedFormatSettings.h"
 #include "support/ScriptedUserInterface.h"
 #include "worklog/TfrmEntryLog.h"
@@ -36,23 +37,10 @@ using Step = std::function<void(TfrmReviewLog &)>;
 
 class ReviewTest : public testing::Test {
 protected:
-    ReviewTest()
-        : m_savedConfigHome(qgetenv("XDG_CONFIG_HOME")) {
-        // Settings of this test only: nothing stored unless the test stores it.
-        qputenv("XDG_CONFIG_HOME", m_configHome.path().toLocal8Bit());
+    ReviewTest() {
         // The IDE is editing main.pas of the project.
-        const QString unitCaption =
-            QDir(QFileInfo(host.projectFile()).path()).filePath(QStringLiteral("Main.pas"));
-        const quint32 thread = Desktop::currentThreadId();
-        Desktop::setTopLevelWindowSource([unitCaption, thread] {
-            return QList<Desktop::TopLevelWindow>{{QStringLiteral("Delphi 5"), thread, true},
-                                                  {unitCaption, thread, true}};
-        });
+        host.showUnitInFront(QStringLiteral("Main.pas"));
         loggedinusername = QStringLiteral("anna");
-    }
-    ~ReviewTest() override {
-        Desktop::setTopLevelWindowSource({});
-        qputenv("XDG_CONFIG_HOME", m_savedConfigHome);
     }
 
     QString logPath() const { return WorkLogFile::fileNameFor(host.projectFile()); }
@@ -88,14 +76,11 @@ protected:
         ui.onNextModal([step](QDialog &d) { step(static_cast<TfrmEntryLog &>(d)); });
     }
 
+    const ScopedConfigHome configHome;
     HostFixture host;
     ScriptedUserInterface ui;
     const ScopedFormatSettings locale{"dd/MM/yyyy", '/'};
     QScopedValueRollback<bool> savePositions{savewindowPos, false};
-
-private:
-    QTemporaryDir m_configHome;
-    QByteArray m_savedConfigHome;
 };
 
 // The entry numbers of the grid's rows, top to bottom; the empty row gives none.

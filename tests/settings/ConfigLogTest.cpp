@@ -1,5 +1,6 @@
 #include "HostFixture.h"
 #include "HostMainWindow.h"
+#include "support/ScopedConfigHome.h"
 #include "support/ScriptedUserInterface.h"
 
 #include "expert/ExpertState.h"
@@ -114,17 +115,9 @@ bool pressHotKey(quint16 key) {
 
 class ConfigLogTest : public testing::Test {
 protected:
-    void SetUp() override {
-        // A registry store of its own for each test: every test starts with nothing stored.
-        m_previousConfigHome = qgetenv("XDG_CONFIG_HOME");
-        qputenv("XDG_CONFIG_HOME", m_configHome.path().toLocal8Bit());
-        host.loadPackage();
-    }
+    void SetUp() override { host.loadPackage(); }
 
-    void TearDown() override {
-        host.unloadPackage();
-        qputenv("XDG_CONFIG_HOME", m_previousConfigHome);
-    }
+    void TearDown() override { host.unloadPackage(); }
 
     // Opens the control panel from the Tools menu, as the user does, and plays step in it.
     void openControlPanel(std::function<void(QDialog &)> step) {
@@ -142,8 +135,8 @@ protected:
         EXPECT_EQ(frmConfigLog, nullptr);
     }
 
-    QTemporaryDir m_configHome;
-    QByteArray m_previousConfigHome;
+    // A registry store of its own for each test: every test starts with nothing stored.
+    const ScopedConfigHome m_configHome;
     HostFixture host;
     ScriptedUserInterface ui;
 };

@@ -3,6 +3,8 @@
 #include "HostMainWindow.h"
 #include "PackageLoader.h"
 
+#include "platform/desktop/WindowList.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -22,6 +24,16 @@ HostFixture::HostFixture()
 
 HostFixture::~HostFixture() {
     unloadPackage();
+    Desktop::setTopLevelWindowSource({});
+}
+
+void HostFixture::showUnitInFront(const QString &unitFileName) {
+    const QString caption = m_folder.filePath(unitFileName);
+    const quint32 thread = Desktop::currentThreadId();
+    Desktop::setTopLevelWindowSource([caption, thread] {
+        return QList<Desktop::TopLevelWindow>{{QStringLiteral("Delphi 5"), thread, true},
+                                              {caption, thread, true}};
+    });
 }
 
 QString HostFixture::projectFile() const {

@@ -17,6 +17,9 @@ public:
     HostMainWindow &window() { return *m_window; }
     QString projectFile() const;
     void loadPackage();
+    // The desktop shows the IDE with the editor of this unit of the project in front, until
+    // the fixture goes.
+    void showUnitInFront(const QString &unitFileName);
     // Destroys the experts, as the IDE does when it shuts down.
     void unloadPackage();
 
