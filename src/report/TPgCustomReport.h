@@ -9,6 +9,11 @@
 // shows them in the preview, choosing text mode or the platform printer for this one run.
 class TPgCustomReport : public QObject {
     Q_OBJECT
+    Q_PROPERTY(TPgPrinter *Printer READ Printer WRITE setPrinter)
+    Q_PROPERTY(PgTypes::TPgPrinterMode ModoImpresion READ ModoImpresion WRITE setModoImpresion)
+    Q_PROPERTY(PgTypes::TPgPreviewType Preview READ Preview WRITE setPreview)
+    Q_PROPERTY(TPgProcedure OnGenerate READ OnGenerate WRITE setOnGenerate)
+    Q_PROPERTY(TPgProcedure OnSendToExcel READ OnSendToExcel WRITE setOnSendToExcel)
 
 public:
     explicit TPgCustomReport(QObject *Owner = nullptr);

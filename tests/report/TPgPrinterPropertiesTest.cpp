@@ -1,3 +1,4 @@
+#include "report/TPgCustomReport.h"
 #include "report/TPgPrinter.h"
 
 #include <QMetaEnum>
@@ -152,6 +153,33 @@ TEST(TPgPrinterProperties, EnumerationsNameTheirValues) {
     EXPECT_EQ(keys(QMetaEnum::fromType<TLinea>()), QStringList({"Simple", "Doble"}));
     EXPECT_EQ(keys(QMetaEnum::fromType<TStatus>()),
               QStringList({"Lista", "OffLine", "SinPapel", "Apagada", "Desconocido"}));
+}
+
+} // namespace
+
+namespace {
+
+// The report driver's published properties by name, enumerations also by their keys.
+TEST(TPgCustomReportProperties, ReadAndWriteByName) {
+    TPgPrinter printer;
+    TPgCustomReport report;
+    EXPECT_EQ(report.property("Printer").value<TPgPrinter *>(), nullptr);
+    ASSERT_TRUE(report.setProperty("Printer", QVariant::fromValue(&printer)));
+    EXPECT_EQ(report.Printer(), &printer);
+
+    EXPECT_EQ(report.property("ModoImpresion").value<TPgPrinterMode>(), rmDefault);
+    ASSERT_TRUE(report.setProperty("ModoImpresion", QStringLiteral("rmWindows")));
+    EXPECT_EQ(report.ModoImpresion(), rmWindows);
+    EXPECT_EQ(report.property("Preview").value<TPgPreviewType>(), pDefault);
+    ASSERT_TRUE(report.setProperty("Preview", QStringLiteral("pYes")));
+    EXPECT_EQ(report.Preview(), pYes);
+
+    int generated = 0;
+    ASSERT_TRUE(report.setProperty(
+        "OnGenerate", QVariant::fromValue(TPgProcedure([&generated] { ++generated; }))));
+    report.OnGenerate()();
+    EXPECT_EQ(generated, 1);
+    EXPECT_TRUE(report.property("OnSendToExcel").isValid());
 }
 
 } // namespace
