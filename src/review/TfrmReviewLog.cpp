@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QFont>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -59,6 +60,9 @@ TfrmReviewLog::TfrmReviewLog(QWidget *parent)
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     resize(640, 350);
+    // The same face as the other windows of the system: the stored column widths were made
+    // for its metrics, so a four-digit year still fits the date column.
+    setFont(QFont(QStringLiteral("Liberation Sans"), 8));
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
