@@ -2,6 +2,7 @@
 
 #include "platform/rtl/CodePage.h"
 
+#include <QHash>
 #include <QSet>
 #include <QStringDecoder>
 #include <QVarLengthArray>
@@ -211,30 +212,37 @@ bool isBlankLine(QStringView text) {
 
 } // namespace
 
-// Values repeat from entry to entry (a user, a unit, a date); decoded once, their text is shared.
+// Values repeat from entry to entry (a user, a unit, a date, a time): within one pass over the
+// document each text is decoded once and shared by every equal value of its key. The bytes seen
+// stay in the document for the whole pass, so they serve as the keys. A key whose values hardly
+// repeat (the text of a note) soon stops being looked up at all.
 struct IniDocument::ValueCache {
-    static constexpr qsizetype kLongest = 32;
-    struct Slot {
-        QByteArrayView bytes;
-        QString text;
+    static constexpr qsizetype kColumns = 8;
+    // Distinct values a key may show before its share of repeats is judged: a log's first
+    // entries may each have their own time, and only later ones repeat them.
+    static constexpr qsizetype kTrial = 1024;
+    struct Column {
+        QHash<QByteArrayView, QString> texts;
+        qsizetype lookups = 0;
+        bool off = false;
     };
-    std::array<Slot, 256> recent;
+    std::array<Column, kColumns> columns;
 };
 
-QString IniDocument::decodeValue(QByteArrayView bytes, ValueCache *cache) const {
-    if (!cache || bytes.size() > ValueCache::kLongest)
+QString IniDocument::decodeValue(QByteArrayView bytes, ValueCache *cache, std::size_t key) const {
+    if (!cache || key >= cache->columns.size() || cache->columns[key].off)
         return decode(bytes);
-    std::size_t hash = 14695981039346656037ULL;
-    for (const char c : bytes) {
-        hash ^= uchar(c);
-        hash *= 1099511628211ULL;
-    }
-    ValueCache::Slot &slot = cache->recent[(hash ^ (hash >> 32)) % cache->recent.size()];
-    if (slot.text.isNull() || slot.bytes != bytes) {
-        slot.bytes = bytes;
-        slot.text = decode(bytes);
-    }
-    return slot.text;
+    ValueCache::Column &column = cache->columns[key];
+    ++column.lookups;
+    const auto found = column.texts.constFind(bytes);
+    if (found != column.texts.cend())
+        return found.value();
+    QString text = decode(bytes);
+    if (column.texts.size() >= ValueCache::kTrial && 2 * column.texts.size() > column.lookups)
+        column.off = true;
+    else
+        column.texts.insert(bytes, text);
+    return text;
 }
 
 IniDocument IniDocument::fromBytes(QByteArray bytes) {
@@ -503,7 +511,7 @@ void IniDocument::sectionValues(qsizetype index, std::span<const QStringView> ke
             QByteArrayView value = text.sliced(syntax.valueBegin);
             if (value.endsWith('\n'))
                 value.chop(value.endsWith("\r\n") ? 2 : 1);
-            found[k] = decodeValue(value, cache);
+            found[k] = decodeValue(value, cache, k);
             --missing;
             break;
         }

@@ -26,7 +26,7 @@
 // The file's bytes are kept as read and parsed where they lie: a section is decoded only when it
 // is read or changed, and a rewrite copies the bytes of every section it did not change.
 class IniDocument {
-    // Short values read a moment ago, whose text equal values share.
+    // The values decoded so far in one pass, whose text equal values share.
     struct ValueCache;
 
 public:
@@ -128,7 +128,7 @@ private:
         return QByteArrayView(m_bytes).sliced(begin, length);
     }
     QString decode(QByteArrayView bytes) const;
-    QString decodeValue(QByteArrayView bytes, ValueCache *cache) const;
+    QString decodeValue(QByteArrayView bytes, ValueCache *cache, std::size_t key) const;
     bool sectionNamed(qsizetype index, QStringView name, bool asciiName) const;
     bool sameSectionName(qsizetype a, qsizetype b) const;
     std::size_t sectionHash(qsizetype index) const;

@@ -140,6 +140,31 @@ TEST_F(IniFileTest, ForEachSectionVisitsWhatReadSectionsListsWithTheirValues) {
     EXPECT_EQ(values, QStringList({QStringLiteral("1,\u00e9,-"), "-,-,-", "6,-,-"}));
 }
 
+// A long log holds the same few users, units and dates thousands of times: in one pass equal
+// values share one text, while a key whose every value differs still reads each exactly.
+TEST_F(IniFileTest, ForEachSectionGivesEqualValuesOneText) {
+    constexpr int count = 3000;
+    QByteArray bytes;
+    for (int n = 0; n < count; ++n)
+        bytes += "[E" + QByteArray::number(n) + "]\r\nUNIT=unit" + QByteArray::number(n % 3) +
+                 " \xE9\r\nNOTE=note " + QByteArray::number(n) + "\r\n";
+    const TIniFile ini(withFile(bytes));
+    static constexpr QStringView keys[] = {u"unit", u"note"};
+    QList<QString> units;
+    int n = 0;
+    ini.ForEachSection([&](QStringView, const IniDocument::SectionValues &section) {
+        std::optional<QString> found[std::size(keys)];
+        section.read(keys, found);
+        EXPECT_EQ(found[0], QStringLiteral("unit%1 \u00e9").arg(n % 3));
+        EXPECT_EQ(found[1], QStringLiteral("note %1").arg(n));
+        units.append(found[0].value_or(QString()));
+        ++n;
+    });
+    ASSERT_EQ(n, count);
+    for (int k = 3; k < count; ++k)
+        EXPECT_TRUE(units[k].isSharedWith(units[k % 3])) << k;
+}
+
 TEST_F(IniFileTest, MissingFileReadsEmptyAndIsNotCreated) {
     const TIniFile ini(logPath());
     EXPECT_EQ(ini.ReadInteger("DEFAULTS", "LOGCOUNT", 0), 0);
