@@ -2,7 +2,6 @@
 
 #include "platform/rtl/CodePage.h"
 
-#include <QHash>
 #include <QSet>
 #include <QStringDecoder>
 #include <QVarLengthArray>
@@ -217,31 +216,137 @@ bool isBlankLine(QStringView text) {
 // stay in the document for the whole pass, so they serve as the keys. A key whose values hardly
 // repeat (the text of a note) soon stops being looked up at all.
 struct IniDocument::ValueCache {
-    static constexpr qsizetype kColumns = 8;
+    static constexpr std::size_t kColumns = 8;
     // Distinct values a key may show before its share of repeats is judged: a log's first
     // entries may each have their own time, and only later ones repeat them.
     static constexpr qsizetype kTrial = 1024;
+    struct Slot {
+        std::size_t hash = 0;
+        QByteArrayView bytes; // empty: a free slot (empty values are not kept)
+        QString text;
+    };
+    // Open addressing, at most half full. Most lookups find their value, so each should cost
+    // no more than a hash of a few words and one comparison.
     struct Column {
-        QHash<QByteArrayView, QString> texts;
+        std::vector<Slot> table;
+        qsizetype used = 0;
         qsizetype lookups = 0;
         bool off = false;
+
+        const QString *find(QByteArrayView bytes, std::size_t hash) const;
+        void insert(QByteArrayView bytes, std::size_t hash, const QString &text);
     };
     std::array<Column, kColumns> columns;
 };
 
+namespace {
+
+quint64 load64(const char *p) {
+    quint64 word;
+    std::memcpy(&word, p, sizeof word);
+    return word;
+}
+
+quint32 load32(const char *p) {
+    quint32 word;
+    std::memcpy(&word, p, sizeof word);
+    return word;
+}
+
+// Values are hashed and compared a word at a time; the last word of a value overlaps the one
+// before it, so no read goes past the value.
+std::size_t valueHash(QByteArrayView bytes) {
+    const char *p = bytes.data();
+    const qsizetype size = bytes.size();
+    quint64 hash = quint64(size) * 0x9E3779B97F4A7C15ULL;
+    const auto mix = [&hash](quint64 word) {
+        hash = (hash ^ word) * 0xFF51AFD7ED558CCDULL;
+        hash ^= hash >> 32;
+    };
+    if (size >= 8) {
+        for (qsizetype i = 0; i + 8 < size; i += 8)
+            mix(load64(p + i));
+        mix(load64(p + size - 8));
+    } else if (size >= 4) {
+        mix(quint64(load32(p)) << 32 | load32(p + size - 4));
+    } else {
+        quint64 word = 0;
+        for (qsizetype i = 0; i < size; ++i)
+            word = word << 8 | uchar(p[i]);
+        mix(word);
+    }
+    // Every bit of every word reaches the low bits that pick a slot.
+    hash ^= hash >> 33;
+    hash *= 0xC4CEB9FE1A85EC53ULL;
+    hash ^= hash >> 33;
+    return std::size_t(hash);
+}
+
+bool sameBytes(QByteArrayView a, QByteArrayView b) {
+    const qsizetype size = a.size();
+    if (size != b.size())
+        return false;
+    const char *p = a.data();
+    const char *q = b.data();
+    if (size >= 8) {
+        for (qsizetype i = 0; i + 8 < size; i += 8) {
+            if (load64(p + i) != load64(q + i))
+                return false;
+        }
+        return load64(p + size - 8) == load64(q + size - 8);
+    }
+    if (size >= 4)
+        return load32(p) == load32(q) && load32(p + size - 4) == load32(q + size - 4);
+    return std::equal(p, p + size, q);
+}
+
+} // namespace
+
+const QString *IniDocument::ValueCache::Column::find(QByteArrayView bytes, std::size_t hash) const {
+    if (table.empty())
+        return nullptr;
+    const std::size_t mask = table.size() - 1;
+    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+        const Slot &slot = table[i];
+        if (slot.bytes.isEmpty())
+            return nullptr;
+        if (slot.hash == hash && sameBytes(slot.bytes, bytes))
+            return &slot.text;
+    }
+}
+
+void IniDocument::ValueCache::Column::insert(QByteArrayView bytes, std::size_t hash,
+                                             const QString &text) {
+    if (2 * (used + 1) > qsizetype(table.size())) {
+        std::vector<Slot> old(std::max<std::size_t>(64, 2 * table.size()));
+        old.swap(table);
+        used = 0;
+        for (const Slot &slot : old) {
+            if (!slot.bytes.isEmpty())
+                insert(slot.bytes, slot.hash, slot.text);
+        }
+    }
+    const std::size_t mask = table.size() - 1;
+    std::size_t i = hash & mask;
+    while (!table[i].bytes.isEmpty())
+        i = (i + 1) & mask;
+    table[i] = {hash, bytes, text};
+    ++used;
+}
+
 QString IniDocument::decodeValue(QByteArrayView bytes, ValueCache *cache, std::size_t key) const {
-    if (!cache || key >= cache->columns.size() || cache->columns[key].off)
+    if (!cache || bytes.isEmpty() || key >= ValueCache::kColumns || cache->columns[key].off)
         return decode(bytes);
     ValueCache::Column &column = cache->columns[key];
     ++column.lookups;
-    const auto found = column.texts.constFind(bytes);
-    if (found != column.texts.cend())
-        return found.value();
+    const std::size_t hash = valueHash(bytes);
+    if (const QString *found = column.find(bytes, hash))
+        return *found;
     QString text = decode(bytes);
-    if (column.texts.size() >= ValueCache::kTrial && 2 * column.texts.size() > column.lookups)
+    if (column.used >= ValueCache::kTrial && 2 * column.used > column.lookups)
         column.off = true;
     else
-        column.texts.insert(bytes, text);
+        column.insert(bytes, hash, text);
     return text;
 }
 
