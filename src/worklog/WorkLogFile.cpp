@@ -19,8 +19,15 @@ const QLatin1StringView entryPrefix("LOGENTRY");
 // The number of an entry section; 0 for any other section. Only the form the log writes
 // counts: decimal digits without leading zeros, the prefix in any case.
 int entryNumber(QStringView section) {
-    if (!section.startsWith(entryPrefix, Qt::CaseInsensitive))
+    // Compared by hand: the library's case-insensitive compare costs more than the rest of
+    // reading an entry's name.
+    if (section.size() < entryPrefix.size())
         return 0;
+    for (qsizetype i = 0; i < entryPrefix.size(); ++i) {
+        const char16_t c = section[i].unicode();
+        if ((c >= u'a' && c <= u'z' ? c - (u'a' - u'A') : c) != entryPrefix[i].unicode())
+            return 0;
+    }
     const QStringView digits = section.sliced(entryPrefix.size());
     if (digits.isEmpty() || digits.size() > 10 || digits[0] == u'0')
         return 0;

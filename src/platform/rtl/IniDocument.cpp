@@ -188,7 +188,10 @@ bool sameAsciiName(QByteArrayView bytes, QStringView name) {
 }
 
 bool isAscii(QStringView text) {
-    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+    char16_t bits = 0;
+    for (const QChar c : text)
+        bits |= c.unicode();
+    return bits < 0x80;
 }
 
 // Over the folded ASCII characters alone, so a name hashes the same as bytes of either encoding
@@ -596,6 +599,9 @@ void IniDocument::sectionValues(qsizetype index, std::span<const QStringView> ke
     for (const QStringView key : keys)
         ascii.append(isAscii(key));
     const char *data = m_bytes.constData();
+    // Keys found are skipped; as a section usually holds them in the order asked for, the first
+    // key tried is then mostly the one on the line.
+    std::size_t firstMissing = 0;
     qsizetype begin = section.bodyBegin;
     while (missing > 0 && begin < section.end) {
         const void *newline = std::memchr(data + begin, '\n', std::size_t(section.end - begin));
@@ -609,15 +615,20 @@ void IniDocument::sectionValues(qsizetype index, std::span<const QStringView> ke
         if (syntax.kind != LineSyntax::Entry)
             continue;
         const QByteArrayView name = text.sliced(syntax.nameBegin, syntax.nameLength);
-        for (std::size_t k = 0; k < keys.size(); ++k) {
+        for (std::size_t k = firstMissing; k < keys.size(); ++k) {
             if (found[k] ||
                 !(ascii[k] ? sameAsciiName(name, keys[k]) : sameName(decode(name), keys[k])))
                 continue;
             QByteArrayView value = text.sliced(syntax.valueBegin);
-            if (value.endsWith('\n'))
-                value.chop(value.endsWith("\r\n") ? 2 : 1);
+            if (!value.isEmpty() && value.back() == '\n') {
+                value.chop(1);
+                if (!value.isEmpty() && value.back() == '\r')
+                    value.chop(1);
+            }
             found[k] = decodeValue(value, cache, k);
             --missing;
+            while (firstMissing < keys.size() && found[firstMissing])
+                ++firstMissing;
             break;
         }
     }
