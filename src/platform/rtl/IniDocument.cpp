@@ -540,17 +540,19 @@ qsizetype IniDocument::findSection(QStringView name) const {
     if (m_slots.empty())
         return -1;
     const bool ascii = isAscii(name);
+    const std::size_t hash = foldHash(name.utf16(), name.size());
     const std::size_t mask = m_slots.size() - 1;
-    for (std::size_t slot = foldHash(name.utf16(), name.size()) & mask;; slot = (slot + 1) & mask) {
-        const qsizetype index = m_slots[slot];
-        if (index < 0 || sectionNamed(index, name, ascii))
-            return index;
+    for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+        const IndexSlot &entry = m_slots[slot];
+        if (entry.section < 0 ||
+            (entry.hash == quint32(hash) && sectionNamed(entry.section, name, ascii)))
+            return entry.section;
     }
 }
 
 void IniDocument::rebuildIndex() {
     const std::size_t size = std::bit_ceil(std::size_t(qMax<qsizetype>(16, 2 * m_sections.size())));
-    m_slots.assign(size, -1);
+    m_slots.assign(size, IndexSlot());
     m_indexed = 0;
     for (qsizetype i = 1; i < m_sections.size(); ++i)
         index(i);
@@ -562,16 +564,17 @@ void IniDocument::index(qsizetype section) {
         rebuildIndex(); // sized for every section, this one included
         return;
     }
+    const std::size_t hash = sectionHash(section);
     const std::size_t mask = m_slots.size() - 1;
-    for (std::size_t slot = sectionHash(section) & mask;; slot = (slot + 1) & mask) {
-        const qsizetype index = m_slots[slot];
-        if (index < 0) {
-            m_slots[slot] = section;
+    for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+        IndexSlot &entry = m_slots[slot];
+        if (entry.section < 0) {
+            entry = {qint32(section), quint32(hash)};
             ++m_indexed;
             m_sections[section].first = true;
             return;
         }
-        if (sameSectionName(index, section)) {
+        if (entry.hash == quint32(hash) && sameSectionName(entry.section, section)) {
             m_sections[section].first = false;
             return;
         }

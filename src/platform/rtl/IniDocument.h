@@ -144,7 +144,15 @@ private:
     QByteArray m_bytes; // the file as read
     QList<Section> m_sections{Section()};
     QList<EditedSection> m_edited;
-    std::vector<qsizetype> m_slots; // open-addressing hash of the first sections by folded name
+    // Open-addressing hash of the first sections by folded name. Each slot keeps half the hash,
+    // so a probe compares names only when the hashes agree, and takes eight bytes, so the index
+    // of a long log stays in the processor's caches; a document never holds 2^31 sections
+    // (their table alone would outgrow any memory).
+    struct IndexSlot {
+        qint32 section = -1;
+        quint32 hash = 0; // the low half
+    };
+    std::vector<IndexSlot> m_slots;
     qsizetype m_indexed = 0;
     Encoding m_encoding = Encoding::Utf8;
     bool m_byteOrderMark = false;
