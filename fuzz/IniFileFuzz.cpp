@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -23,6 +25,18 @@ void checkSameValues(const IniDocument &a, const IniDocument &b, QStringView ski
     }
 }
 
+// One pass over every section reads what value() reads, key by key.
+void checkPassReadsValues(const IniDocument &document) {
+    document.forEachSection([&](QStringView name, const IniDocument::SectionValues &values) {
+        const QStringList keys = document.keys(name);
+        const QList<QStringView> views(keys.begin(), keys.end());
+        std::vector<std::optional<QString>> found(std::size_t(keys.size()));
+        values.read(views, found);
+        for (qsizetype i = 0; i < keys.size(); ++i)
+            check(found[std::size_t(i)] == document.value(name, keys[i]));
+    });
+}
+
 } // namespace
 
 // A file of any bytes reads without crashing, and rewriting it is stable and loses nothing.
@@ -34,6 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     check(reread.toBytes() == written);
     check(reread.sections() == read.sections());
     checkSameValues(read, reread);
+    checkPassReadsValues(read);
 
     IniDocument edited = read;
     edited.setValue(u"LOGENTRY1", u"ENTRY", u"fuzz");
