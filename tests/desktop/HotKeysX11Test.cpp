@@ -3,6 +3,7 @@
 
 #include "platform/desktop/HotKeys.h"
 #include "platform/rtl/VirtualKey.h"
+#include "support/HotKeyReceiver.h"
 
 #include <QGuiApplication>
 
@@ -23,18 +24,7 @@ constexpr xcb_keysym_t XK_q = 0x71;
 constexpr uint16_t lockVariants[] = {0, XCB_MOD_MASK_LOCK, XCB_MOD_MASK_2,
                                      XCB_MOD_MASK_2 | XCB_MOD_MASK_LOCK};
 
-class Receiver : public QObject {
-public:
-    QList<int> ids;
-
-    bool event(QEvent *event) override {
-        if (event->type() == HotKeyEvent::eventType()) {
-            ids.append(static_cast<HotKeyEvent *>(event)->id());
-            return true;
-        }
-        return QObject::event(event);
-    }
-};
+using Receiver = HotKeyReceiver;
 
 class HotKeysOnX11 : public testing::Test {
 protected:

@@ -1,5 +1,6 @@
 #include "expert/ExpertState.h"
 #include "platform/rtl/LowerCase.h"
+#include "PlayReview.h"
 #include "review/LogExport.h"
 #include "review/TfrmReviewLog.h"
 #include "review/TLogFilter.h"
@@ -64,17 +65,7 @@ protected:
     QString projectFile() const { return m_dir.filePath(QStringLiteral("Project1.dpr")); }
     QString path(const char *name) const { return m_dir.filePath(QLatin1StringView(name)); }
 
-    // Opens the review as its hot key does; the step plays the user, then the window closes.
-    void review(const std::function<void(TfrmReviewLog &)> &step) {
-        TfrmReviewLog window;
-        const QScopedValueRollback hold(frmReviewLog, &window);
-        m_ui.onNextModal([&](QDialog &) {
-            step(window);
-            window.reject();
-        });
-        m_ui.showModal(window);
-        EXPECT_TRUE(m_ui.allStepsUsed());
-    }
+    void review(const std::function<void(TfrmReviewLog &)> &step) { playReview(m_ui, step); }
     void exportAs(const QString &fileName,
                   const std::function<void(TfrmReviewLog &)> &before = {}) {
         m_ui.answerNextSave(fileName);

@@ -1,4 +1,5 @@
 #include "HostFixture.h"
+#include "PlayReview.h"
 
 #include "expert/ExpertState.h"
 #include "platform/desktop/PrinterDevice.h"
@@ -102,17 +103,7 @@ protected:
         });
     }
 
-    // Opens the review as its hot key does; the step plays the user, then the window closes.
-    void review(const std::function<void(TfrmReviewLog &)> &step) {
-        TfrmReviewLog window;
-        const QScopedValueRollback hold(frmReviewLog, &window);
-        ui.onNextModal([&](QDialog &) {
-            step(window);
-            window.reject();
-        });
-        ui.showModal(window);
-        EXPECT_TRUE(ui.allStepsUsed());
-    }
+    void review(const std::function<void(TfrmReviewLog &)> &step) { playReview(ui, step); }
 
     static void filterOnUser(TfrmReviewLog &w, const QString &user) {
         w.ComboBox3->setCurrentIndex(1); // Logging user

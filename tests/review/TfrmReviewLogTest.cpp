@@ -1,4 +1,5 @@
 #include "HostFixture.h"
+#include "PlayReview.h"
 
 #include "expert/ExpertState.h"
 #include "platform/desktop/WindowList.h"
@@ -60,17 +61,7 @@ protected:
                                                QStringLiteral("LOGCOUNT"), -1);
     }
 
-    // Opens the review as its hot key does; the step plays the user, then the window closes.
-    void review(const Step &step) {
-        TfrmReviewLog window;
-        const QScopedValueRollback hold(frmReviewLog, &window);
-        ui.onNextModal([&](QDialog &) {
-            step(window);
-            window.reject();
-        });
-        ui.showModal(window);
-        EXPECT_TRUE(ui.allStepsUsed());
-    }
+    void review(const Step &step) { playReview(ui, step); }
     // The next entry dialog is played by the step.
     void onEntryDialog(const std::function<void(TfrmEntryLog &)> &step) {
         ui.onNextModal([step](QDialog &d) { step(static_cast<TfrmEntryLog &>(d)); });

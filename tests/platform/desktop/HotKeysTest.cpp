@@ -1,5 +1,6 @@
 #include "platform/desktop/HotKeys.h"
 #include "platform/rtl/VirtualKey.h"
+#include "support/HotKeyReceiver.h"
 
 #include <QCoreApplication>
 
@@ -15,19 +16,7 @@ namespace {
 constexpr quint16 VK_Q = VK_A + ('Q' - 'A');
 constexpr quint16 VK_W = VK_A + ('W' - 'A');
 
-// Records the ids of the hot-key events it receives.
-class Receiver : public QObject {
-public:
-    QList<int> ids;
-
-    bool event(QEvent *event) override {
-        if (event->type() == HotKeyEvent::eventType()) {
-            ids.append(static_cast<HotKeyEvent *>(event)->id());
-            return true;
-        }
-        return QObject::event(event);
-    }
-};
+using Receiver = HotKeyReceiver;
 
 QList<int> deliveredTo(Receiver &receiver) {
     QCoreApplication::sendPostedEvents(&receiver);
