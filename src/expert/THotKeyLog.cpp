@@ -3,6 +3,7 @@
 #include "expert/ExpertState.h"
 #include "expert/ModalRun.h"
 #include "review/TfrmReviewLog.h"
+#include "worklog/ENoCurrentProject.h"
 #include "worklog/TfrmEntryLog.h"
 
 #include <QScopedValueRollback>
@@ -25,10 +26,9 @@ template <class Window> void openFromHotKey(bool &openFlag, Window *&formVariabl
     const QScopedValueRollback guard(openFlag, true);
     try {
         if (!TfrmEntryLog::GetCurrentProject()) {
-            UserInterface::current().messageBox(
-                nullptr, QMessageBox::Information, QStringLiteral("Jotrix Expert"),
-                QStringLiteral("There is no current project. Open one project, or a project "
-                               "group with an active project, and try again."));
+            UserInterface::current().messageBox(nullptr, QMessageBox::Information,
+                                                QStringLiteral("Jotrix Expert"),
+                                                ENoCurrentProject().Message());
             return;
         }
     } catch (const std::exception &error) {

@@ -1,1 +1,0 @@
-// Gives every engine library one translation unit while its folder is still empty.
