@@ -2,6 +2,8 @@
 
 #include "platform/ota/Expert.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLibrary>
 
 namespace {
@@ -23,6 +25,14 @@ PackageLoader::~PackageLoader() {
 
 void PackageLoader::receive(TIExpert *expert) {
     receiving->m_experts.append(expert);
+}
+
+QString PackageLoader::packageFile(const QString &programFolder) {
+    const QDir folder(programFolder);
+    const QString beside = folder.absoluteFilePath(QStringLiteral("libjotrix.so"));
+    const QString installed = QDir::cleanPath(
+        folder.absoluteFilePath(QStringLiteral(JOTRIX_PACKAGE_DIR_FROM_PROGRAM "/libjotrix.so")));
+    return !QFileInfo::exists(beside) && QFileInfo::exists(installed) ? installed : beside;
 }
 
 bool PackageLoader::load(const QString &fileName, QString *error) {

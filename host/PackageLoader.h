@@ -17,6 +17,10 @@ public:
     // Loads the package library and calls its Register. False with error naming the file and
     // the cause when it cannot be loaded or has no Register.
     bool load(const QString &fileName, QString *error);
+    // The package file for a program in programFolder: beside it in a build tree, else in the
+    // package folder of an installed tree. The first of the two when neither exists, so that
+    // the load error names it.
+    static QString packageFile(const QString &programFolder);
     // Runs a package's Register that is already linked in (tests).
     void registerPackage(void (*registerProc)());
 

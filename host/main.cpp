@@ -4,15 +4,16 @@
 #include "platform/gui/UserInterface.h"
 
 #include <QApplication>
-#include <QDir>
+#include <QIcon>
 
 #include <cstdio>
 
 // The stand-in IDE: opens the files named on its command line and loads the add-in package
-// that sits beside the executable.
+// from beside the executable or from the installed package folder.
 int main(int argc, char **argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("jotrix-ide"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/host/jotrix-ide.svg")));
 
     int result = 0;
     {
@@ -28,8 +29,7 @@ int main(int argc, char **argv) {
         window.show();
 
         QString error;
-        const QString package = QDir(QApplication::applicationDirPath())
-                                    .absoluteFilePath(QStringLiteral("libjotrix.so"));
+        const QString package = PackageLoader::packageFile(QApplication::applicationDirPath());
         if (!packages.load(package, &error)) {
             std::fprintf(stderr, "jotrix-ide: %s\n", qPrintable(error));
             UserInterface::current().messageBox(&window, QMessageBox::Warning,

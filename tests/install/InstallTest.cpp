@@ -1,0 +1,173 @@
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Runs a program to its end; its standard output, or a text naming the failure.
+struct Finished {
+    bool ok = false;
+    QByteArray output;
+};
+
+Finished runToEnd(const QString &program, const QStringList &arguments, int timeoutMs = 120000) {
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    Finished result;
+    if (!process.waitForFinished(timeoutMs)) {
+        process.kill();
+        process.waitForFinished();
+    }
+    result.output = process.readAll();
+    result.ok = process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    return result;
+}
+
+// The libraries a running process has mapped, as their full paths.
+QStringList mappedFiles(qint64 pid) {
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
+    if (!maps.open(QIODevice::ReadOnly))
+        return {};
+    QStringList files;
+    for (const QByteArray &line : maps.readAll().split('\n')) {
+        const qsizetype slash = line.indexOf('/');
+        if (slash >= 0 && !files.contains(QString::fromLocal8Bit(line.mid(slash))))
+            files.append(QString::fromLocal8Bit(line.mid(slash)));
+    }
+    return files;
+}
+
+// The package names of a Depends field: "a (>= 1), b | c" gives a, b and c.
+QStringList packageNames(const QByteArray &field) {
+    QStringList names;
+    for (const QString &item :
+         QString::fromUtf8(field).split(QRegularExpression(QStringLiteral("[,|]"))))
+        names.append(item.trimmed().section(u' ', 0, 0));
+    return names;
+}
+
+class Installed : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        prefix = new QTemporaryDir;
+        const Finished install =
+            runToEnd(QStringLiteral(JOTRIX_CMAKE_COMMAND),
+                     {QStringLiteral("--install"), QStringLiteral(JOTRIX_BUILD_DIR),
+                      QStringLiteral("--prefix"), prefix->path()});
+        installOutput = new QByteArray(install.ok ? QByteArray() : install.output);
+    }
+    static void TearDownTestSuite() {
+        delete prefix;
+        delete installOutput;
+    }
+    void SetUp() override { ASSERT_TRUE(installOutput->isEmpty()) << installOutput->data(); }
+
+    static QString file(const QString &relative) { return QDir(prefix->path()).filePath(relative); }
+
+    static inline QTemporaryDir *prefix = nullptr;
+    static inline QByteArray *installOutput = nullptr;
+};
+
+TEST_F(Installed, LaysOutTheProgramThePackageAndTheDesktopEntry) {
+    for (const char *relative :
+         {"bin/jotrix-ide", "lib/jotrix/libjotrix.so", "lib/jotrix/libjotrix_platform.so",
+          "share/applications/jotrix-ide.desktop",
+          "share/icons/hicolor/scalable/apps/jotrix-ide.svg"}) {
+        SCOPED_TRACE(relative);
+        EXPECT_TRUE(QFileInfo(file(QLatin1String(relative))).isFile());
+    }
+    EXPECT_TRUE(QFileInfo(file(QStringLiteral("bin/jotrix-ide"))).isExecutable());
+
+    // The menu entry starts the installed program and shows the installed icon.
+    QSettings entry(file(QStringLiteral("share/applications/jotrix-ide.desktop")),
+                    QSettings::IniFormat);
+    entry.beginGroup(QStringLiteral("Desktop Entry"));
+    EXPECT_EQ(entry.value(QStringLiteral("Type")).toString(), QStringLiteral("Application"));
+    EXPECT_EQ(entry.value(QStringLiteral("Exec")).toString().section(u' ', 0, 0),
+              QStringLiteral("jotrix-ide"));
+    EXPECT_EQ(entry.value(QStringLiteral("Icon")).toString(), QStringLiteral("jotrix-ide"));
+    const Finished validate =
+        runToEnd(QStringLiteral("desktop-file-validate"),
+                 {file(QStringLiteral("share/applications/jotrix-ide.desktop"))}, 10000);
+    EXPECT_TRUE(validate.ok) << validate.output.toStdString();
+}
+
+// Started from the prefix, with nothing of the build tree on its paths, the IDE loads the
+// installed package and platform library through its run paths.
+TEST_F(Installed, TheInstalledIdeLoadsTheInstalledPackage) {
+    QTemporaryDir config;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("LD_LIBRARY_PATH"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+    QProcess ide;
+    ide.setProcessEnvironment(environment);
+    ide.setWorkingDirectory(config.path());
+    ide.start(file(QStringLiteral("bin/jotrix-ide")), {});
+    ASSERT_TRUE(ide.waitForStarted());
+    QByteArray output;
+    QByteArray errors;
+    while (!output.contains("jotrix-ide: ready") && ide.waitForReadyRead(20000)) {
+        output += ide.readAllStandardOutput();
+        errors += ide.readAllStandardError();
+    }
+    errors += ide.readAllStandardError();
+    ASSERT_TRUE(output.contains("jotrix-ide: ready")) << errors.toStdString();
+    EXPECT_FALSE(errors.contains("Cannot load package")) << errors.toStdString();
+
+    const QStringList mapped = mappedFiles(ide.processId());
+    for (const char *library : {"lib/jotrix/libjotrix.so", "lib/jotrix/libjotrix_platform.so"}) {
+        SCOPED_TRACE(library);
+        EXPECT_TRUE(mapped.contains(QFileInfo(file(QLatin1String(library))).canonicalFilePath()))
+            << mapped.join(u'\n').toStdString();
+    }
+    for (const QString &path : mapped)
+        EXPECT_FALSE(path.startsWith(QStringLiteral(JOTRIX_BUILD_DIR "/"))) << path.toStdString();
+    ide.kill();
+    ide.waitForFinished();
+}
+
+// The package's dependencies are the Debian packages that hold what the programs link, found
+// by dpkg-shlibdeps, and the plugins and fonts that no link shows.
+TEST(DebianPackage, DependsOnThePackagesTheProgramsLoad) {
+    QTemporaryDir out;
+    const Finished pack = runToEnd(
+        QStringLiteral(JOTRIX_CPACK_COMMAND),
+        {QStringLiteral("-G"), QStringLiteral("DEB"), QStringLiteral("--config"),
+         QStringLiteral(JOTRIX_BUILD_DIR "/CPackConfig.cmake"), QStringLiteral("-B"), out.path()});
+    ASSERT_TRUE(pack.ok) << pack.output.toStdString();
+    const QStringList debs = QDir(out.path()).entryList({QStringLiteral("*.deb")}, QDir::Files);
+    ASSERT_EQ(debs.size(), 1) << pack.output.toStdString();
+    const QString deb = QDir(out.path()).filePath(debs.constFirst());
+
+    const Finished fields =
+        runToEnd(QStringLiteral("dpkg-deb"),
+                 {QStringLiteral("--field"), deb, QStringLiteral("Depends")}, 10000);
+    ASSERT_TRUE(fields.ok) << fields.output.toStdString();
+    const QStringList depends = packageNames(fields.output);
+    for (const char *package : {"libc6", "libstdc++6", "libqt6core6", "libqt6gui6",
+                                "libqt6widgets6", "libqt6printsupport6", "libxcb1", "libqt6svg6"})
+        EXPECT_TRUE(depends.contains(QLatin1String(package)))
+            << package << " missing from " << fields.output.toStdString();
+
+    const Finished contents =
+        runToEnd(QStringLiteral("dpkg-deb"), {QStringLiteral("--contents"), deb}, 10000);
+    ASSERT_TRUE(contents.ok) << contents.output.toStdString();
+    for (const char *path :
+         {"./usr/bin/jotrix-ide", "./usr/lib/jotrix/libjotrix.so",
+          "./usr/lib/jotrix/libjotrix_platform.so", "./usr/share/applications/jotrix-ide.desktop",
+          "./usr/share/icons/hicolor/scalable/apps/jotrix-ide.svg"}) {
+        SCOPED_TRACE(path);
+        EXPECT_TRUE(contents.output.contains(QByteArray(path) + '\n'))
+            << contents.output.toStdString();
+    }
+}
+
+} // namespace
