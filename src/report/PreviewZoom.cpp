@@ -3,6 +3,7 @@
 #include "report/PgRound.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 int atLeastOne(double zoom) {
@@ -30,12 +31,18 @@ std::optional<int> PreviewZoom::reduced(double zoom) {
     return std::nullopt;
 }
 
-int PreviewZoom::initialWidth(int scrollerWidth, QSize picture) {
-    return atLeastOne((scrollerWidth - 1) * 100.0 / picture.width());
-}
-
-int PreviewZoom::pageWidth(int scrollerWidth, QSize picture) {
-    return atLeastOne((scrollerWidth - 36) * 100.0 / picture.width());
+int PreviewZoom::pageWidth(QSize room, int scrollBarExtent, QSize picture) {
+    // A page taller than the room brings the vertical bar, which narrows the room.
+    const auto fits = [&](int zoom) {
+        const QSize box = showerSize(picture, zoom);
+        return box.width() <= room.width() - (box.height() > room.height() ? scrollBarExtent : 0);
+    };
+    int zoom = std::max(1, int(std::ceil((room.width() - 10) * 100.0 / picture.width())));
+    while (zoom > 1 && !fits(zoom))
+        --zoom;
+    while (fits(zoom + 1))
+        ++zoom;
+    return zoom;
 }
 
 int PreviewZoom::fullPage(QSize scrollerClient, QSize picture) {

@@ -19,8 +19,10 @@ public:
     static std::optional<int> reduced(double zoom);
 
     // The fits the window offers; never below 1, so a tiny window still shows a page.
-    static int initialWidth(int scrollerWidth, QSize picture);
-    static int pageWidth(int scrollerWidth, QSize picture);
+    // Page width: the largest zoom whose paint box fits the width of room (the scroll box's
+    // viewport without scroll bars), less the vertical bar's extent when the page is then
+    // taller than room, so that no horizontal bar appears.
+    static int pageWidth(QSize room, int scrollBarExtent, QSize picture);
     static int fullPage(QSize scrollerClient, QSize picture);
 
     // Size of the paint box, and where on it the picture is drawn.

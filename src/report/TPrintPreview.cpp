@@ -255,13 +255,18 @@ void TPrintPreview::applyInitialZoom() {
         writeZoom(100);
         break;
     case zWidth:
-        writeZoom(PreviewZoom::initialWidth(Scroller->width(), pictureSize()));
+        writeZoom(pageWidthZoom());
         break;
     case zHeight:
         // Fits the whole page, as the full-page button does.
         writeZoom(PreviewZoom::fullPage(Scroller->viewport()->size(), pictureSize()));
         break;
     }
+}
+
+int TPrintPreview::pageWidthZoom() const {
+    return PreviewZoom::pageWidth(Scroller->maximumViewportSize(),
+                                  Scroller->verticalScrollBar()->sizeHint().width(), pictureSize());
 }
 
 void TPrintPreview::writeZoom(int zoom) {
@@ -292,7 +297,7 @@ void TPrintPreview::BtnRealClick() {
 
 void TPrintPreview::BtnAnchoClick() {
     m_initialZoomPending = false;
-    writeZoom(PreviewZoom::pageWidth(Scroller->width(), pictureSize()));
+    writeZoom(pageWidthZoom());
 }
 
 void TPrintPreview::BtnCompletaClick() {

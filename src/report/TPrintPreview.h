@@ -75,6 +75,7 @@ private:
 
     void writeZoom(int zoom);
     void applyInitialZoom();
+    int pageWidthZoom() const;
     void renderCurrentPage();
     void showPageText();
     void updateButtons();

@@ -184,7 +184,10 @@ void TfrmConfigLog::setupPages() {
         auto *list = new QComboBox(shortcuts);
         list->setObjectName(name);
         list->addItems(texts);
-        list->setMaxVisibleItems(16);
+        // A popup of twenty rows with a scroll bar: styles that open the list over the
+        // current item otherwise make it as high as the screen.
+        list->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+        list->setMaxVisibleItems(20);
         list->setGeometry(126, listY, 93, list->sizeHint().height());
         addLabel(shortcuts, caption, 8, labelY)->setBuddy(list);
         return list;

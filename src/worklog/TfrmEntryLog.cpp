@@ -148,8 +148,16 @@ void TfrmEntryLog::FormShow() {
 }
 
 bool TfrmEntryLog::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == Memo1 && event->type() == QEvent::KeyPress)
-        return Memo1KeyPress(static_cast<QKeyEvent *>(event)->key());
+    if (watched == Memo1 && event->type() == QEvent::KeyPress) {
+        const auto *press = static_cast<QKeyEvent *>(event);
+        // Enter is a new line of the text, so Ctrl+Enter is how the keyboard says OK.
+        if ((press->key() == Qt::Key_Return || press->key() == Qt::Key_Enter) &&
+            press->modifiers().testFlag(Qt::ControlModifier)) {
+            accept();
+            return true;
+        }
+        return Memo1KeyPress(press->key());
+    }
     return QDialog::eventFilter(watched, event);
 }
 

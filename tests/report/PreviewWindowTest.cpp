@@ -244,11 +244,16 @@ TEST_F(PreviewWindow, InitialZoomFollowsThePrinter) {
         m_printer->setZoom(initial);
         preview([&](TPrintPreview &window) {
             const QScrollArea &box = scroller(window);
-            const double expected = initial == zReal ? 100
-                                    : initial == zWidth
-                                        ? PreviewZoom::initialWidth(box.width(), letter)
-                                        : PreviewZoom::fullPage(box.viewport()->size(), letter);
+            const double expected =
+                initial == zReal ? 100
+                : initial == zWidth
+                    ? PreviewZoom::pageWidth(box.maximumViewportSize(),
+                                             box.verticalScrollBar()->sizeHint().width(), letter)
+                    : PreviewZoom::fullPage(box.viewport()->size(), letter);
             EXPECT_EQ(window.Zoom(), expected) << int(initial);
+            QCoreApplication::sendPostedEvents();
+            if (initial == zWidth)
+                EXPECT_FALSE(box.horizontalScrollBar()->isVisible());
             EXPECT_EQ(panel(window, 2), QStringLiteral("Magnified %1%").arg(expected));
         });
     }
@@ -273,8 +278,17 @@ TEST_F(PreviewWindow, ZoomButtonsScaleThePaintBox) {
         EXPECT_LE(box.height(), room.height());
         EXPECT_EQ(window.Zoom(), PreviewZoom::fullPage(room, QSize(680, 880)));
 
+        window.SetZoom(300);
+        QCoreApplication::sendPostedEvents();
+        ASSERT_TRUE(scroller(window).horizontalScrollBar()->isVisible());
         tool(window, "BtnAncho")->click();
-        EXPECT_EQ(window.Zoom(), PreviewZoom::pageWidth(scroller(window).width(), {680, 880}));
+        QCoreApplication::sendPostedEvents();
+        const QScrollArea &area = scroller(window);
+        EXPECT_EQ(window.Zoom(),
+                  PreviewZoom::pageWidth(area.maximumViewportSize(),
+                                         area.verticalScrollBar()->sizeHint().width(), {680, 880}));
+        EXPECT_FALSE(area.horizontalScrollBar()->isVisible());
+        EXPECT_GE(box.width(), area.viewport()->width() - 10); // it fills the width
         expectShows(window, 1);
     });
 }

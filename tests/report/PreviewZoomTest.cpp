@@ -34,18 +34,37 @@ TEST(PreviewZoom, RightClicksReduceBy25DownTo20) {
 }
 
 TEST(PreviewZoom, FitsFollowTheScrollBox) {
-    // Width fits leave 1 and 36 pixels of the scroll box; the full page 15 on both axes.
-    EXPECT_EQ(PreviewZoom::initialWidth(681, kLetter), 100);
-    EXPECT_EQ(PreviewZoom::initialWidth(341, kLetter), 50);
-    EXPECT_EQ(PreviewZoom::pageWidth(716, kLetter), 100);
-    EXPECT_EQ(PreviewZoom::pageWidth(376, kLetter), 50);
+    // Page width fills the room exactly: 10 pixels of margin, 20 when unscaled.
+    EXPECT_EQ(PreviewZoom::pageWidth(QSize(690, 2000), 16, kLetter), 100 - 1);
+    EXPECT_EQ(PreviewZoom::pageWidth(QSize(700, 2000), 16, kLetter), 101);
+    EXPECT_EQ(PreviewZoom::pageWidth(QSize(350, 2000), 16, kLetter), 50);
+    // A page taller than the room leaves space for the vertical scroll bar.
+    EXPECT_EQ(PreviewZoom::pageWidth(QSize(366, 300), 16, kLetter), 50);
+    // The full page leaves 15 pixels on both axes.
     EXPECT_EQ(PreviewZoom::fullPage(QSize(1375, 895), kLetter), 100); // the height decides
     EXPECT_EQ(PreviewZoom::fullPage(QSize(355, 2000), kLetter), 50);  // the width decides
-    // 0.5 rounds to the even neighbour: (35 - 1) * 100 / 680 = 5.
-    EXPECT_EQ(PreviewZoom::initialWidth(35, QSize(680, 880)), 5);
-    EXPECT_EQ(PreviewZoom::initialWidth(103, QSize(800, 880)), 13); // 12.75
     // A scroll box narrower than its own margins still shows the page.
-    EXPECT_EQ(PreviewZoom::pageWidth(10, kLetter), 1);
+    EXPECT_EQ(PreviewZoom::pageWidth(QSize(10, 10), 16, kLetter), 1);
+}
+
+// Whatever the room, the page-width paint box fits beside the scroll bar it needs, and one
+// step more would not fit: the page fills the width and no horizontal scroll bar shows.
+TEST(PreviewZoom, PageWidthIsTheWidestFitWithoutAHorizontalScrollBar) {
+    for (const QSize picture : {kLetter, QSize(800, 880), QSize(1169, 827)}) {
+        for (const int height : {300, 5000}) {
+            for (int width = 100; width <= 2000; width += 7) {
+                SCOPED_TRACE(testing::Message() << picture.width() << "x" << picture.height()
+                                                << " in " << width << "x" << height);
+                const auto fits = [&](int zoom) {
+                    const QSize box = PreviewZoom::showerSize(picture, zoom);
+                    return box.width() <= (box.height() > height ? width - 16 : width);
+                };
+                const int zoom = PreviewZoom::pageWidth(QSize(width, height), 16, picture);
+                EXPECT_TRUE(fits(zoom));
+                EXPECT_FALSE(fits(zoom + 1));
+            }
+        }
+    }
 }
 
 TEST(PreviewZoom, PaintBoxAndPageRectangle) {

@@ -2,7 +2,9 @@
 #include "platform/rtl/VirtualKey.h"
 #include "settings/TfrmConfigLog.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QScrollBar>
 #include <QSet>
 
 #include <gtest/gtest.h>
@@ -161,6 +163,27 @@ TEST(ControlPanelLists, BothListsHoldTheTextsInOrderAndNoTwoAreOneKey) {
     EXPECT_EQ(TextToShortCut(QStringLiteral("Shift+Ins")), scShift | VirtualKey::VK_INSERT);
     EXPECT_EQ(TextToShortCut(QStringLiteral("Shift+Ctrl+F12")),
               scShift | scCtrl | (VirtualKey::VK_F1 + 11));
+}
+
+// A list of 108 opens a popup of about twenty rows that scrolls, not one as high as the screen.
+TEST(ControlPanelLists, OpenAPopupOfTwentyRowsWithAScrollBar) {
+    TfrmConfigLog dialog;
+    dialog.show();
+    for (const char *name : {"ComboBox1", "ComboBox2"}) {
+        SCOPED_TRACE(name);
+        auto *list = dialog.findChild<QComboBox *>(QLatin1StringView(name));
+        ASSERT_NE(list, nullptr);
+        list->showPopup();
+        const QAbstractItemView *view = list->view();
+        ASSERT_TRUE(view->isVisible());
+        const int rowHeight = view->sizeHintForRow(0);
+        ASSERT_GT(rowHeight, 0);
+        const int rows = view->viewport()->height() / rowHeight;
+        EXPECT_GE(rows, 19);
+        EXPECT_LE(rows, 21);
+        EXPECT_TRUE(view->verticalScrollBar()->isVisible());
+        list->hidePopup();
+    }
 }
 
 } // namespace

@@ -74,8 +74,8 @@ void typeAndPressOk(TfrmEntryLog &dialog, const QString &text) {
     dialog.Button1->click();
 }
 
-void sendKey(QWidget *widget, int key) {
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+void sendKey(QWidget *widget, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
     QApplication::sendEvent(widget, &press);
 }
 
@@ -273,6 +273,25 @@ TEST_F(TfrmEntryLogTest, TabLeavesTheMemoForOk) {
         EXPECT_TRUE(d.Memo1->toPlainText().isEmpty());
         d.reject();
     });
+}
+
+// Enter stays a new line of the text; Ctrl with either Enter key is OK.
+TEST_F(TfrmEntryLogTest, CtrlEnterIsOkAndEnterANewLine) {
+    for (const Qt::KeyboardModifiers ok :
+         {Qt::KeyboardModifiers(Qt::ControlModifier), Qt::ControlModifier | Qt::KeypadModifier}) {
+        SCOPED_TRACE(ok.testFlag(Qt::KeypadModifier) ? "keypad Enter" : "Return");
+        const int result = run([ok](TfrmEntryLog &d) {
+            d.Memo1->setFocus();
+            d.Memo1->insertPlainText(QStringLiteral("first"));
+            sendKey(d.Memo1, Qt::Key_Return);
+            d.Memo1->insertPlainText(QStringLiteral("second"));
+            ASSERT_TRUE(d.isVisible());
+            sendKey(d.Memo1, ok.testFlag(Qt::KeypadModifier) ? Qt::Key_Enter : Qt::Key_Return, ok);
+        });
+        EXPECT_EQ(result, QDialog::Accepted);
+    }
+    EXPECT_EQ(value(QStringLiteral("LOGENTRY1"), "ENTRY"), QStringLiteral("first\\rsecond"));
+    EXPECT_EQ(value(QStringLiteral("LOGENTRY2"), "ENTRY"), QStringLiteral("first\\rsecond"));
 }
 
 TEST_F(TfrmEntryLogTest, TheClientAreaHasItsDesignSize) {
