@@ -267,6 +267,13 @@ void TfrmReviewLog::guarded(const std::function<void()> &action) {
     }
 }
 
+void TfrmReviewLog::setVisible(bool visible) {
+    // Placed before the window first shows: only then is the place taken as the frame's.
+    if (visible && !m_shown && !isVisible())
+        guarded([this] { placeWindow(); });
+    QDialog::setVisible(visible);
+}
+
 void TfrmReviewLog::showEvent(QShowEvent *event) {
     QDialog::showEvent(event);
     if (!m_shown) {

@@ -61,6 +61,8 @@ public:
     void ToolButton8Click(QObject *Sender);
     void ToolButton6Click();
 
+    void setVisible(bool visible) override;
+
     QWidget *Panel2;
     QLabel *Label1;
     QLabel *Label2;

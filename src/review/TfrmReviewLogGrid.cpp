@@ -2,6 +2,7 @@
 
 #include "expert/ExpertState.h"
 #include "platform/gui/StringGrid.h"
+#include "platform/gui/WindowPlacement.h"
 #include "platform/rtl/LowerCase.h"
 #include "review/LogGridModel.h"
 #include "settings/SettingsStore.h"
@@ -33,7 +34,6 @@ void TfrmReviewLog::FormShow() {
     const char *const titles[] = {"Logged By", "Unit", "Date", "Time", "Log Entry"};
     for (int col = 0; col < 5; ++col)
         logGrid->setCells(col, 0, QLatin1String(titles[col]));
-    placeWindow();
     {
         const QSignalBlocker order(ComboBox1), direction(ComboBox2), kind(ComboBox3),
             value(ComboBox4);
@@ -52,16 +52,19 @@ void TfrmReviewLog::FormShow() {
 
 // Centred from the design size unless a stored place is to be used.
 void TfrmReviewLog::placeWindow() {
-    resize(designWidth, designHeight);
+    const QSize design(designWidth, designHeight);
+    const QSize outer = design.grownBy(WindowPlacement::expectedFrameMargins());
     if (!savewindowPos) {
-        move(SettingsStore::centredPosition(size()));
+        WindowPlacement::place(*this, SettingsStore::centredPosition(outer), design);
         for (int col = 0; col < 4; ++col)
             logGrid->setColWidths(col, defaultColumnWidths[col]);
         return;
     }
-    move(SettingsStore::readPosition(formName, size()));
-    resize(SettingsStore::readInteger(formName + QStringLiteral("WIDTH"), designWidth),
-           SettingsStore::readInteger(formName + QStringLiteral("HEIGHT"), designHeight));
+    const QPoint topLeft = SettingsStore::readPosition(formName, outer);
+    WindowPlacement::place(
+        *this, topLeft,
+        QSize(SettingsStore::readInteger(formName + QStringLiteral("WIDTH"), designWidth),
+              SettingsStore::readInteger(formName + QStringLiteral("HEIGHT"), designHeight)));
     for (int col = 0; col < 4; ++col)
         logGrid->setColWidths(
             col, std::max(0, SettingsStore::readInteger(columnKey(col), defaultColumnWidths[col])));

@@ -3,6 +3,7 @@
 #include "expert/ExpertState.h"
 #include "expert/THotKeyLog.h"
 #include "platform/gui/UserInterface.h"
+#include "platform/gui/WindowPlacement.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/ShortCut.h"
 #include "settings/SettingsStore.h"
@@ -17,7 +18,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
-#include <QShowEvent>
 #include <QStackedWidget>
 #include <QTreeWidget>
 
@@ -261,16 +261,20 @@ void TfrmConfigLog::FormCreate() {
         Edit1->setText(loggingUsername);
 }
 
-void TfrmConfigLog::showEvent(QShowEvent *event) {
-    QDialog::showEvent(event);
-    if (!event->spontaneous())
+void TfrmConfigLog::setVisible(bool visible) {
+    // Placed before the window first shows: only then is the place taken as the frame's.
+    if (visible && !isVisible())
         FormShow();
+    QDialog::setVisible(visible);
 }
 
 void TfrmConfigLog::FormShow() {
-    const QSize size = frameSize();
-    move(savewindowPos ? SettingsStore::readPosition(QStringLiteral("frmConfigLog"), size)
-                       : SettingsStore::centredPosition(size));
+    const QSize outer = size().grownBy(WindowPlacement::expectedFrameMargins());
+    WindowPlacement::place(*this,
+                           savewindowPos
+                               ? SettingsStore::readPosition(QStringLiteral("frmConfigLog"), outer)
+                               : SettingsStore::centredPosition(outer),
+                           size());
 }
 
 void TfrmConfigLog::TreeView1Click() {

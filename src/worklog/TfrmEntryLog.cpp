@@ -2,6 +2,7 @@
 
 #include "expert/ExpertState.h"
 #include "platform/gui/UserInterface.h"
+#include "platform/gui/WindowPlacement.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/LowerCase.h"
@@ -132,15 +133,26 @@ void TfrmEntryLog::FormCreate() {
     Memo1->clear();
 }
 
+void TfrmEntryLog::setVisible(bool visible) {
+    if (visible && !isVisible())
+        placeWindow();
+    QDialog::setVisible(visible);
+}
+
 void TfrmEntryLog::showEvent(QShowEvent *event) {
     QDialog::showEvent(event);
     FormShow();
 }
 
+void TfrmEntryLog::placeWindow() {
+    const QSize outer = size().grownBy(WindowPlacement::expectedFrameMargins());
+    WindowPlacement::place(*this,
+                           savewindowPos ? SettingsStore::readPosition(formName, outer)
+                                         : SettingsStore::centredPosition(outer),
+                           size());
+}
+
 void TfrmEntryLog::FormShow() {
-    const QSize outer = frameGeometry().size();
-    move(savewindowPos ? SettingsStore::readPosition(formName, outer)
-                       : SettingsStore::centredPosition(outer));
     datetimestampLabel->setText(datestampLabel->text() + QStringLiteral(", ") +
                                 timestampLabel->text());
     Memo1->setFocus();

@@ -29,6 +29,8 @@ public:
     // OK writes the entry first; when that fails the user is told why and the dialog stays
     // open with the text intact. Every close saves the position while positions are saved.
     void done(int result) override;
+    // Places the window before it first shows, where the last close left it.
+    void setVisible(bool visible) override;
 
     // Which project the log belongs to. They read nothing of a dialog, so the review calls
     // them while no entry dialog is open; nothing is cached between calls.
@@ -61,6 +63,7 @@ protected:
 private:
     void createControls();
     void FormCreate();
+    void placeWindow();
     void FormShow();
     bool Memo1KeyPress(int key);
     bool writeEntry();

@@ -68,3 +68,27 @@ xcb_window_t XClient::createWindow(const Window &window) {
 void XClient::sync() {
     std::free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
 }
+
+QRect XClient::frameOf(xcb_window_t client) const {
+    xcb_window_t window = client;
+    for (;;) {
+        xcb_query_tree_reply_t *tree =
+            xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, window), nullptr);
+        if (!tree)
+            return QRect();
+        const xcb_window_t parent = tree->parent;
+        std::free(tree);
+        if (parent == m_root || parent == XCB_WINDOW_NONE)
+            break;
+        window = parent;
+    }
+    xcb_get_geometry_reply_t *geometry =
+        xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, window), nullptr);
+    if (!geometry)
+        return QRect();
+    const int border = geometry->border_width;
+    const QRect frame(geometry->x, geometry->y, geometry->width + 2 * border,
+                      geometry->height + 2 * border);
+    std::free(geometry);
+    return frame;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QRect>
 
 #include <xcb/xcb.h>
 
@@ -30,6 +31,11 @@ public:
     void ungrabKey(xcb_keycode_t keycode, uint16_t modifiers);
 
     xcb_window_t createWindow(const Window &window);
+    // Where a client window's frame lies: the root's child that holds it (the window manager's
+    // frame, or the window itself without one), in root coordinates, border included.
+    QRect frameOf(xcb_window_t client) const;
+    // The whole screen, in root coordinates.
+    QRect screen() const { return frameOf(m_root); }
     // Waits until the server has handled every request sent so far.
     void sync();
 

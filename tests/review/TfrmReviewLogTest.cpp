@@ -24,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopedValueRollback>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QToolButton>
@@ -433,7 +434,7 @@ TEST_F(ReviewTest, UnreadableDatesShowTheirTextComeLastNewestFirstAndAreCounted)
 TEST_F(ReviewTest, WithoutSavedPositionsTheWindowOpensCentredAndStoresNothing) {
     review([](TfrmReviewLog &w) {
         EXPECT_EQ(w.size(), QSize(640, 350));
-        EXPECT_EQ(w.pos(), SettingsStore::centredPosition(QSize(640, 350)));
+        EXPECT_EQ(w.pos(), SettingsStore::centredPosition(w.frameGeometry().size()));
         EXPECT_LE(w.minimumSizeHint().width(), 640);
         EXPECT_EQ((QList<int>{w.logGrid->ColWidths(0), w.logGrid->ColWidths(1),
                               w.logGrid->ColWidths(2), w.logGrid->ColWidths(3)}),
@@ -448,7 +449,7 @@ TEST_F(ReviewTest, SavedPositionsComeBackAtTheNextOpening) {
     savewindowPos = true;
     review([](TfrmReviewLog &w) {
         EXPECT_EQ(w.size(), QSize(640, 350));
-        EXPECT_EQ(w.pos(), SettingsStore::centredPosition(QSize(640, 350)));
+        EXPECT_EQ(w.pos(), SettingsStore::centredPosition(w.frameGeometry().size()));
         w.move(30, 40);
         w.resize(700, 400);
         w.logGrid->setColWidths(0, 150);
@@ -460,6 +461,21 @@ TEST_F(ReviewTest, SavedPositionsComeBackAtTheNextOpening) {
         EXPECT_EQ(w.logGrid->ColWidths(1), 80);
     });
     EXPECT_EQ(SettingsStore::readInteger(QStringLiteral("frmReviewLogWIDTH"), -1), 700);
+}
+
+// A place and size stored on a larger desktop: the window comes back whole on this screen.
+TEST_F(ReviewTest, AStoredPlaceBeyondTheScreenIsFittedOntoIt) {
+    savewindowPos = true;
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    SettingsStore::writePosition(QStringLiteral("frmReviewLog"), screen.bottomRight());
+    SettingsStore::writeInteger(QStringLiteral("frmReviewLogWIDTH"), screen.width() + 370);
+    SettingsStore::writeInteger(QStringLiteral("frmReviewLogHEIGHT"), screen.height() + 176);
+    review([&](TfrmReviewLog &w) {
+        EXPECT_TRUE(screen.contains(w.frameGeometry()))
+            << w.frameGeometry().x() << "," << w.frameGeometry().y() << " "
+            << w.frameGeometry().width() << "x" << w.frameGeometry().height();
+        EXPECT_EQ(w.frameGeometry().size(), screen.size());
+    });
 }
 
 TEST_F(ReviewTest, TheLogEntryColumnFillsTheRestAndTheNumberNeverShows) {

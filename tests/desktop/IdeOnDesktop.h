@@ -1,0 +1,53 @@
+#pragma once
+
+#include "DesktopSession.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// The real stand-in IDE on the virtual desktop, on a copy of the demo project, with settings
+// of its own; the package is loaded once it says it is ready.
+class IdeOnDesktop : public testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    QByteArray output();
+
+    // What the project's log holds when the IDE starts; none by default.
+    virtual QByteArray logBeforeStart() const { return {}; }
+    // Settings stored before the IDE starts, as integer values of the settings key.
+    virtual QList<std::pair<QString, int>> settingsBeforeStart() const { return {}; }
+    // The IDE's settings folder, and an integer value of its settings key.
+    QString configHome() const { return folder.filePath(QStringLiteral("config")); }
+    int storedInteger(const QString &name, int def) const;
+
+    void writeFile(const QString &name, const QByteArray &bytes);
+    QByteArray readFile(const QString &path) const;
+    // Waits until the file at path holds every one of the texts.
+    bool waitForFileHolding(const QString &path, const QList<QByteArray> &texts);
+    bool waitUntilNoWindow(const QString &captionRegex);
+    int visibleWindows(const QString &captionRegex);
+    // The X window of the first visible window whose caption matches; 0 when there is none.
+    quint32 windowId(const QString &captionRegex);
+
+    void activateMainWindow();
+    // Tools > Jotrix Control Panel... from the keyboard. The Tools menu's own first entries are
+    // greyed out, so the keyboard lands on the add-in's item first.
+    void openControlPanel();
+    // File > Exit from the keyboard, as a user closes the IDE.
+    void exitIde();
+
+    DesktopSession session;
+    QTemporaryDir folder;
+    std::unique_ptr<QProcess> ide;
+
+private:
+    QByteArray m_output;
+};
