@@ -101,22 +101,21 @@ bool IdeOnDesktop::waitUntilNoWindow(const QString &captionRegex) {
     return DesktopSession::pollUntil([&] { return visibleWindows(captionRegex) == 0; }, 5000);
 }
 
-int IdeOnDesktop::visibleWindows(const QString &captionRegex) {
+QByteArray IdeOnDesktop::searchVisible(const QString &captionRegex) {
     QByteArray found;
     session.run(QStringLiteral("xdotool"),
                 {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
                  QStringLiteral("--name"), captionRegex},
                 5000, &found);
-    return int(found.split('\n').count() - 1);
+    return found;
+}
+
+int IdeOnDesktop::visibleWindows(const QString &captionRegex) {
+    return int(searchVisible(captionRegex).split('\n').count() - 1);
 }
 
 quint32 IdeOnDesktop::windowId(const QString &captionRegex) {
-    QByteArray found;
-    session.run(QStringLiteral("xdotool"),
-                {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                 QStringLiteral("--name"), captionRegex},
-                5000, &found);
-    return found.split('\n').constFirst().trimmed().toUInt();
+    return searchVisible(captionRegex).split('\n').constFirst().trimmed().toUInt();
 }
 
 void IdeOnDesktop::activateMainWindow() {

@@ -49,5 +49,8 @@ protected:
     std::unique_ptr<QProcess> ide;
 
 private:
+    // xdotool's answer: the visible windows whose caption matches, one id a line.
+    QByteArray searchVisible(const QString &captionRegex);
+
     QByteArray m_output;
 };
