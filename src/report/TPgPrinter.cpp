@@ -1,13 +1,15 @@
 #include "report/TPgPrinter.h"
 
 #include "platform/desktop/PrinterFacts.h"
+#include "report/PgPrinterModel.h"
 
 #include <QtMath>
 
 #include <algorithm>
 
 TPgPrinter::TPgPrinter(QObject *Owner)
-    : QObject(Owner) {
+    : QObject(Owner)
+    , m_fastStyles(PgPrinterModel::of(Epson_FX)) {
     ReadPrinterFacts();
     setLinesPerPage(int(std::trunc(m_pageHeightInches * 6)) - 2);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "report/PgFastStyles.h"
 #include "report/PgTypes.h"
 #include "report/TFuente.h"
 #include "report/TPage.h"
@@ -7,10 +8,12 @@
 #include <QObject>
 #include <QPageLayout>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <vector>
 
+class PgFastPort;
 class QPicture;
 
 // A procedure of the report's client, called without arguments (generation, sending to a
@@ -72,7 +75,7 @@ public:
 
     // --- properties -------------------------------------------------------------------------
     TModelo FastPrinter() const { return m_fastPrinter; }
-    void SetModelo(TModelo Value) { m_fastPrinter = Value; }
+    void SetModelo(TModelo Value);
     const QString &FastPort() const { return m_fastPort; }
     void SetFastPuerto(const QString &Value);
     TPrinterMode Mode() const { return m_mode; }
@@ -127,13 +130,28 @@ public:
     void HacerHoja(int Pagina, QPicture &Metafile, bool ForPrinter) const;
     // Print one page or every page, Copies times. False, after telling the user why, when the
     // job could not be printed; false and silent, with no job started, when there is no such
-    // page or no page at all.
+    // page or no page at all. In pmFast the pages go to FastPort one at a time and the first
+    // page that fails ends the print; OnPrinterError, when set, is told instead of the user.
     bool ImprimirPagina(int Pagina);
     bool ImprimirTodo();
     // The preview window when Preview is set, else every page straight to the printer.
     void Imprimir();
     // Shows the preview window over this printer until the user closes it.
     void PreviewReal();
+
+    // --- text-mode printing (pmFast) ----------------------------------------------------------
+    // The models' display names: SetModeloName takes only an exact one and ignores others.
+    void SetModeloName(const QString &Name);
+    static QString GetModeloRealName(TModelo Model);
+    QString GetModeloName() const { return GetModeloRealName(m_fastPrinter); }
+    static void GetModelos(QStringList &List);
+    // Sends page Pagina (from 1) once to FastPort; true when it went out whole. False and
+    // silent when the user cancelled the retry dialog before the page. Any later failure
+    // calls OnPrinterError when set (false), else raises EPrinterError.
+    bool ImprimirPaginaFast(int Pagina);
+    // The message of the last text-mode page that failed: what went wrong, the port and the
+    // cause. Lets a caller that handles OnPrinterError tell its user.
+    const QString &FastError() const { return m_fastError; }
 
     // The preview window lives above the page model; it installs how it opens here. Returns
     // the opener it replaces, so a test can put it back.
@@ -143,6 +161,9 @@ public:
 private:
     TPage *currentPage();
     bool printPages(const QString &jobTitle, int first, int last);
+    bool printFast(int first, int last);
+    bool printFastPage(int Pagina, bool append);
+    TStatus PortStatus(const PgFastPort *openPort);
 
     std::vector<TPage> m_pages;
     int m_currentPage = 0;
@@ -157,6 +178,8 @@ private:
     QString m_title;
     int m_copies = 1;
     TNotifyEvent m_onPrinterError;
+    PgFastStyles m_fastStyles;
+    QString m_fastError;
     int m_linesPerPage = 0;
     TPgProcedure m_generator;
     TPgProcedure m_excelSender;

@@ -3,6 +3,7 @@
 
 #include "platform/desktop/PrinterDevice.h"
 #include "platform/gui/UserInterface.h"
+#include "report/EPrinterError.h"
 #include "report/PgPrintJob.h"
 
 #include <QApplication>
@@ -75,8 +76,12 @@ bool TPgPrinter::printPages(const QString &jobTitle, int first, int last) {
     if (first < 1 || last < first || last > Paginas())
         return false;
     if (m_mode == pmFast) {
-        showError(QStringLiteral("La impresión en modo texto no está disponible."));
-        return false;
+        try {
+            return printFast(first, last);
+        } catch (const EPrinterError &error) {
+            showError(error.Message());
+            return false;
+        }
     }
 
     const QString error = sendPages(*this, jobTitle, first, last);

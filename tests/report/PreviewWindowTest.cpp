@@ -11,6 +11,7 @@
 #include "report/TPrintPreview.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
@@ -388,6 +389,31 @@ TEST_F(PreviewWindow, PrintsCurrentPageAndAllPagesThroughThePrinter) {
         pages = pdfPageTexts(pdfPath());
         ASSERT_EQ(pages.size(), 3);
         EXPECT_TRUE(pages[2].contains(QStringLiteral("Hoja 3")));
+    });
+    EXPECT_TRUE(m_ui.messages().isEmpty());
+}
+
+// In text mode both print buttons write to the printer's port.
+TEST_F(PreviewWindow, PrintsToThePortInTextMode) {
+    const QString port = folder() + "/printer.prn";
+    m_printer->setMode(pmFast);
+    m_printer->SetFastPuerto(port);
+    fill(3);
+    const auto sent = [&] {
+        QFile file(port);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    preview([&](TPrintPreview &window) {
+        tool(window, "BtnPagSig")->click();
+        tool(window, "BtnImpActual")->click();
+        const QByteArray plain = QByteArray::fromHex("1b461b35121b2d00");
+        const QByteArray bold = QByteArray::fromHex("1b461b351b45121b2d00");
+        EXPECT_EQ(sent(), QByteArray::fromHex("1b40") + plain + bold + "XXXXXXXXXX" + plain +
+                              " \r\n\r\n\r\n\r\n  Hoja 2 \r\n\f");
+
+        tool(window, "BtnImpTodo")->click();
+        EXPECT_EQ(sent().count('\f'), 3);
+        EXPECT_TRUE(sent().contains("Hoja 3"));
     });
     EXPECT_TRUE(m_ui.messages().isEmpty());
 }

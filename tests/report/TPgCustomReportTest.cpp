@@ -126,13 +126,16 @@ TEST_F(CustomReport, WindowsModeForOneRunPrintsThroughThePlatformPrinter) {
 
 TEST_F(CustomReport, TextModeForOneRunIsToldWhenItCannotPrint) {
     m_printer.setMode(pmWindows);
+    // Never the machine's own parallel port.
+    m_printer.SetFastPuerto(folder() + "/missing/out.prn");
     m_report.setModoImpresion(rmFast);
     m_report.setPreview(pNo);
     m_report.Execute();
     EXPECT_EQ(m_modeWhileGenerating, pmFast);
     EXPECT_EQ(m_printer.Mode(), pmWindows);
     EXPECT_FALSE(printed());
-    EXPECT_EQ(m_ui.messages().size(), 1);
+    ASSERT_EQ(m_ui.messages().size(), 1);
+    EXPECT_TRUE(m_ui.messages().front().text.contains(folder() + "/missing/out.prn"));
 }
 
 TEST_F(CustomReport, AFailedPrintIsToldAndNothingIsPrinted) {

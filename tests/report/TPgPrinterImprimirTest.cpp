@@ -185,8 +185,13 @@ INSTANTIATE_TEST_SUITE_P(
             "NoOutputFile",
             [](TPgPrinter &, const QString &) { PrinterDevice::current().setOutputFileName({}); },
             [](TPgPrinter &p) { return p.ImprimirTodo(); }, "archivo PDF"},
-        FailureCase{"TextMode", [](TPgPrinter &p, const QString &) { p.setMode(pmFast); },
-                    [](TPgPrinter &p) { return p.ImprimirTodo(); }, "modo texto"}),
+        // Text mode writes no PDF: its port is a file that cannot be made.
+        FailureCase{"TextModePort",
+                    [](TPgPrinter &p, const QString &folder) {
+                        p.setMode(pmFast);
+                        p.SetFastPuerto(folder + "/none/out.prn");
+                    },
+                    [](TPgPrinter &p) { return p.ImprimirTodo(); }, "%1/none/out.prn"}),
     [](const testing::TestParamInfo<FailureCase> &info) { return std::string(info.param.name); });
 
 // The disk fills while the PDF is written: the file there before stays whole, and the user is

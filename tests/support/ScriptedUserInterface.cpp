@@ -25,7 +25,7 @@ QMessageBox::StandardButton ScriptedUserInterface::messageBox(QWidget *, QMessag
                                                               const QString &text,
                                                               QMessageBox::StandardButtons buttons,
                                                               QMessageBox::StandardButton) {
-    m_messages.append({icon, caption, text});
+    m_messages.append({icon, caption, text, buttons});
     if (!m_answers.isEmpty())
         return m_answers.takeFirst();
     // Unscripted: the first button offered, as pressing Enter on a plain box would.

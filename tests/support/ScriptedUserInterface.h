@@ -16,6 +16,7 @@ public:
         QMessageBox::Icon icon;
         QString caption;
         QString text;
+        QMessageBox::StandardButtons buttons;
     };
 
     ScriptedUserInterface() { install(this); }

@@ -1,0 +1,180 @@
+// Text-mode printing: pages as text lines with the model's escape sequences, straight to the
+// printer's port.
+#include "report/TPgPrinter.h"
+
+#include "platform/gui/UserInterface.h"
+#include "report/EPrinterError.h"
+#include "report/PgFastPort.h"
+#include "report/PgFastWriter.h"
+#include "report/PgPrinterModel.h"
+
+#include <QApplication>
+
+#include <algorithm>
+
+namespace {
+
+TStatus statusOf(PrinterPortState state) {
+    switch (state) {
+    case PrinterPortState::Ready:
+        return Lista;
+    case PrinterPortState::OffLine:
+        return OffLine;
+    case PrinterPortState::PaperOut:
+        return SinPapel;
+    case PrinterPortState::PoweredOff:
+        return Apagada;
+    case PrinterPortState::Unknown:
+        break;
+    }
+    return Desconocido;
+}
+
+// What the retry dialog says of a state that keeps the page back.
+QString retryText(TStatus status) {
+    switch (status) {
+    case OffLine:
+        return QStringLiteral(
+            "La impresora se encuentra fuera de linea. Solucione el problema y reintente.");
+    case SinPapel:
+        return QStringLiteral(
+            "La impresora se encuentra sin papel. Solucione el problema y reintente.");
+    case Apagada:
+        return QStringLiteral(
+            "La impresora se encuentra apagada. Solucione el problema y reintente.");
+    default:
+        return QStringLiteral(
+            "La impresora tiene un problema desconocido. Solucione el problema y reintente.");
+    }
+}
+
+// What a failed page reports, by the last state found.
+QString failureText(TStatus status) {
+    switch (status) {
+    case OffLine:
+        return QStringLiteral(
+            "La impresora esta fuera de linea. Pongala en estado en linea antes de volver a "
+            "intentar");
+    case SinPapel:
+        return QStringLiteral(
+            "La impresora se ha quedado sin papel. Agregue papel antes de volver a intentar");
+    case Apagada:
+        return QStringLiteral(
+            "La impresora está apagada o desenchufada. Enciendala antes de volver a intentar");
+    default:
+        return QStringLiteral("Ha ocurrido un error desconocido en la impresora. Solucionelo "
+                              "antes de volver a intentar");
+    }
+}
+
+} // namespace
+
+void TPgPrinter::SetModelo(TModelo Value) {
+    m_fastPrinter = Value;
+    m_fastStyles = PgFastStyles(PgPrinterModel::of(Value));
+}
+
+void TPgPrinter::SetModeloName(const QString &Name) {
+    TModelo model;
+    if (PgPrinterModel::byName(Name, model))
+        SetModelo(model);
+}
+
+QString TPgPrinter::GetModeloRealName(TModelo Model) {
+    return QString::fromLatin1(PgPrinterModel::of(Model).name);
+}
+
+void TPgPrinter::GetModelos(QStringList &List) {
+    List.clear();
+    for (int model = 0; model < PgPrinterModel::count; ++model)
+        List.append(GetModeloRealName(TModelo(model)));
+}
+
+TStatus TPgPrinter::PortStatus(const PgFastPort *openPort) {
+    const int number = ParallelPorts::portNumber(m_fastPort);
+    if (!number)
+        return Lista;
+    for (;;) {
+        const TStatus status =
+            statusOf(openPort ? openPort->state() : ParallelPorts::current().state(number, -1));
+        if (status == Lista)
+            return status;
+        const QMessageBox::StandardButton answer = UserInterface::current().messageBox(
+            QApplication::activeWindow(), QMessageBox::Critical, QStringLiteral("Error"),
+            retryText(status), QMessageBox::Retry | QMessageBox::Cancel, QMessageBox::Retry);
+        if (answer != QMessageBox::Retry)
+            return status;
+    }
+}
+
+bool TPgPrinter::ImprimirPaginaFast(int Pagina) {
+    return printFastPage(Pagina, false);
+}
+
+bool TPgPrinter::printFastPage(int Pagina, bool append) {
+    if (Pagina < 1 || Pagina > Paginas())
+        return false;
+    if (PortStatus(nullptr) != Lista)
+        return false;
+
+    PgFastPort port(m_fastPort);
+    TStatus last = Lista;
+    QString cause;
+    const bool sent = [&] {
+        if (!port.open(append)) {
+            cause = port.errorString();
+            return false;
+        }
+        const TPage &page = Page(Pagina);
+        PgFastWriter writer(page, m_fastStyles, m_fastFont);
+        QByteArray bytes;
+        writer.start(bytes);
+        if (!port.write(bytes)) {
+            cause = port.errorString();
+            return false;
+        }
+        last = PortStatus(&port);
+        if (last != Lista) {
+            cause = QStringLiteral("%1: Se ha cancelado la impresión").arg(m_fastPort);
+            return false;
+        }
+        // One write a line: the printer gets each line as soon as it is made.
+        const int rows = std::min<int>(page.LastRow, m_linesPerPage);
+        for (int row = 1; row <= rows + 1; ++row) {
+            bytes.clear();
+            if (row <= rows)
+                writer.writeRow(row, bytes);
+            else
+                PgFastWriter::finish(bytes);
+            if (!port.write(bytes)) {
+                cause = port.errorString();
+                return false;
+            }
+        }
+        if (!port.close()) {
+            cause = port.errorString();
+            return false;
+        }
+        return true;
+    }();
+    if (sent)
+        return true;
+
+    port.close();
+    m_fastError = failureText(last) + QStringLiteral("\n\n") + cause;
+    if (m_onPrinterError) {
+        m_onPrinterError(this);
+        return false;
+    }
+    throw EPrinterError(m_fastError);
+}
+
+bool TPgPrinter::printFast(int first, int last) {
+    // At least one copy, as on the platform printer.
+    bool sent = true;
+    for (int copy = 0; sent && copy < std::max(1, m_copies); ++copy) {
+        for (int page = first; sent && page <= last; ++page)
+            sent = printFastPage(page, copy > 0 || page > first);
+    }
+    return sent;
+}
