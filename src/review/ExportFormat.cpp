@@ -8,3 +8,15 @@ ExportFormat exportFormatOf(const QString &fileName) {
         return efCsv;
     return efText;
 }
+
+QString exportFormatName(ExportFormat format) {
+    switch (format) {
+    case efCsv:
+        return QStringLiteral("comma-separated file");
+    case efSpreadsheet:
+        return QStringLiteral("spreadsheet file");
+    case efText:
+        break;
+    }
+    return QStringLiteral("text report");
+}

@@ -50,8 +50,7 @@ bool ExportWriter::writeFile(const QString &fileName, ExportFormat format) {
     if (format == efSpreadsheet)
         return writeSpreadsheet(fileName);
 
-    const QString what =
-        format == efCsv ? QStringLiteral("comma-separated file") : QStringLiteral("text report");
+    const QString what = exportFormatName(format);
     SafeWrite file(fileName);
     if (!file.open())
         return failed(what, fileName, file.errorString());
@@ -63,7 +62,7 @@ bool ExportWriter::writeFile(const QString &fileName, ExportFormat format) {
 }
 
 bool ExportWriter::writeSpreadsheet(const QString &fileName) {
-    const QString what = QStringLiteral("spreadsheet file");
+    const QString what = exportFormatName(efSpreadsheet);
     const qsizetype entries = m_details.rows.size();
     if (entries > maxSpreadsheetEntries)
         return failed(what, fileName,

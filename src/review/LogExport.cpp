@@ -13,6 +13,9 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 const QString caption = QStringLiteral("Jotrix Expert");
@@ -43,12 +46,67 @@ ExportDetails displayedDetails(const TfrmReviewLog &window) {
     return details;
 }
 
-// The save dialog adds "txt" to a name typed without an extension, and asks before that name
-// replaces a file too.
-bool addDefaultExtension(TfrmReviewLog &window, QString &fileName) {
+// The types the save dialog offers, and the extension each gives a name typed without one.
+struct FileType {
+    const char *filter;
+    const char *extension;
+};
+constexpr FileType fileTypes[] = {{"Text files (*.txt)", "txt"},
+                                  {"Comma Separated Value files (*.csv)", "csv"},
+                                  {"Excel Spreadsheet files (*.xls)", "xls"},
+                                  {"All files (*)", "txt"}};
+constexpr int allFiles = 3;
+
+// Where the dialog opens after the first export: the folder the user last exported to.
+QString &lastExportFolder() {
+    static QString folder;
+    return folder;
+}
+
+bool sameFile(const QString &a, const QString &b) {
+    const QFileInfo first(a), second(b);
+    if (first.exists() && second.exists())
+        return first.canonicalFilePath() == second.canonicalFilePath();
+    return first.absoluteFilePath() == second.absoluteFilePath();
+}
+
+// The files of the project an export must never replace, with what to call them.
+QList<std::pair<QString, QString>> projectOwnFiles() {
+    QList<std::pair<QString, QString>> files;
+    if (const InterfacePtr<IOTAProject> project = TfrmEntryLog::GetCurrentProject()) {
+        files.append({project->GetFileName(), QStringLiteral("the project file")});
+        files.append({TfrmEntryLog::getfullpathINI(), QStringLiteral("the project's work log")});
+    }
+    return files;
+}
+
+UserInterface::SaveRequest saveRequest() {
+    UserInterface::SaveRequest request;
+    request.caption = dialogTitle;
+    for (const FileType &type : fileTypes) {
+        request.filters.append(QLatin1StringView(type.filter));
+        request.extensions.append(
+            &type == &fileTypes[allFiles] ? QString() : QString(QLatin1StringView(type.extension)));
+    }
+    request.filterIndex = 0;
+    // The project's name with the type's extension: never the project file itself.
+    request.fileName = QFileInfo(TfrmEntryLog::getprojectname()).completeBaseName() + u'.' +
+                       request.extensions.at(request.filterIndex);
+    request.folder = lastExportFolder();
+    if (request.folder.isEmpty()) {
+        if (const InterfacePtr<IOTAProject> project = TfrmEntryLog::GetCurrentProject())
+            request.folder = QFileInfo(project->GetFileName()).absolutePath();
+    }
+    return request;
+}
+
+// A name typed without an extension takes the chosen type's, and that name is asked about
+// too, as the dialog asks about the names it is given.
+bool addTypeExtension(TfrmReviewLog &window, QString &fileName, int filterIndex) {
     if (QFileInfo(fileName).fileName().contains(u'.'))
         return true;
-    fileName += QLatin1StringView(".txt");
+    const int type = filterIndex >= 0 && filterIndex < int(std::size(fileTypes)) ? filterIndex : 0;
+    fileName += u'.' + QLatin1StringView(fileTypes[type].extension);
     if (!QFileInfo::exists(fileName))
         return true;
     return UserInterface::current().messageBox(
@@ -58,28 +116,47 @@ bool addDefaultExtension(TfrmReviewLog &window, QString &fileName) {
                QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 
+// The file to export to, or an empty text when the user gave up. A project's own file is
+// refused and the dialog shown again.
+QString chooseExportFile(TfrmReviewLog &window) {
+    UserInterface &ui = UserInterface::current();
+    UserInterface::SaveRequest request = saveRequest();
+    const QList<std::pair<QString, QString>> ownFiles = projectOwnFiles();
+    for (;;) {
+        const UserInterface::SaveChoice choice = ui.saveFileName(&window, request);
+        QString fileName = choice.fileName;
+        if (fileName.isEmpty() || !addTypeExtension(window, fileName, choice.filterIndex))
+            return QString();
+        const auto own = std::find_if(ownFiles.begin(), ownFiles.end(), [&](const auto &file) {
+            return sameFile(file.first, fileName);
+        });
+        if (own == ownFiles.end()) {
+            lastExportFolder() = QFileInfo(fileName).absolutePath();
+            return fileName;
+        }
+        ui.messageBox(&window, QMessageBox::Warning, dialogTitle,
+                      QStringLiteral("%1 is %2: the export would replace it.\nChoose another name.")
+                          .arg(QDir::toNativeSeparators(fileName), own->second));
+        request.folder = QFileInfo(fileName).absolutePath();
+    }
+}
+
 } // namespace
 
 void exportLog(TfrmReviewLog &window) {
-    UserInterface &ui = UserInterface::current();
-    UserInterface::SaveRequest request;
-    request.caption = dialogTitle;
-    request.fileName = TfrmEntryLog::getprojectname();
-    request.filters = {
-        QStringLiteral("Text files (*.txt)"), QStringLiteral("Comma Separated Value files (*.csv)"),
-        QStringLiteral("Excel Spreadsheet files (*.xls)"), QStringLiteral("All files (*)")};
-    request.filterIndex = 0;
-    QString fileName = ui.saveFileName(&window, request);
-    if (fileName.isEmpty() || !addDefaultExtension(window, fileName))
+    const QString fileName = chooseExportFile(window);
+    if (fileName.isEmpty())
         return;
 
+    UserInterface &ui = UserInterface::current();
+    const ExportFormat format = exportFormatOf(fileName);
     bool written = false;
     QString error;
     {
         const BusyCursor busy;
         const ExportDetails details = displayedDetails(window);
         ExportWriter writer(details);
-        written = writer.writeFile(fileName, exportFormatOf(fileName));
+        written = writer.writeFile(fileName, format);
         error = writer.errorString();
     }
     if (!written) {
@@ -87,5 +164,7 @@ void exportLog(TfrmReviewLog &window) {
         return;
     }
     ui.messageBox(&window, QMessageBox::Information, caption,
-                  QStringLiteral("Selected log details successfully exported."));
+                  QStringLiteral("Selected log details successfully exported.\n\n%1 written as "
+                                 "a %2.")
+                      .arg(QDir::toNativeSeparators(fileName), exportFormatName(format)));
 }

@@ -165,6 +165,26 @@ TEST_F(ReviewOnDesktop, ExportFromTheContextMenuWritesTheChosenFile) {
     closeReviewAndExit();
 }
 
+// Enter on the dialog as it opens: the project's name as a text report, in the project's
+// folder, and the project file untouched.
+TEST_F(ReviewOnDesktop, ExportAcceptedAsProposedWritesATextReportBesideTheProject) {
+    const QByteArray project = readFile(folder.filePath(QStringLiteral("project1.dpr")));
+    openReview();
+    ASSERT_TRUE(session.key(QStringLiteral("Menu")));
+    DesktopSession::pump(300);
+    ASSERT_TRUE(session.key(QStringLiteral("x")));
+    ASSERT_TRUE(session.waitForWindow(QStringLiteral("^Jotrix: Export log details$")));
+    DesktopSession::pump(300);
+    ASSERT_TRUE(session.key(QStringLiteral("Return")));
+    EXPECT_TRUE(waitForFileHolding(folder.filePath(QStringLiteral("project1.txt")),
+                                   {"Jotrix Report Log\r\n", "Newer entry, with a comma"}));
+    EXPECT_EQ(readFile(folder.filePath(QStringLiteral("project1.dpr"))), project);
+    EXPECT_TRUE(DesktopSession::pollUntil(
+        [this] { return visibleWindows(QStringLiteral("^Jotrix Expert$")) == 2; }, 5000));
+    ASSERT_TRUE(session.key(QStringLiteral("Return")));
+    closeReviewAndExit();
+}
+
 // The control panel from the keyboard: the Shortcuts page, a new key for new entries, OK. The
 // new key works at once and the old one is free.
 TEST_F(IdeOnDesktop, ANewShortcutChosenInTheControlPanelWorksAtOnce) {

@@ -23,6 +23,7 @@
 
 #include <functional>
 #include <optional>
+#include <ostream>
 
 namespace {
 
@@ -41,7 +42,11 @@ public:
     }
 };
 
-const QString success = QStringLiteral("Selected log details successfully exported.");
+// What the user is told once a file is written: which file, in which format.
+QString success(const QString &fileName, const char *format) {
+    return QStringLiteral("Selected log details successfully exported.\n\n%1 written as a %2.")
+        .arg(QDir::toNativeSeparators(fileName), QLatin1StringView(format));
+}
 
 QString blanks(int count) {
     return QString(count, u' ');
@@ -66,9 +71,9 @@ protected:
     QString path(const char *name) const { return m_dir.filePath(QLatin1StringView(name)); }
 
     void review(const std::function<void(TfrmReviewLog &)> &step) { playReview(m_ui, step); }
-    void exportAs(const QString &fileName,
-                  const std::function<void(TfrmReviewLog &)> &before = {}) {
-        m_ui.answerNextSave(fileName);
+    void exportAs(const QString &fileName, const std::function<void(TfrmReviewLog &)> &before = {},
+                  int filterIndex = 0) {
+        m_ui.answerNextSave(fileName, filterIndex);
         review([&](TfrmReviewLog &window) {
             if (before)
                 before(window);
@@ -116,7 +121,10 @@ TEST_F(ExportFlowTest, WritesTheRowsShownAsATextReport) {
     ASSERT_EQ(m_ui.saveRequests().size(), 1);
     const UserInterface::SaveRequest &request = m_ui.saveRequests().constFirst();
     EXPECT_EQ(request.caption, "Jotrix: Export log details");
-    EXPECT_EQ(request.fileName, "project1.dpr");
+    // The project's name with the type's extension, in the project's folder.
+    EXPECT_EQ(request.fileName, "project1.txt");
+    EXPECT_EQ(request.folder, QFileInfo(projectFile()).absolutePath());
+    EXPECT_EQ(request.extensions, QStringList({"txt", "csv", "xls", ""}));
     EXPECT_EQ(request.filters,
               QStringList({"Text files (*.txt)", "Comma Separated Value files (*.csv)",
                            "Excel Spreadsheet files (*.xls)", "All files (*)"}));
@@ -127,7 +135,7 @@ TEST_F(ExportFlowTest, WritesTheRowsShownAsATextReport) {
     ASSERT_EQ(m_ui.messages().size(), 1);
     EXPECT_EQ(m_ui.messages()[0].icon, QMessageBox::Information);
     EXPECT_EQ(m_ui.messages()[0].caption, "Jotrix Expert");
-    EXPECT_EQ(m_ui.messages()[0].text, success);
+    EXPECT_EQ(m_ui.messages()[0].text, success(path("export.txt"), "text report"));
     EXPECT_EQ(m_ui.busyAtMessage, QList<bool>{false});
 }
 
@@ -157,10 +165,78 @@ TEST_F(ExportFlowTest, TheExtensionChoosesTheFormat) {
     EXPECT_TRUE(sheet.contains("project1.dpr"));
     EXPECT_TRUE(sheet.contains("First line second line"));
 
-    // The proposed name unchanged: the project's name with its extension.
-    exportAs(path("project1.dpr"));
-    EXPECT_TRUE(contents(path("project1.dpr")).startsWith("Jotrix Report Log\r\n"));
-    EXPECT_EQ(messageTexts(), QStringList({success, success, success}));
+    exportAs(path("export.log"));
+    EXPECT_TRUE(contents(path("export.log")).startsWith("Jotrix Report Log\r\n"));
+    EXPECT_EQ(messageTexts(), QStringList({success(path("Export.CSV"), "comma-separated file"),
+                                           success(path("Export.Xls"), "spreadsheet file"),
+                                           success(path("export.log"), "text report")}));
+}
+
+struct TypedNameCase {
+    const char *name;
+    int filterIndex;
+    const char *written;
+    QByteArray start;
+};
+
+void PrintTo(const TypedNameCase &c, std::ostream *os) {
+    *os << c.name;
+}
+
+class ExportTypedName : public ExportFlowTest, public testing::WithParamInterface<TypedNameCase> {};
+
+// A name typed without an extension is written in the type chosen in the dialog.
+TEST_P(ExportTypedName, TakesTheChosenTypesExtensionAndFormat) {
+    exportAs(path("mylog"), {}, GetParam().filterIndex);
+    const QString written = path(GetParam().written);
+    EXPECT_TRUE(contents(written).startsWith(GetParam().start))
+        << contents(written).left(40).toStdString();
+    EXPECT_FALSE(QFileInfo::exists(path("mylog")));
+    EXPECT_EQ(filesInFolder(), QStringList({"Project1.log", QFileInfo(written).fileName()}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Types, ExportTypedName,
+    testing::Values(TypedNameCase{"Text", 0, "mylog.txt", "Jotrix Report Log\r\n"},
+                    TypedNameCase{"Csv", 1, "mylog.csv", "Logged by,Project,Unit"},
+                    TypedNameCase{"Spreadsheet", 2, "mylog.xls",
+                                  QByteArray::fromHex("0908 0600 0000 1000 0000")},
+                    // "All files" names no type: the text report, as the default extension.
+                    TypedNameCase{"AllFiles", 3, "mylog.txt", "Jotrix Report Log\r\n"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// The project file and its log are never replaced: the dialog comes back for another name.
+TEST_F(ExportFlowTest, TheProjectsOwnFilesAreRefusedAndTheDialogAsksAgain) {
+    const QByteArray project = contents(projectFile());
+    const QByteArray log = contents(path("Project1.log"));
+    m_ui.answerNextSave(projectFile(), 3);
+    m_ui.answerNextSave(path("Project1.log"), 3);
+    exportAs(path("entries.csv"), {}, 1);
+
+    EXPECT_EQ(contents(projectFile()), project);
+    EXPECT_EQ(contents(path("Project1.log")), log);
+    EXPECT_TRUE(contents(path("entries.csv")).startsWith("Logged by,Project"));
+    ASSERT_EQ(m_ui.saveRequests().size(), 3);
+    EXPECT_EQ(messageTexts(),
+              QStringList({QDir::toNativeSeparators(projectFile()) +
+                               " is the project file: the export would replace it.\nChoose "
+                               "another name.",
+                           QDir::toNativeSeparators(path("Project1.log")) +
+                               " is the project's work log: the export would replace it.\n"
+                               "Choose another name.",
+                           success(path("entries.csv"), "comma-separated file")}));
+    EXPECT_EQ(m_ui.messages()[0].icon, QMessageBox::Warning);
+}
+
+// The first export opens in the project's folder, the next ones where the last one went.
+TEST_F(ExportFlowTest, TheDialogOpensInTheFolderLastUsed) {
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("out")));
+    exportAs(path("out/first.csv"), {}, 1);
+    exportAs(path("second.txt"));
+    ASSERT_EQ(m_ui.saveRequests().size(), 2);
+    EXPECT_EQ(m_ui.saveRequests()[0].folder, QFileInfo(projectFile()).absolutePath());
+    EXPECT_EQ(m_ui.saveRequests()[1].folder, path("out"));
+    EXPECT_EQ(m_ui.saveRequests()[1].fileName, "project1.txt");
 }
 
 TEST_F(ExportFlowTest, CancellingWritesAndSaysNothing) {
@@ -175,7 +251,7 @@ TEST_F(ExportFlowTest, ANameWithoutExtensionGetsTxt) {
     exportAs(path("export"));
     EXPECT_TRUE(contents(path("export.txt")).startsWith("Jotrix Report Log\r\n"));
     EXPECT_FALSE(QFileInfo::exists(path("export")));
-    EXPECT_EQ(messageTexts(), QStringList{success});
+    EXPECT_EQ(messageTexts(), QStringList{success(path("export.txt"), "text report")});
 
     QFile(path("export.txt")).remove();
     QFile old(path("export.txt"));
@@ -193,7 +269,8 @@ TEST_F(ExportFlowTest, ANameWithoutExtensionGetsTxt) {
     m_ui.answerNextMessage(QMessageBox::Yes);
     exportAs(path("export"));
     EXPECT_TRUE(contents(path("export.txt")).startsWith("Jotrix Report Log\r\n"));
-    EXPECT_EQ(messageTexts().mid(2), QStringList({messageTexts()[1], success}));
+    EXPECT_EQ(messageTexts().mid(2),
+              QStringList({messageTexts()[1], success(path("export.txt"), "text report")}));
 }
 
 TEST_F(ExportFlowTest, AFailureIsShownWithTheFileAndNotReportedAsDone) {

@@ -36,9 +36,10 @@ QMessageBox::StandardButton ScriptedUserInterface::messageBox(QWidget *, QMessag
     return QMessageBox::NoButton;
 }
 
-QString ScriptedUserInterface::saveFileName(QWidget *, const SaveRequest &request) {
+UserInterface::SaveChoice ScriptedUserInterface::saveFileName(QWidget *,
+                                                              const SaveRequest &request) {
     m_saveRequests.append(request);
-    return m_saveAnswers.isEmpty() ? QString() : m_saveAnswers.takeFirst();
+    return m_saveAnswers.isEmpty() ? SaveChoice() : m_saveAnswers.takeFirst();
 }
 
 bool ScriptedUserInterface::printerSetup(QWidget *, QPrinter &printer) {

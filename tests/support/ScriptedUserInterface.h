@@ -24,7 +24,10 @@ public:
 
     void onNextModal(ModalStep step) { m_modalSteps.append(std::move(step)); }
     void answerNextMessage(QMessageBox::StandardButton answer) { m_answers.append(answer); }
-    void answerNextSave(const QString &fileName) { m_saveAnswers.append(fileName); }
+    // The user confirms fileName with the filter at filterIndex chosen (the first by default).
+    void answerNextSave(const QString &fileName, int filterIndex = 0) {
+        m_saveAnswers.append({fileName, filterIndex});
+    }
     void answerNextPrinterSetup(std::function<bool(QPrinter &)> step) {
         m_printerSteps.append(std::move(step));
     }
@@ -42,13 +45,13 @@ public:
                                            const QString &caption, const QString &text,
                                            QMessageBox::StandardButtons buttons,
                                            QMessageBox::StandardButton defaultButton) override;
-    QString saveFileName(QWidget *parent, const SaveRequest &request) override;
+    SaveChoice saveFileName(QWidget *parent, const SaveRequest &request) override;
     bool printerSetup(QWidget *parent, QPrinter &printer) override;
 
 private:
     QList<ModalStep> m_modalSteps;
     QList<QMessageBox::StandardButton> m_answers;
-    QList<QString> m_saveAnswers;
+    QList<SaveChoice> m_saveAnswers;
     QList<std::function<bool(QPrinter &)>> m_printerSteps;
     QList<Message> m_messages;
     QList<SaveRequest> m_saveRequests;

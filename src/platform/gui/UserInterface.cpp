@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -33,16 +34,32 @@ QMessageBox::StandardButton UserInterface::messageBox(QWidget *parent, QMessageB
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
-QString UserInterface::saveFileName(QWidget *parent, const SaveRequest &request) {
+UserInterface::SaveChoice UserInterface::saveFileName(QWidget *parent, const SaveRequest &request) {
     QFileDialog dialog(parent, request.caption);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
+    if (!request.folder.isEmpty())
+        dialog.setDirectory(request.folder);
     dialog.setNameFilters(request.filters);
     if (request.filterIndex >= 0 && request.filterIndex < request.filters.size())
         dialog.selectNameFilter(request.filters.at(request.filterIndex));
+    dialog.setDefaultSuffix(request.extensions.value(request.filterIndex));
     dialog.selectFile(request.fileName);
+    // The name follows the type chosen, so what is confirmed (and asked about when it exists)
+    // is what will be written.
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString &filter) {
+        const QString extension = request.extensions.value(request.filters.indexOf(filter));
+        dialog.setDefaultSuffix(extension);
+        const QStringList typed = dialog.selectedFiles();
+        if (extension.isEmpty() || typed.isEmpty())
+            return;
+        const QFileInfo name(typed.constFirst());
+        if (!name.fileName().isEmpty() && !name.isDir())
+            dialog.selectFile(name.completeBaseName() + u'.' + extension);
+    });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
-    return dialog.selectedFiles().constFirst();
+    return {dialog.selectedFiles().constFirst(),
+            int(request.filters.indexOf(dialog.selectedNameFilter()))};
 }
 
 bool UserInterface::printerSetup(QWidget *parent, QPrinter &printer) {

@@ -14,9 +14,17 @@ class UserInterface {
 public:
     struct SaveRequest {
         QString caption;
+        QString folder;      // where the dialog opens; empty: where the last one did
         QString fileName;    // proposed name, may hold a folder
         QStringList filters; // "Text file (*.txt)" style, in order
+        // Per filter, the extension a name takes when that filter is chosen; empty leaves the
+        // name as typed.
+        QStringList extensions;
         int filterIndex = 0; // filter chosen at first, 0-based
+    };
+    struct SaveChoice {
+        QString fileName;     // empty when the user cancelled
+        int filterIndex = -1; // the filter chosen when the name was confirmed
     };
 
     virtual ~UserInterface() = default;
@@ -27,8 +35,8 @@ public:
     messageBox(QWidget *parent, QMessageBox::Icon icon, const QString &caption, const QString &text,
                QMessageBox::StandardButtons buttons = QMessageBox::Ok,
                QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
-    // The chosen file, or an empty text when the user cancelled.
-    virtual QString saveFileName(QWidget *parent, const SaveRequest &request);
+    // The chosen file and filter; an empty name when the user cancelled.
+    virtual SaveChoice saveFileName(QWidget *parent, const SaveRequest &request);
     // Lets the user pick and set up the printer; false when cancelled.
     virtual bool printerSetup(QWidget *parent, QPrinter &printer);
 
