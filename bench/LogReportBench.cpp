@@ -1,7 +1,9 @@
 #include "report/TPgPrinter.h"
 #include "review/LogReportLayout.h"
 
+#include <QFileInfo>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -48,5 +50,28 @@ void BM_LogReportLayout(benchmark::State &state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_LogReportLayout)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The log report laid out and printed in text mode to a file port, every page once.
+void BM_FastReport(benchmark::State &state) {
+    const std::vector<GridRow> rows = gridRows(int(state.range(0)));
+    const LogReportHeading heading{QStringLiteral("/home/ana/demo/project1.dpr"),
+                                   QStringLiteral("Date and time descending"), QString(),
+                                   QStringLiteral("25/12/2026, 05:37 PM")};
+    QTemporaryDir dir;
+    TPgPrinter printer;
+    printer.setMode(pmFast);
+    printer.SetFastPuerto(dir.filePath(QStringLiteral("report.prn")));
+    printer.setLinesPerPage(64);
+    for (auto _ : state) {
+        LogReportLayout layout(printer, heading);
+        for (const GridRow &row : rows)
+            layout.addRow(row[0], row[1], row[2], row[3], row[4]);
+        benchmark::DoNotOptimize(printer.ImprimirTodo());
+    }
+    state.counters["pages"] = printer.Paginas();
+    state.counters["bytes"] = double(QFileInfo(printer.FastPort()).size());
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_FastReport)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 } // namespace

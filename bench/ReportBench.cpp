@@ -1,6 +1,8 @@
 #include "report/TPgPrinter.h"
 
+#include <QFileInfo>
 #include <QPicture>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -57,5 +59,37 @@ void BM_RenderPage(benchmark::State &state) {
     state.counters["bytes"] = picture.size();
 }
 BENCHMARK(BM_RenderPage)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// One full text-mode page of 66 rows: a double frame, a rule under the heading, three columns
+// split by single lines, and on every body row a plain, a bold, an underlined and a compressed
+// run. To a file port (0), whose every page replaces the file, or to a device (1), as a
+// printer's port takes it.
+void BM_FastPage(benchmark::State &state) {
+    QTemporaryDir dir;
+    TPgPrinter printer;
+    printer.setMode(pmFast);
+    printer.SetFastPuerto(state.range(0) == 0 ? dir.filePath(QStringLiteral("page.prn"))
+                                              : QStringLiteral("/dev/null"));
+    printer.setLinesPerPage(66);
+    printer.Commence();
+    printer.Cuadro(1, 1, 150, 66, Doble);
+    printer.LineaHorizontal(1, 150, 3, Simple);
+    printer.LineaVertical(26, 3, 66, Simple);
+    printer.LineaVertical(70, 3, 66, Simple);
+    printer.setLine(3, 2, QStringLiteral("Logged by  Unit  Date  Log Entry"), {fntBold});
+    for (int row = 4; row <= 65; ++row) {
+        printer.setLineStd(3, quint8(row), QStringLiteral("developer"));
+        printer.setLine(28, quint8(row), QStringLiteral("mainunit.pas"), {fntBold});
+        printer.setLine(48, quint8(row), QStringLiteral("12/22/2026"), {fntUnderline});
+        printer.setLine(72, quint8(row),
+                        QStringLiteral("Reworked the page break so that long entries wrap"),
+                        {Comprimido});
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(printer.ImprimirPaginaFast(1));
+    if (state.range(0) == 0)
+        state.counters["bytes"] = double(QFileInfo(printer.FastPort()).size());
+}
+BENCHMARK(BM_FastPage)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
