@@ -32,18 +32,23 @@ std::vector<GridRow> gridRows(int count) {
     return rows;
 }
 
-// The log report's whole generation on a Letter page model: heading, body and page breaks.
-void BM_LogReportLayout(benchmark::State &state) {
-    const std::vector<GridRow> rows = gridRows(int(state.range(0)));
+// The log report's whole generation: heading, body and page breaks.
+void layOut(TPgPrinter &printer, const std::vector<GridRow> &rows) {
     const LogReportHeading heading{QStringLiteral("/home/ana/demo/project1.dpr"),
                                    QStringLiteral("Date and time descending"), QString(),
                                    QStringLiteral("25/12/2026, 05:37 PM")};
+    LogReportLayout layout(printer, heading);
+    for (const GridRow &row : rows)
+        layout.addRow(row[0], row[1], row[2], row[3], row[4]);
+}
+
+// On a Letter page model.
+void BM_LogReportLayout(benchmark::State &state) {
+    const std::vector<GridRow> rows = gridRows(int(state.range(0)));
     TPgPrinter printer;
     printer.setLinesPerPage(64);
     for (auto _ : state) {
-        LogReportLayout layout(printer, heading);
-        for (const GridRow &row : rows)
-            layout.addRow(row[0], row[1], row[2], row[3], row[4]);
+        layOut(printer, rows);
         benchmark::DoNotOptimize(printer.Paginas());
     }
     state.counters["pages"] = printer.Paginas();
@@ -51,21 +56,16 @@ void BM_LogReportLayout(benchmark::State &state) {
 }
 BENCHMARK(BM_LogReportLayout)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-// The log report laid out and printed in text mode to a file port, every page once.
+// Laid out and printed in text mode to a file port, every page once.
 void BM_FastReport(benchmark::State &state) {
     const std::vector<GridRow> rows = gridRows(int(state.range(0)));
-    const LogReportHeading heading{QStringLiteral("/home/ana/demo/project1.dpr"),
-                                   QStringLiteral("Date and time descending"), QString(),
-                                   QStringLiteral("25/12/2026, 05:37 PM")};
     QTemporaryDir dir;
     TPgPrinter printer;
     printer.setMode(pmFast);
     printer.SetFastPuerto(dir.filePath(QStringLiteral("report.prn")));
     printer.setLinesPerPage(64);
     for (auto _ : state) {
-        LogReportLayout layout(printer, heading);
-        for (const GridRow &row : rows)
-            layout.addRow(row[0], row[1], row[2], row[3], row[4]);
+        layOut(printer, rows);
         benchmark::DoNotOptimize(printer.ImprimirTodo());
     }
     state.counters["pages"] = printer.Paginas();

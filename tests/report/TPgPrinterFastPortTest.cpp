@@ -45,6 +45,15 @@ TEST_F(FastPrinterFixture, AllPagesGoOutCopiesTimesInOrder) {
     EXPECT_TRUE(m_ui.messages().isEmpty());
 }
 
+// A print that sent nothing would not be a print: no copies still prints one, as on the
+// platform printer.
+TEST_F(FastPrinterFixture, NoCopiesPrintsOne) {
+    fillThree(m_printer);
+    m_printer.setCopies(0);
+    ASSERT_TRUE(m_printer.ImprimirPagina(3));
+    EXPECT_EQ(sent(), pageOf(3));
+}
+
 // Each page on its own starts the file over, as a port opened afresh.
 TEST_F(FastPrinterFixture, APageOnItsOwnReplacesTheFile) {
     fillThree(m_printer);
