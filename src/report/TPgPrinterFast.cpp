@@ -119,47 +119,36 @@ bool TPgPrinter::printFastPage(int Pagina, bool append) {
 
     PgFastPort port(m_fastPort);
     TStatus last = Lista;
-    QString cause;
     const bool sent = [&] {
-        if (!port.open(append)) {
-            cause = port.errorString();
+        if (!port.open(append))
             return false;
-        }
         const TPage &page = Page(Pagina);
         PgFastWriter writer(page, m_fastStyles, m_fastFont);
         QByteArray bytes;
         writer.start(bytes);
-        if (!port.write(bytes)) {
-            cause = port.errorString();
+        if (!port.write(bytes))
             return false;
-        }
         last = PortStatus(&port);
-        if (last != Lista) {
-            cause = QStringLiteral("%1: Se ha cancelado la impresión").arg(m_fastPort);
+        if (last != Lista)
             return false;
-        }
         // One write a line: the printer gets each line as soon as it is made.
         const int rows = std::min<int>(page.LastRow, m_linesPerPage);
-        for (int row = 1; row <= rows + 1; ++row) {
+        for (int row = 1; row <= rows; ++row) {
             bytes.clear();
-            if (row <= rows)
-                writer.writeRow(row, bytes);
-            else
-                PgFastWriter::finish(bytes);
-            if (!port.write(bytes)) {
-                cause = port.errorString();
+            writer.writeRow(row, bytes);
+            if (!port.write(bytes))
                 return false;
-            }
         }
-        if (!port.close()) {
-            cause = port.errorString();
-            return false;
-        }
-        return true;
+        bytes.clear();
+        PgFastWriter::finish(bytes);
+        return port.write(bytes) && port.close();
     }();
     if (sent)
         return true;
 
+    const QString cause = last != Lista
+                              ? QStringLiteral("%1: Se ha cancelado la impresión").arg(m_fastPort)
+                              : port.errorString();
     port.close();
     m_fastError = failureText(last) + QStringLiteral("\n\n") + cause;
     if (m_onPrinterError) {
