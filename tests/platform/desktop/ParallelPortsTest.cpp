@@ -1,6 +1,7 @@
 #include "platform/desktop/ParallelPorts.h"
 #include "platform/desktop/InProcessParallelPorts.h"
 
+#include <QFile>
 #include <QTemporaryFile>
 
 #include <gtest/gtest.h>
@@ -79,6 +80,9 @@ TEST(ParallelPorts, AHandleThatIsNoPortIsReady) {
     QTemporaryFile file;
     ASSERT_TRUE(file.open());
     EXPECT_EQ(ParallelPorts::current().state(1, int(file.handle())), PrinterPortState::Ready);
+    // A port with no device behind it (LPT9 is /dev/lp8) is asked nothing either.
+    if (!QFile::exists(QStringLiteral("/dev/lp8")))
+        EXPECT_EQ(ParallelPorts::current().state(9, -1), PrinterPortState::Ready);
 }
 
 TEST(ParallelPorts, TheInProcessPortsPlayTheirStatesThenReady) {
