@@ -165,7 +165,7 @@ QString FormatFromStrftime(QByteArrayView pattern, QByteArrayView ampmFormat) {
 }
 
 std::optional<TFormatSettings> TFormatSettings::fromLocale(const char *name) {
-    const locale_t loc = newlocale(LC_TIME_MASK | LC_CTYPE_MASK, name, nullptr);
+    const locale_t loc = newlocale(LC_TIME_MASK | LC_NUMERIC_MASK | LC_CTYPE_MASK, name, nullptr);
     if (!loc)
         return std::nullopt;
     const bool utf8 = qstrcmp(nl_langinfo_l(CODESET, loc), "UTF-8") == 0;
@@ -195,6 +195,13 @@ std::optional<TFormatSettings> TFormatSettings::fromLocale(const char *name) {
         s.ShortDayNames[d] = text(ABDAY_1 + d);
         s.LongDayNames[d] = text(DAY_1 + d);
     }
+    // One character each; the C locale names no thousands separator, so the default stays.
+    const QString radix = text(RADIXCHAR);
+    if (radix.size() == 1)
+        s.DecimalSeparator = radix.front();
+    const QString thousands = text(THOUSEP);
+    if (thousands.size() == 1)
+        s.ThousandSeparator = thousands.front();
     freelocale(loc);
     return s;
 }

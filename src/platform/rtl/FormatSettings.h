@@ -16,6 +16,9 @@ struct TFormatSettings {
     QString ShortTimeFormat = QStringLiteral("hh:nn");
     QString TimeAMString = QStringLiteral("AM");
     QString TimePMString = QStringLiteral("PM");
+    // Numbers (FloatFormat.h): the decimal point and the character between groups of three.
+    QChar DecimalSeparator = QLatin1Char('.');
+    QChar ThousandSeparator = QLatin1Char(',');
     // January first; Sunday first.
     QStringList ShortMonthNames{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                 "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
@@ -29,8 +32,8 @@ struct TFormatSettings {
     // years after; 0 puts it in the current century.
     int TwoDigitYearCenturyWindow = 50;
 
-    // The settings of a locale's LC_TIME ("de_DE.UTF-8", "" for the environment's); none when
-    // that locale is not installed.
+    // The settings of a locale's LC_TIME and LC_NUMERIC ("de_DE.UTF-8", "" for the
+    // environment's); none when that locale is not installed.
     static std::optional<TFormatSettings> fromLocale(const char *name);
 };
 

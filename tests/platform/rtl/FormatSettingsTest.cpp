@@ -43,6 +43,8 @@ TEST(FormatSettings, TheCLocaleIsMonthFirstWithSlashesAndEnglishMarkers) {
     EXPECT_EQ(c->TimePMString, QStringLiteral("PM"));
     EXPECT_EQ(c->LongMonthNames.value(11), QStringLiteral("December"));
     EXPECT_EQ(c->ShortDayNames.value(0), QStringLiteral("Sun"));
+    EXPECT_EQ(c->DecimalSeparator, QLatin1Char('.'));
+    EXPECT_EQ(c->ThousandSeparator, QLatin1Char(','));
 }
 
 TEST(FormatSettings, ALocaleThatIsNotInstalledGivesNone) {
