@@ -1,0 +1,303 @@
+#include "ColumnarReportFixture.h"
+#include "support/ScopedClock.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using ColumnarReport = ColumnarReportFixture;
+
+struct StartCase {
+    const char *name;
+    int margin;
+    int separation;
+    std::vector<int> widths;
+    std::vector<int> starts;
+};
+
+void PrintTo(const StartCase &c, std::ostream *os) {
+    *os << c.name;
+}
+
+class StartColumns : public ColumnarReportFixture, public testing::WithParamInterface<StartCase> {};
+
+TEST_P(StartColumns, FollowTheWidthsAndTheSeparation) {
+    const StartCase &c = GetParam();
+    m_report.setMargenIzquierdo(c.margin);
+    m_report.setSeparacionDeColumnas(c.separation);
+    for (int width : c.widths)
+        addColumn(QStringLiteral("H"), width, 0);
+    m_report.Generate();
+    for (std::size_t i = 0; i < c.widths.size(); ++i) {
+        EXPECT_EQ(m_columns[i]->StartColumn(), c.starts[i]) << "column " << i + 1;
+        EXPECT_EQ(line(1, 4).indexOf(QLatin1Char('H'), c.starts[i] - 1), c.starts[i] - 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, StartColumns,
+    testing::Values(StartCase{"OneBlankBetween", 1, 1, {10, 5, 8}, {1, 12, 18}},
+                    StartCase{"WiderMarginAndSeparation", 5, 3, {10, 5, 8}, {5, 18, 26}},
+                    StartCase{"NoSeparation", 1, 0, {4, 4}, {1, 5}}),
+    [](const testing::TestParamInfo<StartCase> &info) { return std::string(info.param.name); });
+
+struct CutCase {
+    const char *name;
+    int width;
+    int separation;
+    const char *heading;
+    const char *cell;
+};
+
+void PrintTo(const CutCase &c, std::ostream *os) {
+    *os << c.name;
+}
+
+class Cutting : public ColumnarReportFixture, public testing::WithParamInterface<CutCase> {};
+
+TEST_P(Cutting, HeadingsToWidthAndSeparationCellsToWidth) {
+    const CutCase &c = GetParam();
+    m_report.setSeparacionDeColumnas(c.separation);
+    addColumn(QStringLiteral("Descripción del trabajo"), c.width, 0);
+    m_rows = {{QStringLiteral("abcdefghijklmnop")}};
+    m_report.Generate();
+    EXPECT_EQ(line(1, 4), QString::fromUtf8(c.heading));
+    EXPECT_EQ(line(1, 6), QString::fromUtf8(c.cell));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Widths, Cutting,
+    testing::Values(CutCase{"OneBlank", 5, 1, "Descr", "abcde"},
+                    CutCase{"ThreeBlanksLeaveRoomForTwoMore", 5, 3, "Descrip", "abcde"},
+                    CutCase{"NoBlankTakesOneLess", 5, 0, "Desc", "abcde"},
+                    CutCase{"WideEnoughForAll", 30, 1, "Descripción del trabajo",
+                            "abcdefghijklmnop"}),
+    [](const testing::TestParamInfo<CutCase> &info) { return std::string(info.param.name); });
+
+TEST_F(ColumnarReport, APageHeaderHasCompanyPageDateTitleSubtitleAndHeadings) {
+    const ScopedClock clock(QDateTime(QDate(2026, 12, 24), QTime(17, 5)));
+    m_printer.setCompanyData(QStringLiteral("Jotrix S.A."));
+    m_report.setEscribirFechaHora(true);
+    m_report.setTitulo(QStringLiteral("Entradas del registro")); // 21 characters
+    m_report.setSubTitulo(QStringLiteral("Diciembre"));
+    addColumn(QStringLiteral("Unidad"), 10, 0);
+    m_report.Generate();
+
+    EXPECT_EQ(line(1, 1), "Jotrix S.A.");
+    EXPECT_EQ(line(1, 2), QString("Pag. 001").leftJustified(63) + "24/12/26 - 17:05");
+    // (80 - 1 - 21) div 2 = 29 and (80 - 1 - 9) div 2 = 35.
+    EXPECT_EQ(line(1, 3), QString(28, ' ') + "Entradas del registro");
+    EXPECT_EQ(line(1, 4), QString(34, ' ') + "Diciembre");
+    EXPECT_EQ(line(1, 6), "Unidad");
+}
+
+struct PlaceCase {
+    const char *name;
+    int titleLength;
+    int titleColumn;
+    int left;
+    int right;
+    int expected;
+};
+
+void PrintTo(const PlaceCase &c, std::ostream *os) {
+    *os << c.name;
+}
+
+class TitlePlace : public ColumnarReportFixture, public testing::WithParamInterface<PlaceCase> {};
+
+TEST_P(TitlePlace, IsCentredOrAtItsColumn) {
+    const PlaceCase &c = GetParam();
+    m_report.setMargenIzquierdo(c.left);
+    m_report.setMargenDerecho(c.right);
+    m_report.setColumnaDeTitulo(c.titleColumn);
+    m_report.setTitulo(QString(c.titleLength, QLatin1Char('T')));
+    addColumn(QStringLiteral("H"), 10, 0);
+    m_report.Generate();
+    EXPECT_EQ(line(1, 3).indexOf(QLatin1Char('T')) + 1, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Titles, TitlePlace,
+    testing::Values(PlaceCase{"CentredAgainstTheMargins", 20, 0, 1, 80, 29},
+                    PlaceCase{"TheLeftMarginIsNotAdded", 20, 0, 11, 80, 24},
+                    PlaceCase{"AtItsOwnColumn", 20, 7, 1, 80, 7},
+                    // Wider than the margins: at the left edge, not wrapped to the far right.
+                    PlaceCase{"TooWideStartsAtColumnOne", 100, 0, 1, 80, 1}),
+    [](const testing::TestParamInfo<PlaceCase> &info) { return std::string(info.param.name); });
+
+struct PageNumberCase {
+    const char *name;
+    int page;
+    const char *text;
+};
+
+TEST_F(ColumnarReport, PageNumbersHaveAtLeastThreeDigits) {
+    // One row a page: the body starts at row 5, past Lineas.
+    m_report.setLineas(4);
+    addColumn(QStringLiteral("N"), 6, 0);
+    for (int n = 1; n <= 1234; ++n)
+        m_rows.append({QString::number(n)});
+    m_report.Generate();
+    ASSERT_EQ(m_printer.Paginas(), 1235);
+    for (const PageNumberCase &c :
+         {PageNumberCase{"First", 1, "Pag. 001"}, PageNumberCase{"Seventh", 7, "Pag. 007"},
+          PageNumberCase{"FourDigits", 1234, "Pag. 1234"}})
+        EXPECT_EQ(line(c.page, 2), c.text) << c.name;
+}
+
+TEST_F(ColumnarReport, TheRowPastLineasClosesThePageWithItsFooter) {
+    m_report.setPieDePagina(QStringLiteral("Pie")); // centred at (80 - 1 - 3) div 2
+    addColumn(QStringLiteral("N"), 6, 0);
+    // The body runs from row 6 to 66: 61 rows; the 62nd would be row 67.
+    for (int n = 1; n <= 62; ++n)
+        m_rows.append({QString::number(n)});
+    m_report.Generate();
+
+    ASSERT_EQ(m_printer.Paginas(), 2);
+    EXPECT_EQ(line(1, 6), "1");
+    EXPECT_EQ(line(1, 66), QString("61").leftJustified(37) + "Pie");
+    EXPECT_EQ(line(2, 2), "Pag. 002");
+    EXPECT_EQ(line(2, 4), "N");
+    EXPECT_EQ(line(2, 5), "62");
+    EXPECT_EQ(line(2, 66), QString(37, ' ') + "Pie"); // the last page is closed too
+}
+
+TEST_F(ColumnarReport, AColumnWithoutOnGetTextPrintsAnEmptyCell) {
+    addColumn(QStringLiteral("Uno"), 5, 0);
+    addColumn(QStringLiteral("Vacía"), 5, -1);
+    addColumn(QStringLiteral("Dos"), 5, 1);
+    m_rows = {{QStringLiteral("a"), QStringLiteral("b")}};
+    m_report.Generate();
+    EXPECT_EQ(line(1, 6), "a           b");
+    const auto &texts = m_printer.Page(1).Texts;
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const TEscritura &run) {
+        return run.Row == 6 && run.Col == 7 && run.Chars.isEmpty();
+    }));
+}
+
+TEST_F(ColumnarReport, GroupFootersCloseFromTheLastGroupDown) {
+    addColumn(QStringLiteral("Proyecto"), 8, 0);
+    addColumn(QStringLiteral("Unidad"), 6, 1);
+    addColumn(QStringLiteral("Horas"), 6, 2, true, QStringLiteral("0.0"));
+    TPgReportGroup &project = addGroup(QStringLiteral("Proyecto"), 0);
+    project.setFormatoTotal(QStringLiteral("\"P \"0.0"));
+    TPgReportGroup &unit = addGroup(QStringLiteral("Unidad"), 1);
+    unit.setFormatoTotal(QStringLiteral("\"U \"0.0"));
+    m_rows = {{"alfa", "u1", "1"}, {"alfa", "u1", "2"}, {"alfa", "u2", "4"}, {"beta", "u3", "8"}};
+    m_report.Generate();
+
+    const QStringList lines = pageLines(1);
+    const QStringList body = lines.mid(4); // after the headings on row 4
+    const QStringList expected{
+        "",
+        "Proyecto", // row 6: the headers of every group on the first row
+        "",
+        "Unidad",
+        "",
+        "alfa     u1     1",
+        "alfa     u1     2",
+        "", // the inner group changes: its footer alone
+        "U 3.0           3.0",
+        "",
+        "Unidad",
+        "",
+        "alfa     u2     4",
+        "", // the outer group changes: the inner footer first, then the outer one
+        "U 4.0           4.0",
+        "",
+        "P 7.0           7.0",
+        "",
+        "Proyecto",
+        "",
+        "Unidad",
+        "",
+        "beta     u3     8",
+        "", // after the last row every group closes, innermost first
+        "U 8.0           8.0",
+        "",
+        "P 8.0           8.0",
+        "",
+        "",
+        "",
+        "TOTAL GENERAL   15.0",
+    };
+    EXPECT_EQ(body, expected);
+}
+
+TEST_F(ColumnarReport, SaltaDeHojaStartsANewPageAfterTheFooterButNotAfterTheLast) {
+    addColumn(QStringLiteral("Usuario"), 14, 0);
+    addColumn(QStringLiteral("N"), 4, 1, true, QStringLiteral("0"));
+    addGroup(QString(), 0, true, true).setFormatoTotal(QStringLiteral("0"));
+    m_rows = {{"ana", "1"}, {"ana", "2"}, {"bob", "5"}};
+    m_report.Generate();
+
+    ASSERT_EQ(m_printer.Paginas(), 2);
+    EXPECT_NE(rowOf(1, "ana"), 0);
+    EXPECT_EQ(rowOf(1, "bob"), 0);
+    EXPECT_EQ(line(1, rowOf(1, "3")), "3              3");
+    EXPECT_NE(rowOf(2, "bob"), 0);
+    EXPECT_EQ(line(2, rowOf(2, "TOTAL GENERAL") - 4), "5              5"); // bob's footer
+    EXPECT_EQ(line(2, rowOf(2, "TOTAL GENERAL")), "TOTAL GENERAL  8");
+}
+
+struct GrandTotalCase {
+    const char *name;
+    int lastRow; // row of the last data row
+    int page;
+    int row;
+};
+
+void PrintTo(const GrandTotalCase &c, std::ostream *os) {
+    *os << c.name;
+}
+
+class GrandTotal : public ColumnarReportFixture,
+                   public testing::WithParamInterface<GrandTotalCase> {};
+
+TEST_P(GrandTotal, MovesToANewPageWhenItWouldPassLineas) {
+    const GrandTotalCase &c = GetParam();
+    m_report.setLineas(20);
+    addColumn(QStringLiteral("Fila"), 14, -1);
+    addColumn(QStringLiteral("N"), 6, 0, true, QStringLiteral("0"));
+    // The body starts at row 6.
+    for (int row = 6; row <= c.lastRow; ++row)
+        m_rows.append({QStringLiteral("1")});
+    m_report.Generate();
+    ASSERT_EQ(m_printer.Paginas(), c.page);
+    EXPECT_EQ(rowOf(c.page, "TOTAL GENERAL"), c.row);
+    EXPECT_TRUE(line(c.page, c.row).endsWith(QString::number(c.lastRow - 5)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, GrandTotal,
+                         testing::Values(GrandTotalCase{"FitsOnThePage", 17, 1, 20},
+                                         // Two blank rows reach Lineas; the third passes it.
+                                         GrandTotalCase{"ThirdRowPasses", 18, 2, 5},
+                                         GrandTotalCase{"BlankRowsPass", 19, 2, 6}),
+                         [](const testing::TestParamInfo<GrandTotalCase> &info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_F(ColumnarReport, ACellThatIsNoNumberCountsAsZeroAndShowsAsItIs) {
+    addColumn(QStringLiteral("Fila"), 14, -1);
+    addColumn(QStringLiteral("Horas"), 8, 0, true, QStringLiteral(",0.00"));
+    m_rows = {{"1200"}, {"n/a"}, {"  34.5 "}, {""}};
+    m_report.Generate();
+    EXPECT_EQ(line(1, 7), QString(15, ' ') + "n/a");
+    EXPECT_EQ(line(1, rowOf(1, "TOTAL GENERAL")), "TOTAL GENERAL  1,234.50");
+}
+
+TEST_F(ColumnarReport, AGroupTotalUsesItsPattern) {
+    addColumn(QStringLiteral("Grupo"), 13, 1);
+    addColumn(QStringLiteral("Importe"), 12, 0, true, QStringLiteral("#,##0.00 '€'"));
+    addGroup(QString(), 1);
+    m_rows = {{"1000.5", "a"}, {"234", "a"}};
+    m_report.Generate();
+    // The group's total in its own pattern, ",0.00" unless set; the column's in the column's.
+    EXPECT_EQ(line(1, rowOf(1, "1,234.50")), "1,234.50      1,234.50 €");
+    EXPECT_EQ(line(1, rowOf(1, "TOTAL")), "TOTAL GENERAL 1,234.50 €");
+}
+
+} // namespace
