@@ -93,8 +93,6 @@ TEST_P(ColumnMoves, ChangeIndexMovesAndRenumbers) {
 }
 
 TEST_P(ColumnMoves, WritingIndiceDoesTheSame) {
-    if (GetParam().from < 1 || GetParam().from > 4)
-        GTEST_SKIP() << "no column stands at that place";
     report.Columns()[GetParam().from - 1]->SetIndice(GetParam().to);
     EXPECT_EQ(titles(report), GetParam().expected);
 }
@@ -109,6 +107,12 @@ INSTANTIATE_TEST_SUITE_P(Moves, ColumnMoves,
                          [](const testing::TestParamInfo<MoveCase> &info) {
                              return std::string(info.param.name);
                          });
+
+TEST_F(ReportLists, FromAPlaceThatHoldsNoColumnNothingMoves) {
+    report.ColumnChangeIndex(7, 1);
+    report.ColumnChangeIndex(0, 2);
+    EXPECT_EQ(titles(report), (std::vector<QString>{"A1", "B2", "C3", "D4"}));
+}
 
 TEST_F(ReportLists, GroupChangeIndexMovesAndRenumbers) {
     report.GroupChangeIndex(3, 1);
