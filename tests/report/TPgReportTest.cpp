@@ -97,16 +97,14 @@ TEST_P(ColumnMoves, WritingIndiceDoesTheSame) {
     EXPECT_EQ(titles(report), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Moves, ColumnMoves,
-                         testing::Values(MoveCase{"FirstToLast", 1, 4, {"B1", "C2", "D3", "A4"}},
-                                         MoveCase{"LastToSecond", 4, 2, {"A1", "D2", "B3", "C4"}},
-                                         MoveCase{"SamePlace", 2, 2, {"A1", "B2", "C3", "D4"}},
-                                         MoveCase{"PastTheEnd", 2, 5, {"A1", "B2", "C3", "D4"}},
-                                         MoveCase{"BeforeTheFirst", 2, 0, {"A1", "B2", "C3", "D4"}},
-                                         MoveCase{"FromNowhere", 7, 1, {"A1", "B2", "C3", "D4"}}),
-                         [](const testing::TestParamInfo<MoveCase> &info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Moves, ColumnMoves,
+    testing::Values(MoveCase{"FirstToLast", 1, 4, {"B1", "C2", "D3", "A4"}},
+                    MoveCase{"LastToSecond", 4, 2, {"A1", "D2", "B3", "C4"}},
+                    MoveCase{"SamePlace", 2, 2, {"A1", "B2", "C3", "D4"}},
+                    MoveCase{"PastTheEnd", 2, 5, {"A1", "B2", "C3", "D4"}},
+                    MoveCase{"BeforeTheFirst", 2, 0, {"A1", "B2", "C3", "D4"}}),
+    [](const testing::TestParamInfo<MoveCase> &info) { return std::string(info.param.name); });
 
 TEST_F(ReportLists, FromAPlaceThatHoldsNoColumnNothingMoves) {
     report.ColumnChangeIndex(7, 1);
