@@ -85,26 +85,35 @@ TPgReport::~TPgReport() {
     }
 }
 
-int TPgReport::ColumnAdd(TPgReportColumn *Column) {
-    if (!Column)
+// Both sides stay in step: a column or group names the one report whose list holds it.
+template <class Item> int TPgReport::addItem(std::vector<Item *> &items, Item *item) {
+    if (!item)
         return 0;
-    if (Column->m_reporte && Column->m_reporte != this)
-        Column->m_reporte->ColumnDel(Column);
-    if (Column->m_reporte != this) {
-        m_columns.push_back(Column);
-        Column->m_reporte = this;
-        Column->m_indice = int(m_columns.size());
+    if (item->m_reporte && item->m_reporte != this)
+        item->SetReporte(nullptr);
+    if (item->m_reporte != this) {
+        items.push_back(item);
+        item->m_reporte = this;
+        item->m_indice = int(items.size());
     }
-    return Column->m_indice;
+    return item->m_indice;
+}
+
+template <class Item> void TPgReport::delItem(std::vector<Item *> &items, Item *item) {
+    if (!item || item->m_reporte != this)
+        return;
+    std::erase(items, item);
+    item->m_reporte = nullptr;
+    item->m_indice = 0;
+    renumber(items);
+}
+
+int TPgReport::ColumnAdd(TPgReportColumn *Column) {
+    return addItem(m_columns, Column);
 }
 
 void TPgReport::ColumnDel(TPgReportColumn *Column) {
-    if (!Column || Column->m_reporte != this)
-        return;
-    std::erase(m_columns, Column);
-    Column->m_reporte = nullptr;
-    Column->m_indice = 0;
-    renumber(m_columns);
+    delItem(m_columns, Column);
 }
 
 void TPgReport::ColumnChangeIndex(int From, int To) {
@@ -112,25 +121,11 @@ void TPgReport::ColumnChangeIndex(int From, int To) {
 }
 
 int TPgReport::GroupAdd(TPgReportGroup *Group) {
-    if (!Group)
-        return 0;
-    if (Group->m_reporte && Group->m_reporte != this)
-        Group->m_reporte->GroupDel(Group);
-    if (Group->m_reporte != this) {
-        m_groups.push_back(Group);
-        Group->m_reporte = this;
-        Group->m_indice = int(m_groups.size());
-    }
-    return Group->m_indice;
+    return addItem(m_groups, Group);
 }
 
 void TPgReport::GroupDel(TPgReportGroup *Group) {
-    if (!Group || Group->m_reporte != this)
-        return;
-    std::erase(m_groups, Group);
-    Group->m_reporte = nullptr;
-    Group->m_indice = 0;
-    renumber(m_groups);
+    delItem(m_groups, Group);
 }
 
 void TPgReport::GroupChangeIndex(int From, int To) {

@@ -138,6 +138,8 @@ private:
     static quint8 byte(int value) { return quint8(std::clamp(value, 0, 255)); }
     template <class Item> static void renumber(std::vector<Item *> &items);
     template <class Item> static void moveItem(std::vector<Item *> &items, int from, int to);
+    template <class Item> int addItem(std::vector<Item *> &items, Item *item);
+    template <class Item> void delItem(std::vector<Item *> &items, Item *item);
 
     TPgPrinter *m_printer = nullptr;
     quint8 m_lineas = 66;
