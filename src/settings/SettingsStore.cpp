@@ -35,6 +35,12 @@ ExpertSettings readExpertSettings() {
     return settings;
 }
 
+QString loggingUser(const QString &loginName) {
+    return readBool(QStringLiteral("loggingdefaultUser"), true)
+               ? loginName
+               : readString(QStringLiteral("loggingUsername"), QString());
+}
+
 QString readString(const QString &ident, const QString &def) {
     return TRegIniFile(kKeyPath).ReadString(kSection, ident, def);
 }

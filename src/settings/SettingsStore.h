@@ -26,6 +26,10 @@ struct ExpertSettings {
 // "savewindowPos" (true).
 ExpertSettings readExpertSettings();
 
+// The user an entry is logged for: the login name while "loggingdefaultUser" (default true) is
+// on, else "loggingUsername" (default empty).
+QString loggingUser(const QString &loginName);
+
 QString readString(const QString &ident, const QString &def);
 int readInteger(const QString &ident, int def);
 bool readBool(const QString &ident, bool def);

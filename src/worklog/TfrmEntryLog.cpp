@@ -3,11 +3,10 @@
 #include "expert/ExpertState.h"
 #include "platform/gui/UserInterface.h"
 #include "platform/gui/WindowPlacement.h"
-#include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/LowerCase.h"
 #include "settings/SettingsStore.h"
-#include "worklog/DateConv.h"
+#include "worklog/EntryStamp.h"
 #include "worklog/EntryText.h"
 
 #include <QFrame>
@@ -121,15 +120,12 @@ void TfrmEntryLog::createControls() {
 void TfrmEntryLog::FormCreate() {
     m_log.createIfMissing();
     logentrypos = 0;
-    // The time first, then the date: two readings of the clock, as the log always took them.
-    timestampLabel->setText(FormatDateTime(QStringLiteral("hh:nn AM/PM"), Now()));
-    datestampLabel->setText(FormatDateTime(DefDateFormat(FourDigitYear()), Now()));
+    const EntryStamp stamp = EntryStamp::now();
+    timestampLabel->setText(stamp.time);
+    datestampLabel->setText(stamp.date);
     projectLabel->setText(getprojectname());
     unitLabel->setText(LowerCase(getSelectedUnit()));
-    userLabel->setText(
-        SettingsStore::readBool(QStringLiteral("loggingdefaultUser"), true)
-            ? loggedinusername
-            : SettingsStore::readString(QStringLiteral("loggingUsername"), QString()));
+    userLabel->setText(SettingsStore::loggingUser(loggedinusername));
     Memo1->clear();
 }
 

@@ -1,0 +1,19 @@
+#include "worklog/EntryStamp.h"
+
+#include "platform/rtl/DateTime.h"
+#include "worklog/DateConv.h"
+
+EntryStamp EntryStamp::now() {
+    EntryStamp stamp;
+    stamp.time = timeText(Now());
+    stamp.date = dateText(Now());
+    return stamp;
+}
+
+QString EntryStamp::dateText(const QDateTime &moment) {
+    return FormatDateTime(DefDateFormat(FourDigitYear()), moment);
+}
+
+QString EntryStamp::timeText(const QDateTime &moment) {
+    return FormatDateTime(QStringLiteral("hh:nn AM/PM"), moment);
+}
