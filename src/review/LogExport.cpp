@@ -5,8 +5,8 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/LowerCase.h"
 #include "review/ExportWriter.h"
+#include "review/ReviewText.h"
 #include "review/TfrmReviewLog.h"
-#include "worklog/DateConv.h"
 #include "worklog/TfrmEntryLog.h"
 
 #include <QComboBox>
@@ -27,10 +27,7 @@ ExportDetails displayedDetails(const TfrmReviewLog &window) {
     const InterfacePtr<IOTAProject> project = TfrmEntryLog::GetCurrentProject();
     details.projectFileName = project ? LowerCase(project->GetFileName()) : QString();
     details.projectName = TfrmEntryLog::getprojectname();
-    const QDateTime now = Now();
-    details.reportStamp = FormatDateTime(DefDateFormat(FourDigitYear()), now) +
-                          QLatin1StringView(", ") +
-                          FormatDateTime(QStringLiteral("hh:nn AM/PM"), now);
+    details.reportStamp = reportStamp(Now());
     details.order = window.ComboBox1->currentText() + u' ' + window.ComboBox2->currentText();
     // A filter kind chosen without a value filters nothing, so the report names no filter.
     const TLogFilter filter = window.currentFilter();

@@ -65,3 +65,25 @@ QList<qsizetype> fileOrder(const QList<TLogObject> &rows) {
     std::iota(order.begin(), order.end(), qsizetype(0));
     return order;
 }
+
+QString orderKeyText(TLogOrderKey key) {
+    switch (key) {
+    case okDateTime:
+        return QStringLiteral("Date and time");
+    case okLogEntry:
+        return QStringLiteral("Log entry");
+    case okLoggingUser:
+        return QStringLiteral("Logging user");
+    case okUnit:
+        return QStringLiteral("Unit");
+    }
+    Q_UNREACHABLE();
+}
+
+QString directionText(bool ascending) {
+    return ascending ? QStringLiteral("ascending") : QStringLiteral("descending");
+}
+
+QString orderText(TLogOrderKey key, bool ascending) {
+    return orderKeyText(key) + u' ' + directionText(ascending);
+}

@@ -5,6 +5,12 @@
 // The order keys, as the order list offers them.
 enum TLogOrderKey { okDateTime = 0, okLogEntry = 1, okLoggingUser = 2, okUnit = 3 };
 
+// The texts of the order and direction lists, which report headings repeat.
+QString orderKeyText(TLogOrderKey key);
+QString directionText(bool ascending);
+// The order as report headings name it: "Date and time descending".
+QString orderText(TLogOrderKey key, bool ascending);
+
 // The display order is a list of positions in rows; the rows themselves stay in file order.
 // Every position, in file order (rising entry number after a reload).
 QList<qsizetype> fileOrder(const QList<TLogObject> &rows);

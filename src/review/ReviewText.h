@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 #include <QStringView>
 
@@ -9,6 +10,10 @@
 // written on either kind of system); the whole text when it has neither.
 QString truncatedUnit(const QString &unit);
 QStringView truncatedUnit(QStringView unit);
+
+// When a report or an export was made, as its heading says: the date in the log's date pattern
+// and the time, "25/12/2001, 03:45 PM".
+QString reportStamp(const QDateTime &moment);
 
 // count copies of c; empty when count is 0 or less.
 QString makestr(QChar c, int count);

@@ -47,3 +47,19 @@ QStringList TLogFilter::values(const QList<TLogObject> &rows, const QList<qsizet
     }
     return result;
 }
+
+QString TLogFilter::text() const {
+    return isActive() ? kindText(kind) + QLatin1StringView(" = ") + *value : QString();
+}
+
+QString TLogFilter::kindText(TLogFilterKind kind) {
+    switch (kind) {
+    case fkNone:
+        return QStringLiteral("None");
+    case fkLoggingUser:
+        return QStringLiteral("Logging user");
+    case fkUnit:
+        return QStringLiteral("Unit");
+    }
+    Q_UNREACHABLE();
+}

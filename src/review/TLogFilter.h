@@ -16,6 +16,10 @@ struct TLogFilter {
     std::optional<QString> value;
 
     bool isActive() const { return kind != fkNone && value.has_value(); }
+    // The filter as report headings name it, "Logging user = bob"; empty while not active.
+    QString text() const;
+    // The text of the kind in the filter list: "None", "Logging user", "Unit".
+    static QString kindText(TLogFilterKind kind);
     // Exact, case-sensitive comparison with the user or the unit name (truncatedUnit).
     bool accepts(const TLogObject &row) const;
     // The positions of order whose rows are accepted, in that order.

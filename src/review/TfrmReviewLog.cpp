@@ -176,15 +176,14 @@ void TfrmReviewLog::setupBottomPanel() {
     Label3 = new QLabel(QStringLiteral("Order"), Panel1);
     Label3->setObjectName(QStringLiteral("Label3"));
     ComboBox1 = dropDownList(Panel1, "ComboBox1",
-                             {QStringLiteral("Date and time"), QStringLiteral("Log entry"),
-                              QStringLiteral("Logging user"), QStringLiteral("Unit")});
-    ComboBox2 = dropDownList(Panel1, "ComboBox2",
-                             {QStringLiteral("ascending"), QStringLiteral("descending")});
+                             {orderKeyText(okDateTime), orderKeyText(okLogEntry),
+                              orderKeyText(okLoggingUser), orderKeyText(okUnit)});
+    ComboBox2 = dropDownList(Panel1, "ComboBox2", {directionText(true), directionText(false)});
     Label4 = new QLabel(QStringLiteral("Filter"), Panel1);
     Label4->setObjectName(QStringLiteral("Label4"));
-    ComboBox3 = dropDownList(
-        Panel1, "ComboBox3",
-        {QStringLiteral("None"), QStringLiteral("Logging user"), QStringLiteral("Unit")});
+    ComboBox3 = dropDownList(Panel1, "ComboBox3",
+                             {TLogFilter::kindText(fkNone), TLogFilter::kindText(fkLoggingUser),
+                              TLogFilter::kindText(fkUnit)});
     ComboBox3->setCurrentIndex(-1);
     ComboBox4 = dropDownList(Panel1, "ComboBox4", {});
     ComboBox4->setMinimumWidth(100);
