@@ -48,6 +48,17 @@ QString LogGridModel::cellText(const TLogObject &row, Column column) const {
     Q_UNREACHABLE();
 }
 
+QList<ExportRow> LogGridModel::shownCells() const {
+    QList<ExportRow> cells;
+    cells.reserve(m_shown.size());
+    for (const qsizetype i : m_shown) {
+        const TLogObject &row = m_rows.at(i);
+        cells.append({cellText(row, colLoggedBy), cellText(row, colUnit), cellText(row, colDate),
+                      cellText(row, colTime), cellText(row, colLogEntry)});
+    }
+    return cells;
+}
+
 int LogGridModel::rowCount(const QModelIndex &parent) const {
     return parent.isValid() ? 0 : int(qMax<qsizetype>(m_shown.size(), 1));
 }

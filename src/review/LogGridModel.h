@@ -1,5 +1,6 @@
 #pragma once
 
+#include "review/ExportRow.h"
 #include "review/TLogObject.h"
 
 #include <QAbstractTableModel>
@@ -29,6 +30,8 @@ public:
     // The text of a cell: user; unit name; date in the log's date pattern (the stored text
     // when it does not convert); time as stored; entry on one line; entry number.
     QString cellText(const TLogObject &row, Column column) const;
+    // The five cells of every row shown, in grid order: what print and export take.
+    QList<ExportRow> shownCells() const;
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;

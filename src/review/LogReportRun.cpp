@@ -1,0 +1,51 @@
+#include "review/LogReportRun.h"
+
+#include "platform/gui/UserInterface.h"
+#include "report/TPgCustomReport.h"
+#include "report/TPgPrinter.h"
+
+LogReportRun::LogReportRun(const LogReportHeading &heading, const QList<ExportRow> &rows)
+    : m_heading(heading)
+    , m_rows(rows) {}
+
+LogReportRun::~LogReportRun() {
+    destroyprintcomponent();
+}
+
+void LogReportRun::createprintcomponent() {
+    pgprinter1 = std::make_unique<TPgPrinter>();
+    pgprinter1->setObjectName(QStringLiteral("PgPrinter1"));
+    pgprinter1->setCopies(1);
+    pgprinter1->setFastFont({});
+    pgprinter1->SetModelo(Epson_FX);
+    // Text mode needs a parallel printer; the report goes through the platform printer.
+    pgprinter1->setMode(pmWindows);
+    pgprinter1->setPreview(false);
+    pgprinter1->setZoom(zWidth);
+
+    pgcustomreport1 = std::make_unique<TPgCustomReport>();
+    pgcustomreport1->setObjectName(QStringLiteral("PgCustomReport1"));
+    pgcustomreport1->setModoImpresion(rmDefault);
+    pgcustomreport1->setPreview(pDefault);
+    pgcustomreport1->setPrinter(pgprinter1.get());
+    pgcustomreport1->setOnGenerate([this] { PgCustomReport1Generate(); });
+}
+
+void LogReportRun::destroyprintcomponent() {
+    pgcustomreport1.reset();
+    pgprinter1.reset();
+}
+
+void LogReportRun::PgCustomReport1Generate() {
+    const BusyCursor busy;
+    LogReportLayout layout(*pgprinter1, m_heading);
+    for (const ExportRow &row : m_rows)
+        layout.addRow(row.loggedBy, row.unit, row.date, row.time, row.entry);
+}
+
+void LogReportRun::execute(bool preview) {
+    createprintcomponent();
+    pgcustomreport1->setPreview(preview ? pYes : pNo);
+    pgcustomreport1->Execute();
+    destroyprintcomponent();
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "review/ExportRow.h"
+#include "review/LogReportLayout.h"
+
+#include <QList>
+
+#include <memory>
+
+class TPgCustomReport;
+class TPgPrinter;
+
+// One print or preview of the log report: the two report components, made for it and released
+// after it, laying out the given rows under the heading. It knows no window, so the review and
+// the command line print the same pages.
+class LogReportRun {
+public:
+    // The heading and rows must outlive the run.
+    LogReportRun(const LogReportHeading &heading, const QList<ExportRow> &rows);
+    ~LogReportRun();
+    LogReportRun(const LogReportRun &) = delete;
+    LogReportRun &operator=(const LogReportRun &) = delete;
+
+    // Previews, or prints on the process's printer; the engine tells the user when a job fails.
+    void execute(bool preview);
+
+    void createprintcomponent();
+    void destroyprintcomponent();
+    // Lays out every page; the preview calls it again when the paper changes.
+    void PgCustomReport1Generate();
+
+    std::unique_ptr<TPgPrinter> pgprinter1;
+    std::unique_ptr<TPgCustomReport> pgcustomreport1;
+
+private:
+    const LogReportHeading &m_heading;
+    const QList<ExportRow> &m_rows;
+};
