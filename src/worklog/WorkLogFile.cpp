@@ -68,6 +68,10 @@ QString WorkLogFile::sectionName(int number) {
     return entryPrefix + QString::number(number);
 }
 
+int WorkLogFile::entryNumberOf(QStringView section) {
+    return entryNumber(section);
+}
+
 bool WorkLogFile::createIfMissing() const {
     if (QFileInfo::exists(m_fileName))
         return false;
@@ -108,10 +112,22 @@ void WorkLogFile::rewrite(const WorkLogEntry &entry) const {
     ini.EndUpdate();
 }
 
-void WorkLogFile::erase(int number) const {
+bool WorkLogFile::rewriteText(int number, const QString &entry) const {
     const IniFileLock lock(m_fileName);
     TIniFile ini(m_fileName);
+    if (!ini.SectionExists(sectionName(number)))
+        return false;
+    ini.WriteString(sectionName(number), QStringLiteral("ENTRY"), entry);
+    return true;
+}
+
+bool WorkLogFile::erase(int number) const {
+    const IniFileLock lock(m_fileName);
+    TIniFile ini(m_fileName);
+    if (!ini.SectionExists(sectionName(number)))
+        return false;
     ini.EraseSection(sectionName(number));
+    return true;
 }
 
 QList<WorkLogEntry> WorkLogFile::readAll() const {

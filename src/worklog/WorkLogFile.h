@@ -22,6 +22,9 @@ public:
     static QString fileNameFor(const QString &projectFileName);
     // "LOGENTRY" and the number in decimal.
     static QString sectionName(int number);
+    // The number of an entry section, 0 for any other section: only decimal digits without
+    // leading zeros count, the prefix in any case.
+    static int entryNumberOf(QStringView section);
 
     const QString &fileName() const { return m_fileName; }
 
@@ -35,8 +38,11 @@ public:
     int append(const WorkLogEntry &entry) const;
     // Replaces the five values of the entry with that number; LOGCOUNT stays.
     void rewrite(const WorkLogEntry &entry) const;
-    // Removes the entry's section; nothing is renumbered.
-    void erase(int number) const;
+    // Replaces the text (encoded) of the entry with that number and nothing else; false when
+    // the log has no such entry, and then nothing is written.
+    bool rewriteText(int number, const QString &entry) const;
+    // Removes the entry's section; nothing is renumbered. False when there was none.
+    bool erase(int number) const;
 
     // Creates the file if missing, then lists every entry whose text is not blank, in rising
     // number order. Every entry section counts, whatever LOGCOUNT says, so a damaged LOGCOUNT
