@@ -812,3 +812,19 @@ bool IniDocument::deleteKey(QStringView section, QStringView key) {
         return line.keyLength > 0 && sameName(line.key(), key);
     }) > 0;
 }
+
+QList<IniDocument::UnparsedLine> IniDocument::unparsedLines() const {
+    QList<UnparsedLine> lines;
+    if (m_unparsedLines == 0)
+        return lines;
+    qsizetype number = 0;
+    bool inSection = false;
+    forEachLine(m_bytes, m_sections[0].begin, m_bytes.size(), [&](QByteArrayView text, Ending) {
+        ++number;
+        const LineSyntax syntax = parseLine(text);
+        inSection = inSection || syntax.kind == LineSyntax::Header;
+        if (syntax.kind == LineSyntax::Other || (syntax.kind == LineSyntax::Entry && !inSection))
+            lines.append({number, decode(text)});
+    });
+    return lines;
+}

@@ -70,6 +70,12 @@ public:
     Encoding encoding() const { return m_encoding; }
     // Lines that are neither blank, a comment, a section header nor an entry.
     bool hasUnparsedLines() const { return m_unparsedLines > 0; }
+    struct UnparsedLine {
+        qsizetype number; // from 1, in the file as read
+        QString text;
+    };
+    // Those lines of the file as read, in file order.
+    QList<UnparsedLine> unparsedLines() const;
 
     std::optional<QString> value(QStringView section, QStringView key) const;
     bool sectionExists(QStringView section) const;

@@ -62,6 +62,7 @@ public:
 
     // True when the file held lines that are neither blank, a comment, a section nor an entry.
     bool HasUnparsedLines() const { return m_document.hasUnparsedLines(); }
+    QList<IniDocument::UnparsedLine> UnparsedLines() const { return m_document.unparsedLines(); }
     IniDocument::Encoding Encoding() const { return m_document.encoding(); }
 
 private:
