@@ -1,0 +1,66 @@
+#include "cli/CommandLine.h"
+#include "cli/Commands.h"
+#include "cli/Console.h"
+#include "cli/EntryArgument.h"
+#include "cli/ExitStatus.h"
+#include "cli/LogTarget.h"
+#include "platform/rtl/Exception.h"
+#include "platform/rtl/LoginName.h"
+#include "platform/rtl/LowerCase.h"
+#include "settings/SettingsStore.h"
+#include "worklog/EntryStamp.h"
+#include "worklog/EntryText.h"
+#include "worklog/WorkLogFile.h"
+
+int addCommand(const QStringList &arguments) {
+    CommandLine commandLine(
+        QStringLiteral("add"), QStringLiteral("LOG --unit UNIT (TEXT | -)"),
+        QStringLiteral("Appends an entry as the entry dialog does: stamped with the date and "
+                       "time in the locale's formats, for the logging user of the settings (the "
+                       "login name unless another name is set), under the next number. The log "
+                       "is created when missing. Prints the new entry's number."));
+    commandLine.parser.addPositionalArgument(
+        QStringLiteral("LOG"),
+        QStringLiteral("The work log, or the project file beside it (project1.dpr)."));
+    commandLine.parser.addPositionalArgument(
+        QStringLiteral("TEXT"),
+        QStringLiteral("The entry; - reads it from stdin. Line breaks are kept."));
+    const QString unitOption = QStringLiteral("unit");
+    const QString userOption = QStringLiteral("user");
+    commandLine.parser.addOptions({
+        {unitOption,
+         QStringLiteral("The unit the entry concerns: its path without extension, or a unit or "
+                        "project name; stored in lower case, as the dialog stores it."),
+         QStringLiteral("UNIT")},
+        {userOption, QStringLiteral("Logs the entry for NAME instead of the logging user."),
+         QStringLiteral("NAME")},
+    });
+    if (const auto status = commandLine.parse(arguments, 2, 2))
+        return *status;
+    if (!commandLine.isSet(unitOption))
+        return commandLine.usageError(QStringLiteral("--unit is required"));
+
+    QString error;
+    const std::optional<QString> text = entryArgument(commandLine.positional().at(1), &error);
+    if (!text) {
+        Console::error(error);
+        return esError;
+    }
+    const LogTarget target = LogTarget::of(commandLine.positional().at(0));
+    try {
+        const EntryStamp stamp = EntryStamp::now();
+        WorkLogEntry entry;
+        entry.user = commandLine.isSet(userOption) ? commandLine.value(userOption)
+                                                   : SettingsStore::loggingUser(LoginName());
+        entry.unit = LowerCase(commandLine.value(unitOption));
+        entry.date = stamp.date;
+        entry.time = stamp.time;
+        entry.entry = EntryText::encode(*text);
+        const int number = WorkLogFile(target.logFile).append(entry);
+        Console::print(QString::number(number) + u'\n');
+    } catch (const Exception &e) {
+        Console::error(e.Message());
+        return esError;
+    }
+    return esDone;
+}

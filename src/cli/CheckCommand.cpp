@@ -1,0 +1,112 @@
+#include "cli/CommandLine.h"
+#include "cli/Commands.h"
+#include "cli/Console.h"
+#include "cli/ExitStatus.h"
+#include "cli/LogTarget.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/Exception.h"
+#include "platform/rtl/IniFile.h"
+#include "worklog/WorkLogFile.h"
+
+#include <QDir>
+
+namespace {
+
+constexpr QStringView keys[] = {u"USER", u"UNIT", u"DATE", u"TIME", u"ENTRY"};
+
+// What the add-in would show oddly or work around, one finding a line.
+QStringList findings(const TIniFile &ini) {
+    QStringList found;
+    for (const IniDocument::UnparsedLine &line : ini.UnparsedLines())
+        found.append(
+            QStringLiteral("line %1 is not INI syntax: %2").arg(line.number).arg(line.text));
+
+    int highest = 0;
+    const TFormatSettings &settings = FormatSettings();
+    ini.ForEachSection([&](QStringView section, const IniDocument::SectionValues &values) {
+        const int number = WorkLogFile::entryNumberOf(section);
+        if (number == 0)
+            return;
+        highest = qMax(highest, number);
+        std::optional<QString> value[std::size(keys)];
+        values.read(keys, value);
+        QStringList missing;
+        for (std::size_t k = 0; k < std::size(keys); ++k) {
+            if (!value[k])
+                missing.append(keys[k].toString());
+        }
+        const QString name = u'[' + section.toString() + u']';
+        if (!missing.isEmpty())
+            found.append(
+                QStringLiteral("%1 has no %2").arg(name, missing.join(QStringLiteral(", "))));
+        QDate date;
+        if (value[2] && !TryStrToDate(*value[2], date, settings))
+            found.append(QStringLiteral("%1 DATE \"%2\" does not convert with the short date "
+                                        "format \"%3\"; the review shows it as stored")
+                             .arg(name, *value[2], settings.ShortDateFormat));
+        QTime time;
+        if (value[3] && !TryStrToTime(*value[3], time, settings))
+            found.append(QStringLiteral("%1 TIME \"%2\" does not convert; the review shows it as "
+                                        "stored")
+                             .arg(name, *value[3]));
+    });
+
+    const QString defaults = QStringLiteral("DEFAULTS");
+    const QString logCount = QStringLiteral("LOGCOUNT");
+    const bool present = ini.ReadSection(defaults).contains(logCount, Qt::CaseInsensitive);
+    const int count = ini.ReadInteger(defaults, logCount, -1);
+    if (!present)
+        found.append(
+            QStringLiteral("LOGCOUNT is missing; the next entry gets number %1").arg(highest + 1));
+    else if (count < 0 || ini.ReadInteger(defaults, logCount, 0) != count)
+        found.append(QStringLiteral("LOGCOUNT \"%1\" is not a number; the next entry gets "
+                                    "number %2")
+                         .arg(ini.ReadString(defaults, logCount, QString()))
+                         .arg(highest + 1));
+    else if (count < highest)
+        found.append(QStringLiteral("LOGCOUNT %1 is below the highest entry number, %2; the "
+                                    "next entry gets number %3")
+                         .arg(count)
+                         .arg(highest)
+                         .arg(highest + 1));
+    return found;
+}
+
+} // namespace
+
+int checkCommand(const QStringList &arguments) {
+    CommandLine commandLine(
+        QStringLiteral("check"), QStringLiteral("LOG"),
+        QStringLiteral("Reads the whole log and reports, one line each, what the add-in would "
+                       "show oddly or work around: LOGCOUNT missing, damaged or below the "
+                       "highest entry number, entry sections with missing keys, dates and times "
+                       "that do not convert in the current locale, lines that are not INI "
+                       "syntax. The first line names the encoding found. Exits with 1 when "
+                       "anything is reported. Never writes."));
+    commandLine.parser.addPositionalArgument(
+        QStringLiteral("LOG"),
+        QStringLiteral("The work log, or the project file beside it (project1.dpr)."));
+    if (const auto status = commandLine.parse(arguments, 1, 1))
+        return *status;
+    const LogTarget target = LogTarget::of(commandLine.positional().at(0));
+    if (const QString why = target.unreadable(); !why.isEmpty()) {
+        Console::error(why);
+        return esError;
+    }
+    try {
+        const TIniFile ini(target.logFile);
+        const QString name = QDir::toNativeSeparators(target.logFile);
+        QString report = QStringLiteral("%1: encoding %2\n")
+                             .arg(name, ini.Encoding() == IniDocument::Encoding::Utf8
+                                            ? QStringLiteral("UTF-8")
+                                            : QStringLiteral("Windows-1252"));
+        const QStringList found = findings(ini);
+        for (const QString &finding : found)
+            report += name + QLatin1StringView(": ") + finding + u'\n';
+        Console::print(report);
+        return found.isEmpty() ? esDone : esFindings;
+    } catch (const Exception &e) {
+        Console::error(e.Message());
+        return esError;
+    }
+}

@@ -1,0 +1,44 @@
+#include "cli/CommandLine.h"
+
+#include "cli/Console.h"
+#include "cli/ExitStatus.h"
+
+CommandLine::CommandLine(QString command, QString syntax, const QString &description)
+    : m_command(std::move(command))
+    , m_syntax(std::move(syntax)) {
+    parser.setApplicationDescription(description);
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.addOption(
+        {{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Shows this help.")});
+}
+
+std::optional<int> CommandLine::parse(const QStringList &arguments, qsizetype minPositional,
+                                      qsizetype maxPositional) {
+    // The parser takes the first argument for the program's name.
+    if (!parser.parse(QStringList{QStringLiteral("jotrix-log")} + arguments))
+        return usageError(parser.errorText());
+    if (parser.isSet(QStringLiteral("help"))) {
+        Console::print(helpText());
+        return esDone;
+    }
+    const qsizetype count = positional().size();
+    if (count < minPositional)
+        return usageError(QStringLiteral("too few arguments"));
+    if (count > maxPositional)
+        return usageError(QStringLiteral("unexpected argument \"%1\"").arg(positional().last()));
+    return std::nullopt;
+}
+
+int CommandLine::usageError(const QString &message) const {
+    Console::error(QStringLiteral("%1: %2\nSee \"jotrix-log %1 --help\".").arg(m_command, message));
+    return esError;
+}
+
+QString CommandLine::helpText() const {
+    // The parser's own usage line names the program alone; ours names the subcommand.
+    QString text = parser.helpText();
+    const qsizetype firstLineEnd = text.indexOf(u'\n');
+    text = QStringLiteral("Usage: jotrix-log %1 [options] %2\n").arg(m_command, m_syntax) +
+           text.mid(firstLineEnd);
+    return text.endsWith(u'\n') ? text : text + u'\n';
+}

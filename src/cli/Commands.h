@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QStringList>
+
+// The subcommands of jotrix-log. Each takes the arguments after its name and returns the exit
+// status (ExitStatus.h).
+int listCommand(const QStringList &arguments);
+int addCommand(const QStringList &arguments);
+int editCommand(const QStringList &arguments);
+int deleteCommand(const QStringList &arguments);
+int exportCommand(const QStringList &arguments);
+int checkCommand(const QStringList &arguments);
+int mergeCommand(const QStringList &arguments);

@@ -1,0 +1,31 @@
+#include "cli/ConsoleUserInterface.h"
+
+#include "cli/Console.h"
+
+#include <QDialog>
+
+int ConsoleUserInterface::showModal(QDialog &) {
+    return QDialog::Rejected;
+}
+
+QMessageBox::StandardButton ConsoleUserInterface::messageBox(QWidget *, QMessageBox::Icon icon,
+                                                             const QString &, const QString &text,
+                                                             QMessageBox::StandardButtons buttons,
+                                                             QMessageBox::StandardButton) {
+    if (icon == QMessageBox::Critical || icon == QMessageBox::Warning)
+        ++m_failures;
+    Console::error(QString(text).replace(u'\n', u' '));
+    for (const QMessageBox::StandardButton answer : {QMessageBox::Cancel, QMessageBox::No}) {
+        if (buttons.testFlag(answer))
+            return answer;
+    }
+    return QMessageBox::Ok;
+}
+
+QString ConsoleUserInterface::saveFileName(QWidget *, const SaveRequest &) {
+    return QString();
+}
+
+bool ConsoleUserInterface::printerSetup(QWidget *, QPrinter &) {
+    return true;
+}

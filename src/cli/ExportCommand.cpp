@@ -1,0 +1,109 @@
+#include "cli/CommandLine.h"
+#include "cli/Commands.h"
+#include "cli/Console.h"
+#include "cli/ConsoleUserInterface.h"
+#include "cli/ExitStatus.h"
+#include "cli/ReviewedLog.h"
+#include "platform/desktop/PrinterDevice.h"
+#include "platform/rtl/Exception.h"
+#include "review/ExportWriter.h"
+#include "review/LogReportRun.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPrinter>
+
+namespace {
+
+// The log report printed into a PDF file; the engine tells what fails.
+bool printToPdf(const ReviewedLog &log, const QString &fileName) {
+    QPrinter &printer = PrinterDevice::current();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(fileName);
+    ConsoleUserInterface ui;
+    UserInterface::install(&ui);
+    const LogReportHeading heading = log.reportHeading();
+    const QList<ExportRow> rows = log.grid().shownCells();
+    LogReportRun(heading, rows).execute(false);
+    UserInterface::install(nullptr);
+    return ui.failures() == 0;
+}
+
+bool sameFile(const QString &a, const QString &b) {
+    const QFileInfo first(a);
+    const QFileInfo second(b);
+    return first.exists() && second.exists() &&
+           first.canonicalFilePath() == second.canonicalFilePath();
+}
+
+} // namespace
+
+int exportCommand(const QStringList &arguments) {
+    CommandLine commandLine(
+        QStringLiteral("export"), QStringLiteral("LOG --to FILE"),
+        QStringLiteral("Writes the entries as the review's export does: the text report, the "
+                       "comma-separated file or the spreadsheet, or the log report printed to "
+                       "a PDF file. An existing file is replaced."));
+    commandLine.parser.addPositionalArgument(
+        QStringLiteral("LOG"),
+        QStringLiteral("The work log, or the project file beside it (project1.dpr)."));
+    const QString toOption = QStringLiteral("to");
+    const QString formatOption = QStringLiteral("format");
+    commandLine.parser.addOptions({
+        {toOption, QStringLiteral("The file to write."), QStringLiteral("FILE")},
+        {formatOption,
+         QStringLiteral("txt, csv, xls or pdf; by default the file name's extension decides as "
+                        "in the review (.xls, .csv, .pdf, anything else the text report)."),
+         QStringLiteral("FORMAT")},
+    });
+    ReviewedLog::addOptions(commandLine);
+    if (const auto status = commandLine.parse(arguments, 1, 1))
+        return *status;
+    if (!commandLine.isSet(toOption))
+        return commandLine.usageError(QStringLiteral("--to is required"));
+    const QString fileName = commandLine.value(toOption);
+    QString format = commandLine.value(formatOption);
+    if (format.isEmpty())
+        format = QStringView(fileName).right(4).compare(u".pdf", Qt::CaseInsensitive) == 0
+                     ? QStringLiteral("pdf")
+                 : exportFormatOf(fileName) == efSpreadsheet ? QStringLiteral("xls")
+                 : exportFormatOf(fileName) == efCsv         ? QStringLiteral("csv")
+                                                             : QStringLiteral("txt");
+    if (format != u"txt" && format != u"csv" && format != u"xls" && format != u"pdf")
+        return commandLine.usageError(
+            QStringLiteral("unknown format \"%1\" (txt, csv, xls or pdf)").arg(format));
+    QString error;
+    ReviewedLog log;
+    if (!log.takeOptions(commandLine, &error))
+        return commandLine.usageError(error);
+
+    const LogTarget target = LogTarget::of(commandLine.positional().at(0));
+    if (const QString why = target.unreadable(); !why.isEmpty()) {
+        Console::error(why);
+        return esError;
+    }
+    if (sameFile(fileName, target.logFile)) {
+        Console::error(QStringLiteral("Cannot export to %1: it is the work log itself")
+                           .arg(QDir::toNativeSeparators(fileName)));
+        return esError;
+    }
+    try {
+        log.load(target);
+    } catch (const Exception &e) {
+        Console::error(e.Message());
+        return esError;
+    }
+    if (format == u"pdf")
+        return printToPdf(log, fileName) ? esDone : esError;
+
+    const ExportDetails details = log.exportDetails();
+    ExportWriter writer(details);
+    const ExportFormat chosen = format == u"xls"   ? efSpreadsheet
+                                : format == u"csv" ? efCsv
+                                                   : efText;
+    if (!writer.writeFile(fileName, chosen)) {
+        Console::error(writer.errorString());
+        return esError;
+    }
+    return esDone;
+}

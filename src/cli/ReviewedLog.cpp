@@ -1,0 +1,91 @@
+#include "cli/ReviewedLog.h"
+
+#include "cli/CommandLine.h"
+#include "platform/rtl/DateTime.h"
+#include "review/ReviewText.h"
+
+namespace {
+
+const QString sortOption = QStringLiteral("sort");
+const QString ascendingOption = QStringLiteral("ascending");
+const QString userOption = QStringLiteral("user");
+const QString unitOption = QStringLiteral("unit");
+
+} // namespace
+
+void ReviewedLog::addOptions(CommandLine &commandLine) {
+    commandLine.parser.addOptions({
+        {sortOption,
+         QStringLiteral("Orders on KEY: date (date and time, the default), time (the same), user, "
+                        "unit or entry."),
+         QStringLiteral("KEY")},
+        {ascendingOption, QStringLiteral("Oldest or smallest first (default: newest first).")},
+        {userOption, QStringLiteral("Only the entries logged by NAME (exact, case-sensitive)."),
+         QStringLiteral("NAME")},
+        {unitOption,
+         QStringLiteral("Only the entries of the unit NAME, without folder (exact, "
+                        "case-sensitive)."),
+         QStringLiteral("NAME")},
+    });
+}
+
+bool ReviewedLog::takeOptions(const CommandLine &commandLine, QString *error) {
+    if (commandLine.isSet(sortOption)) {
+        const QString key = commandLine.value(sortOption);
+        if (key == u"date" || key == u"time")
+            m_key = okDateTime;
+        else if (key == u"user")
+            m_key = okLoggingUser;
+        else if (key == u"unit")
+            m_key = okUnit;
+        else if (key == u"entry")
+            m_key = okLogEntry;
+        else {
+            *error = QStringLiteral("unknown sort key \"%1\" (date, time, user, unit or entry)")
+                         .arg(key);
+            return false;
+        }
+    }
+    m_ascending = commandLine.isSet(ascendingOption);
+    if (commandLine.isSet(userOption))
+        m_filters.append({fkLoggingUser, commandLine.value(userOption)});
+    if (commandLine.isSet(unitOption))
+        m_filters.append({fkUnit, commandLine.value(unitOption)});
+    return true;
+}
+
+void ReviewedLog::load(const LogTarget &target) {
+    m_target = target;
+    m_rows = TLogObject::readAll(target.logFile);
+    m_shown = orderLogRows(m_rows, fileOrder(m_rows), m_key, m_ascending);
+    for (const TLogFilter &filter : m_filters)
+        m_shown = filter.shownRows(m_rows, m_shown);
+    m_grid.setRows(m_rows, m_shown);
+}
+
+QString ReviewedLog::filterText() const {
+    QStringList texts;
+    for (const TLogFilter &filter : m_filters)
+        texts.append(filter.text());
+    return texts.join(QLatin1StringView(", "));
+}
+
+ExportDetails ReviewedLog::exportDetails() const {
+    ExportDetails details;
+    details.projectFileName = m_target.projectFileName;
+    details.projectName = m_target.projectName;
+    details.reportStamp = reportStamp(Now());
+    details.order = orderText(m_key, m_ascending);
+    details.filter = filterText();
+    details.rows = m_grid.shownCells();
+    return details;
+}
+
+LogReportHeading ReviewedLog::reportHeading() const {
+    LogReportHeading heading;
+    heading.project = m_target.projectFileName;
+    heading.order = orderText(m_key, m_ascending);
+    heading.filter = filterText();
+    heading.produced = reportStamp(Now());
+    return heading;
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "cli/LogTarget.h"
+#include "review/ExportDetails.h"
+#include "review/LogGridModel.h"
+#include "review/LogOrdering.h"
+#include "review/LogReportLayout.h"
+#include "review/TLogFilter.h"
+
+class CommandLine;
+
+// A log as the review window shows it: every entry that can be read, in the review's order
+// (newest first unless told otherwise) and through its filters, with the grid's cell texts.
+class ReviewedLog {
+public:
+    // --sort, --ascending, --user and --unit.
+    static void addOptions(CommandLine &commandLine);
+    // False, with the reason, when an option's value is not understood.
+    bool takeOptions(const CommandLine &commandLine, QString *error);
+
+    // Throws EInOutError naming the file when it cannot be read.
+    void load(const LogTarget &target);
+
+    const QList<TLogObject> &rows() const { return m_rows; }
+    // Positions in rows() of the entries shown, in display order.
+    const QList<qsizetype> &shown() const { return m_shown; }
+    const LogGridModel &grid() const { return m_grid; }
+
+    // What the exports write and what the log report's heading says, made now.
+    ExportDetails exportDetails() const;
+    LogReportHeading reportHeading() const;
+
+private:
+    QString filterText() const;
+
+    LogTarget m_target;
+    TLogOrderKey m_key = okDateTime;
+    bool m_ascending = false;
+    QList<TLogFilter> m_filters;
+    QList<TLogObject> m_rows;
+    QList<qsizetype> m_shown;
+    LogGridModel m_grid;
+};

@@ -1,0 +1,89 @@
+#include "cli/Commands.h"
+#include "cli/Console.h"
+#include "cli/ExitStatus.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+
+#include <memory>
+
+namespace {
+
+struct Command {
+    const char *name;
+    int (*run)(const QStringList &);
+    const char *summary;
+};
+
+const Command commands[] = {
+    {"list", listCommand, "Lists the entries as the review shows them (table, csv, json)."},
+    {"add", addCommand, "Appends an entry, as the entry dialog does."},
+    {"edit", editCommand, "Replaces the text of an entry."},
+    {"delete", deleteCommand, "Deletes an entry."},
+    {"export", exportCommand, "Writes the review's text, csv or xls export, or a PDF report."},
+    {"check", checkCommand, "Reports what the add-in would show oddly or work around."},
+    {"merge", mergeCommand, "Three-way merge of work logs, as a git merge driver."},
+};
+
+QString usage() {
+    QString text = QStringLiteral(
+        "Usage: jotrix-log <command> [options] [arguments]\n\n"
+        "The work log of a project from the command line. A log is named by its path or by "
+        "the project file beside it (project1.dpr names project1.log).\n\nCommands:\n");
+    for (const Command &command : commands)
+        text += QStringLiteral("  %1%2\n")
+                    .arg(QString::fromLatin1(command.name).leftJustified(9))
+                    .arg(QLatin1StringView(command.summary));
+    text += QStringLiteral("\nOptions:\n  -h, --help     Shows this help; \"jotrix-log <command> "
+                           "--help\" shows a command's.\n  -v, --version  Shows the version.\n\n"
+                           "Exit status: 0 done, 1 done with conflicts or problems found, 2 "
+                           "usage or input error.\n");
+    return text;
+}
+
+// Printing needs the GUI application (fonts, the PDF writer); nothing is ever shown, so it
+// runs on the offscreen platform. Everything else starts faster without it.
+bool needsGui(const QStringList &arguments) {
+    if (arguments.size() < 2 || arguments.at(1) != u"export")
+        return false;
+    for (const QString &argument : arguments) {
+        if (argument.endsWith(QLatin1StringView("pdf"), Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    std::unique_ptr<QCoreApplication> app;
+    if (needsGui(arguments)) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
+    QCoreApplication::setApplicationName(QStringLiteral("jotrix-log"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(JOTRIX_VERSION));
+
+    const QString first = arguments.value(1);
+    if (first == u"--version" || first == u"-v") {
+        Console::print(QStringLiteral("jotrix-log %1\n").arg(QStringLiteral(JOTRIX_VERSION)));
+        return esDone;
+    }
+    if (first == u"--help" || first == u"-h" || first == u"help") {
+        Console::print(usage());
+        return esDone;
+    }
+    for (const Command &command : commands) {
+        if (first == QLatin1StringView(command.name))
+            return command.run(arguments.mid(2));
+    }
+    Console::error(first.isEmpty() ? QStringLiteral("no command given")
+                                   : QStringLiteral("\"%1\" is not a command").arg(first));
+    std::fputs(usage().toUtf8().constData(), stderr);
+    return esError;
+}
