@@ -23,6 +23,8 @@ public:
         Kind kind;
         int number;     // the entry's number in the base
         int keptAs = 0; // the new number of theirs' version; 0 when theirs deleted the entry
+
+        bool operator==(const Conflict &) const = default;
     };
     struct Result {
         QList<Conflict> conflicts;
