@@ -22,8 +22,8 @@ QMessageBox::StandardButton ConsoleUserInterface::messageBox(QWidget *, QMessage
     return QMessageBox::Ok;
 }
 
-QString ConsoleUserInterface::saveFileName(QWidget *, const SaveRequest &) {
-    return QString();
+UserInterface::SaveChoice ConsoleUserInterface::saveFileName(QWidget *, const SaveRequest &) {
+    return {};
 }
 
 bool ConsoleUserInterface::printerSetup(QWidget *, QPrinter &) {

@@ -12,7 +12,7 @@ public:
                                            const QString &caption, const QString &text,
                                            QMessageBox::StandardButtons buttons,
                                            QMessageBox::StandardButton defaultButton) override;
-    QString saveFileName(QWidget *parent, const SaveRequest &request) override;
+    SaveChoice saveFileName(QWidget *parent, const SaveRequest &request) override;
     // The printer as the command set it up.
     bool printerSetup(QWidget *parent, QPrinter &printer) override;
 
