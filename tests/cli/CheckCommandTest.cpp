@@ -1,0 +1,77 @@
+#include "CliFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QByteArray entry1 = "[LOGENTRY1]\r\nUSER=anna\r\nUNIT=main\r\nDATE=12/25/2001\r\nTIME=03:45 "
+                          "PM\r\nENTRY=first\r\n";
+
+struct CheckCase {
+    const char *name;
+    QByteArray log;
+    int exitCode;
+    QByteArray findings; // after the encoding line, each line after "<log>: "
+};
+
+void PrintTo(const CheckCase &c, std::ostream *os) {
+    *os << c.name;
+}
+
+const CheckCase checkCases[] = {
+    {"Sound", "[DEFAULTS]\r\nLOGCOUNT=1\r\n" + entry1, 0, ""},
+    {"Windows1252IsNoProblem",
+     "[DEFAULTS]\r\nLOGCOUNT=1\r\n" + QByteArray(entry1).replace("first", "Caf\xE9"), 0, ""},
+    {"LogCountMissing", entry1, 1, "LOGCOUNT is missing; the next entry gets number 2\n"},
+    {"LogCountNoNumber", "[DEFAULTS]\r\nLOGCOUNT=seven\r\n" + entry1, 1,
+     "LOGCOUNT \"seven\" is not a number; the next entry gets number 2\n"},
+    {"LogCountBelowTheHighestEntry",
+     "[DEFAULTS]\r\nLOGCOUNT=1\r\n" + entry1 + QByteArray(entry1).replace("ENTRY1", "ENTRY4"), 1,
+     "LOGCOUNT 1 is below the highest entry number, 4; the next entry gets number 5\n"},
+    {"MissingKeys", "[DEFAULTS]\r\nLOGCOUNT=2\r\n[LOGENTRY2]\r\nUSER=bob\r\nENTRY=x\r\n", 1,
+     "[LOGENTRY2] has no UNIT, DATE, TIME\n"},
+    {"DateAndTimeThatDoNotConvert",
+     "[DEFAULTS]\r\nLOGCOUNT=1\r\n" +
+         QByteArray(entry1).replace("12/25/2001", "25.12.2001").replace("03:45 PM", "late"),
+     1,
+     "[LOGENTRY1] DATE \"25.12.2001\" does not convert with the short date format \"MM/dd/yy\"; "
+     "the review shows it as stored\n"
+     "[LOGENTRY1] TIME \"late\" does not convert; the review shows it as stored\n"},
+    {"LinesThatAreNoIniSyntax",
+     "stray=before\r\n[DEFAULTS]\r\nLOGCOUNT=1\r\n" + entry1 + "<<<<<<< HEAD\r\n", 1,
+     "line 1 is not INI syntax: stray=before\nline 10 is not INI syntax: <<<<<<< HEAD\n"},
+};
+
+class CheckCommandTest : public testing::TestWithParam<CheckCase> {
+protected:
+    CliFixture fixture;
+};
+
+TEST_P(CheckCommandTest, ReportsAndNeverWrites) {
+    const CheckCase &c = GetParam();
+    CliFixture::write(fixture.logPath(), c.log);
+    const LogRun run = fixture.run({"check", "LOG"});
+    EXPECT_EQ(run.exitCode, c.exitCode) << run.err.constData();
+    const QByteArray name = fixture.logPath().toUtf8() + ": ";
+    const bool utf8 = !c.log.contains('\xE9');
+    QByteArray expected = name + (utf8 ? "encoding UTF-8\n" : "encoding Windows-1252\n");
+    for (const QByteArray &line : c.findings.split('\n')) {
+        if (!line.isEmpty())
+            expected += name + line + '\n';
+    }
+    EXPECT_EQ(run.out, expected);
+    EXPECT_EQ(fixture.logBytes(), c.log);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CheckCommandTest, testing::ValuesIn(checkCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(CheckMissingLogTest, IsAnInputErrorAndCreatesNothing) {
+    CliFixture fixture;
+    const LogRun run = fixture.run({"check", "other.dpr"});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.err.contains("Cannot read other.log: no such file")) << run.err.constData();
+    EXPECT_FALSE(QFile::exists(fixture.path("other.log")));
+}
+
+} // namespace

@@ -1,0 +1,142 @@
+#include "CliFixture.h"
+
+#include "support/PdfText.h"
+#include "support/SpreadsheetReaders.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace SpreadsheetReaders;
+
+enum Reader { rdCsv, rdXls, rdText, rdPdf };
+
+struct ExportCase {
+    const char *name;
+    QStringList arguments; // "--to" is followed by the file's name in the project folder
+    Reader reader;
+    Rows rows;         // csv and xls: every row
+    QStringList lines; // text and pdf: lines that must be there
+};
+
+void PrintTo(const ExportCase &c, std::ostream *os) {
+    *os << c.name;
+}
+
+const QStringList heading = {"Logged by", "Project", "Unit", "Date", "Time", "Log Entry"};
+const QStringList zoe = {"Zoe",      "project1.dpr", "main",
+                         "12/25/01", "03:45 PM",     "Fixed, \"quoted\""};
+const QStringList anna5 = {"anna",     "project1.dpr", "project1.dpr",
+                           "12/25/01", "03:45 PM",     "Same moment as 2"};
+const QStringList anna1 = {"anna",     "project1.dpr", "unit1",
+                           "12/24/01", "09:00 AM",     "Wrote the parser and its tests"};
+const QStringList bob = {"bob", "project1.dpr", "unit1", "someday", "10:00 AM", "Undated"};
+
+const ExportCase exportCases[] = {
+    {"CsvByItsExtension", {"--to", "out.csv"}, rdCsv, {heading, zoe, anna5, anna1, bob}, {}},
+    {"SpreadsheetByItsExtensionInAnyCase",
+     {"--to", "out.XLS"},
+     rdXls,
+     {heading, zoe, anna5, anna1, bob},
+     {}},
+    {"FormatGivenOverTheExtension",
+     {"--to", "out.txt", "--format", "csv", "--user", "anna"},
+     rdCsv,
+     {heading, anna5, anna1},
+     {}},
+    // Any other extension gives the text report, which names the order and the filter.
+    {"TextReportNamesOrderAndFilter",
+     {"--to", "out.log.bak", "--sort", "unit", "--ascending", "--unit", "unit1"},
+     rdText,
+     {},
+     {"Jotrix Report Log", "Order          Unit ascending", "Filter         Unit = unit1",
+      "anna                  unit1           12/24/01     09:00 AM   Wrote the parser and its "
+      "tests"}},
+    {"PdfIsTheLogReport",
+     {"--to", "out.pdf"},
+     rdPdf,
+     {},
+     {"Jotrix Report Log", "Date and time descending", "Wrote the parser and its tests",
+      "Report produced"}},
+};
+
+class ExportCommandTest : public testing::TestWithParam<ExportCase> {
+protected:
+    CliFixture fixture;
+};
+
+TEST_P(ExportCommandTest, WritesTheReviewsExport) {
+    const ExportCase &c = GetParam();
+    QStringList arguments = QStringList{"export", "LOG"} + c.arguments;
+    const QString file = fixture.path(c.arguments.at(1).toUtf8().constData());
+    arguments[3] = file;
+    const LogRun run = fixture.run(arguments);
+    ASSERT_EQ(run.exitCode, 0) << run.err.constData();
+    switch (c.reader) {
+    case rdCsv:
+        EXPECT_EQ(parseCsv(QString::fromUtf8(CliFixture::read(file))), c.rows);
+        break;
+    case rdXls: {
+        const QString python = pythonWithXlrd();
+        if (python.isEmpty())
+            GTEST_SKIP() << "no Python with xlrd";
+        EXPECT_EQ(readWithXlrd(python, file).rows, c.rows);
+        break;
+    }
+    case rdText: {
+        const QStringList lines = QString::fromUtf8(CliFixture::read(file)).split("\r\n");
+        for (const QString &line : c.lines)
+            EXPECT_TRUE(lines.contains(line)) << line.toStdString();
+        break;
+    }
+    case rdPdf: {
+        if (!pdfToolsPresent())
+            GTEST_SKIP() << "no pdftotext";
+        const QString text = pdfPageTexts(file).join(u'\n');
+        for (const QString &line : c.lines)
+            EXPECT_TRUE(text.contains(line)) << line.toStdString() << "\n" << text.toStdString();
+        break;
+    }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ExportCommandTest, testing::ValuesIn(exportCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+struct RefusedExport {
+    const char *name;
+    QStringList arguments;
+    const char *err;
+};
+
+void PrintTo(const RefusedExport &c, std::ostream *os) {
+    *os << c.name;
+}
+
+const RefusedExport refusedExports[] = {
+    {"IntoTheLogItself", {"export", "LOG", "--to", "LOG"}, "it is the work log itself"},
+    {"NoFileNamed", {"export", "LOG"}, "--to is required"},
+    {"UnknownFormat", {"export", "LOG", "--to", "x", "--format", "ods"}, "unknown format"},
+    {"MissingLog", {"export", "none.log", "--to", "x.csv"}, "Cannot read none.log"},
+    {"FolderMissing", {"export", "LOG", "--to", "no/such/folder/x.csv"}, "Cannot write"},
+};
+
+class RefusedExportTest : public testing::TestWithParam<RefusedExport> {
+protected:
+    CliFixture fixture;
+};
+
+TEST_P(RefusedExportTest, SaysWhyAndChangesNothing) {
+    const RefusedExport &c = GetParam();
+    const QByteArray before = fixture.logBytes();
+    const LogRun run = fixture.run(c.arguments);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.err.contains(c.err)) << run.err.constData();
+    EXPECT_EQ(fixture.logBytes(), before);
+    EXPECT_FALSE(QFile::exists(fixture.path("x.csv")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RefusedExportTest, testing::ValuesIn(refusedExports),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace

@@ -1,0 +1,128 @@
+#include "CliFixture.h"
+
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ListCase {
+    const char *name;
+    QStringList arguments;
+    int exitCode;
+    QByteArray out;  // exactly
+    const char *err; // a part of what stderr says
+};
+
+void PrintTo(const ListCase &c, std::ostream *os) {
+    *os << c.name;
+}
+
+const QByteArray csvHeading = "Logged by,Project,Unit,Date,Time,Log Entry\r\n";
+
+const ListCase listCases[] = {
+    // Newest first; equal moments in entry order; the undated entry last; the blank one not at
+    // all; dates in the locale's pattern, units without folder, entries on one line.
+    {"TableInTheReviewsOrder",
+     {"list", "LOG"},
+     0,
+     "Number  Logged By  Unit          Date      Time      Log Entry\n"
+     "2       Zoe        main          12/25/01  03:45 PM  Fixed, \"quoted\"\n"
+     "5       anna       project1.dpr  12/25/01  03:45 PM  Same moment as 2\n"
+     "1       anna       unit1         12/24/01  09:00 AM  Wrote the parser and its tests\n"
+     "3       bob        unit1         someday   10:00 AM  Undated\n",
+     ""},
+    // Upper case before lower case, as the review compares.
+    {"CsvByUserAscending",
+     {"list", "LOG", "--sort", "user", "--ascending", "--format", "csv"},
+     0,
+     csvHeading + "Zoe,project1.dpr,main,12/25/01,03:45 PM,\"Fixed, \"\"quoted\"\"\"\r\n"
+                  "anna,project1.dpr,unit1,12/24/01,09:00 AM,Wrote the parser and its tests\r\n"
+                  "anna,project1.dpr,project1.dpr,12/25/01,03:45 PM,Same moment as 2\r\n"
+                  "bob,project1.dpr,unit1,someday,10:00 AM,Undated\r\n",
+     ""},
+    {"UserFilter",
+     {"list", "LOG", "--user", "anna", "--format", "csv"},
+     0,
+     csvHeading + "anna,project1.dpr,project1.dpr,12/25/01,03:45 PM,Same moment as 2\r\n"
+                  "anna,project1.dpr,unit1,12/24/01,09:00 AM,Wrote the parser and its tests\r\n",
+     ""},
+    // The unit name is the text after the folder; the undated entry sorts first ascending.
+    {"UnitFilterAscending",
+     {"list", "LOG", "--unit", "unit1", "--ascending", "--format", "csv"},
+     0,
+     csvHeading + "bob,project1.dpr,unit1,someday,10:00 AM,Undated\r\n"
+                  "anna,project1.dpr,unit1,12/24/01,09:00 AM,Wrote the parser and its tests\r\n",
+     ""},
+    {"NoEntryOfThatUser", {"list", "LOG", "--user", "ANNA", "--format", "csv"}, 0, csvHeading, ""},
+    {"ProjectFileNamesItsLog",
+     {"list", "project1.dpr", "--sort", "entry", "--format", "csv", "--user", "Zoe"},
+     0,
+     csvHeading + "Zoe,project1.dpr,main,12/25/01,03:45 PM,\"Fixed, \"\"quoted\"\"\"\r\n",
+     ""},
+    {"MissingLog", {"list", "other.dpr"}, 2, "", "Cannot read other.log: no such file"},
+    {"UnknownSortKey", {"list", "LOG", "--sort", "size"}, 2, "", "unknown sort key \"size\""},
+    {"UnknownFormat", {"list", "LOG", "--format", "xml"}, 2, "", "unknown format \"xml\""},
+    {"NoLog", {"list"}, 2, "", "list: too few arguments"},
+    {"UnknownOption", {"list", "LOG", "--colour"}, 2, "", "Unknown option 'colour'"},
+    {"Help", {"list", "--help"}, 0, "", ""},
+};
+
+class ListCommandTest : public testing::TestWithParam<ListCase> {
+protected:
+    CliFixture fixture;
+};
+
+TEST_P(ListCommandTest, Lists) {
+    const ListCase &c = GetParam();
+    const QByteArray before = fixture.logBytes();
+    const LogRun run = fixture.run(c.arguments);
+    EXPECT_EQ(run.exitCode, c.exitCode) << run.err.constData();
+    if (c.arguments.contains(QStringLiteral("--help")))
+        EXPECT_TRUE(run.out.startsWith("Usage: jotrix-log list [options] LOG\n")) << run.out.data();
+    else
+        EXPECT_EQ(run.out, c.out);
+    EXPECT_TRUE(run.err.contains(c.err)) << run.err.constData();
+    EXPECT_EQ(fixture.logBytes(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ListCommandTest, testing::ValuesIn(listCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// What a script gets: Python's json reads the array back with every value as stored, the
+// timestamp where the date and time convert, and the entry's line breaks.
+TEST(ListJsonTest, PythonReadsEveryEntryBack) {
+    CliFixture fixture;
+    const LogRun run = fixture.run({"list", "LOG", "--format", "json", "--ascending"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.constData();
+    const QString script =
+        QStringLiteral("import json, sys\n"
+                       "for e in json.load(sys.stdin):\n"
+                       "    print(repr((e['number'], e['user'], e['unit'], e['date'], e['time'], "
+                       "e['timestamp'], e['entry'])))\n");
+    QProcess python;
+    python.start(QStringLiteral("python3"), {QStringLiteral("-c"), script});
+    ASSERT_TRUE(python.waitForStarted());
+    python.write(run.out);
+    python.closeWriteChannel();
+    ASSERT_TRUE(python.waitForFinished());
+    EXPECT_EQ(python.exitCode(), 0) << python.readAllStandardError().constData();
+    EXPECT_EQ(python.readAllStandardOutput(),
+              "(3, 'bob', 'c:\\\\work\\\\demo\\\\unit1', 'someday', '10:00 AM', None, 'Undated')\n"
+              "(1, 'anna', 'c:\\\\work\\\\demo\\\\unit1', '12/24/2001', '09:00 AM', "
+              "'2001-12-24T09:00:00', 'Wrote the parser\\nand its tests')\n"
+              "(2, 'Zoe', 'c:\\\\work\\\\demo\\\\main', '12/25/2001', '03:45 PM', "
+              "'2001-12-25T15:45:00', 'Fixed, \"quoted\"')\n"
+              "(5, 'anna', 'project1.dpr', '12/25/2001', '03:45 PM', '2001-12-25T15:45:00', "
+              "'Same moment as 2')\n");
+}
+
+TEST(ListJsonTest, AnEmptyLogIsAnEmptyArray) {
+    CliFixture fixture;
+    CliFixture::write(fixture.logPath(), "[DEFAULTS]\r\nLOGCOUNT=0\r\n");
+    const LogRun run = fixture.run({"list", "LOG", "--format", "json"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, "[]\n");
+}
+
+} // namespace

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QByteArray>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+// One run of the built jotrix-log, as a shell would start it, in the C locale (month-first
+// dates, "MM/DD/YY" in the log) unless the caller's environment says otherwise.
+struct LogRun {
+    int exitCode = -1; // -1 when it did not start, crashed or ran out of time
+    QByteArray out;
+    QByteArray err;
+
+    static LogRun run(const QStringList &arguments, const QByteArray &input = {},
+                      const QString &workingDirectory = {});
+    static QProcessEnvironment environment();
+    static QString program();
+};

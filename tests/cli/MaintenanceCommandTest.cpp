@@ -1,0 +1,224 @@
+#include "CliFixture.h"
+
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/IniFile.h"
+#include "platform/rtl/LoginName.h"
+#include "settings/SettingsStore.h"
+#include "support/ScopedConfigHome.h"
+#include "worklog/WorkLogFile.h"
+
+#include <QDateTime>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString value(const QString &log, int number, const char *key) {
+    return TIniFile(log).ReadString(WorkLogFile::sectionName(number), QLatin1String(key),
+                                    QStringLiteral("(missing)"));
+}
+
+int logCount(const QString &log) {
+    return TIniFile(log).ReadInteger(QStringLiteral("DEFAULTS"), QStringLiteral("LOGCOUNT"), -1);
+}
+
+struct AddCase {
+    const char *name;
+    QStringList arguments;
+    QByteArray input;
+    const char *loggingUsername; // set in the settings, with the login name turned off
+    QString user;                // expected; empty: the login name
+    QString unit;
+    QString entry;
+};
+
+void PrintTo(const AddCase &c, std::ostream *os) {
+    *os << c.name;
+}
+
+const AddCase addCases[] = {
+    {"TextWithLineBreaksAndAFolderedUnit",
+     {"add", "LOG", "--unit", "C:\\Work\\Demo\\Unit2", "one\ntwo\r\nthree"},
+     {},
+     nullptr,
+     {},
+     "c:\\work\\demo\\unit2",
+     "one\\rtwo\\rthree"},
+    {"TextFromStdinWithoutItsLastLineBreak",
+     {"add", "LOG", "--unit", "main", "-"},
+     "first\nsecond\n",
+     nullptr,
+     {},
+     "main",
+     "first\\rsecond"},
+    {"UserGiven",
+     {"add", "LOG", "--unit", "main", "--user", "Dora", "x"},
+     {},
+     nullptr,
+     "Dora",
+     "main",
+     "x"},
+    {"UserOfTheSettings", {"add", "LOG", "--unit", "main", "x"}, {}, "carol", "carol", "main", "x"},
+    {"ProjectFileNamesTheLog",
+     {"add", "project1.dpr", "--unit", "main", "x"},
+     {},
+     nullptr,
+     {},
+     "main",
+     "x"},
+};
+
+class AddCommandTest : public testing::TestWithParam<AddCase> {
+protected:
+    const ScopedConfigHome configHome;
+    CliFixture fixture;
+};
+
+// The entry goes under the next number with the stamp of the moment, as the entry dialog
+// writes it, and every other byte of the log stays.
+TEST_P(AddCommandTest, AppendsAsTheEntryDialog) {
+    const AddCase &c = GetParam();
+    if (c.loggingUsername) {
+        SettingsStore::writeBool(QStringLiteral("loggingdefaultUser"), false);
+        SettingsStore::writeString(QStringLiteral("loggingUsername"),
+                                   QString::fromUtf8(c.loggingUsername));
+    }
+    const QByteArray before = fixture.logBytes();
+    const QDateTime start = QDateTime::currentDateTime().addSecs(-60);
+    const LogRun run = fixture.run(c.arguments, c.input);
+    const QDateTime end = QDateTime::currentDateTime().addSecs(60);
+    ASSERT_EQ(run.exitCode, 0) << run.err.constData();
+    EXPECT_EQ(run.out, "6\n");
+
+    const QString log = fixture.logPath();
+    EXPECT_EQ(logCount(log), 6);
+    EXPECT_EQ(value(log, 6, "USER"), c.user.isEmpty() ? LoginName() : c.user);
+    EXPECT_EQ(value(log, 6, "UNIT"), c.unit);
+    EXPECT_EQ(value(log, 6, "ENTRY"), c.entry);
+    // The C locale's pattern, read back as the review reads it.
+    const QDate day = QDate::fromString(value(log, 6, "DATE"), QStringLiteral("MM/dd/yy"));
+    const QTime time = QTime::fromString(value(log, 6, "TIME"), QStringLiteral("hh:mm AP"));
+    ASSERT_TRUE(day.isValid() && time.isValid()) << value(log, 6, "DATE").toStdString();
+    const QDateTime stamp(day.addYears(100), time);
+    EXPECT_TRUE(stamp >= start.addSecs(-start.time().second()) && stamp <= end)
+        << stamp.toString().toStdString();
+    EXPECT_TRUE(
+        fixture.logBytes().startsWith(QByteArray(before).replace("LOGCOUNT=5", "LOGCOUNT=6")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AddCommandTest, testing::ValuesIn(addCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(AddCommandLogTest, AMissingLogIsCreated) {
+    CliFixture fixture;
+    const QString log = fixture.path("new.log");
+    const LogRun run = LogRun::run({"add", log, "--unit", "main", "first"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.constData();
+    EXPECT_EQ(logCount(log), 1);
+    EXPECT_EQ(value(log, 1, "ENTRY"), QStringLiteral("first"));
+}
+
+// The IDE and the command add to one log at once; every entry arrives under its own number.
+TEST(AddCommandLogTest, ConcurrentAddsLoseNoEntry) {
+    CliFixture fixture;
+    constexpr int processes = 12;
+    QList<QProcess *> running;
+    for (int i = 0; i < processes; ++i) {
+        auto *process = new QProcess;
+        process->setProcessEnvironment(LogRun::environment());
+        process->start(LogRun::program(), {"add", fixture.logPath(), "--unit", "main",
+                                           QStringLiteral("command %1").arg(i)});
+        running.append(process);
+    }
+    const WorkLogFile log(fixture.logPath());
+    for (int i = 0; i < processes; ++i)
+        log.append({0, "anna", "main", "12/25/2001", "03:45 PM", QStringLiteral("ide %1").arg(i)});
+    for (QProcess *process : running) {
+        EXPECT_TRUE(process->waitForFinished(60000));
+        EXPECT_EQ(process->exitCode(), 0) << process->readAllStandardError().constData();
+        delete process;
+    }
+    QSet<QString> texts;
+    for (const WorkLogEntry &e : log.readAll())
+        texts.insert(e.entry);
+    for (int i = 0; i < processes; ++i) {
+        EXPECT_TRUE(texts.contains(QStringLiteral("command %1").arg(i))) << i;
+        EXPECT_TRUE(texts.contains(QStringLiteral("ide %1").arg(i))) << i;
+    }
+    EXPECT_EQ(logCount(fixture.logPath()), 5 + 2 * processes);
+}
+
+struct ChangeCase {
+    const char *name;
+    QStringList arguments;
+    int exitCode;
+    const char *err;
+    int number;        // the entry looked at afterwards
+    const char *entry; // its ENTRY; nullptr: its section is gone
+};
+
+void PrintTo(const ChangeCase &c, std::ostream *os) {
+    *os << c.name;
+}
+
+const ChangeCase changeCases[] = {
+    {"EditReplacesTheText", {"edit", "LOG", "2", "new\ntext"}, 0, "", 2, "new\\rtext"},
+    {"EditFromStdin", {"edit", "LOG", "2", "-"}, 0, "", 2, "piped"},
+    // Hidden in the review, but there: the command may give it a text again.
+    {"EditABlankEntry", {"edit", "LOG", "4", "back"}, 0, "", 4, "back"},
+    {"EditNoSuchEntry", {"edit", "LOG", "9", "x"}, 2, "Cannot edit", 9, nullptr},
+    {"EditNoNumber",
+     {"edit", "LOG", "02", "x"},
+     2,
+     "\"02\" is no entry number",
+     2,
+     "Fixed, \"quoted\""},
+    {"DeleteRemovesTheSection", {"delete", "LOG", "2"}, 0, "", 2, nullptr},
+    {"DeleteNoSuchEntry",
+     {"delete", "LOG", "6"},
+     2,
+     "it has no entry 6",
+     1,
+     "Wrote the parser\\rand its tests"},
+    {"DeleteNoNumber", {"delete", "LOG", "-1"}, 2, "", 1, "Wrote the parser\\rand its tests"},
+    {"EditMissingLog",
+     {"edit", "none.log", "1", "x"},
+     2,
+     "Cannot read none.log: no such file",
+     1,
+     "Wrote the parser\\rand its tests"},
+};
+
+class ChangeCommandTest : public testing::TestWithParam<ChangeCase> {
+protected:
+    CliFixture fixture;
+};
+
+// The entry changed, or nothing at all when the command fails; LOGCOUNT and the other entries
+// stay as they were.
+TEST_P(ChangeCommandTest, ChangesOneEntry) {
+    const ChangeCase &c = GetParam();
+    const QByteArray before = fixture.logBytes();
+    const LogRun run = fixture.run(c.arguments, "piped\n");
+    EXPECT_EQ(run.exitCode, c.exitCode) << run.err.constData();
+    EXPECT_TRUE(run.err.contains(c.err)) << run.err.constData();
+    const QString log = fixture.logPath();
+    if (c.exitCode != 0)
+        EXPECT_EQ(fixture.logBytes(), before);
+    EXPECT_EQ(value(log, c.number, "ENTRY"),
+              c.entry ? QString::fromUtf8(c.entry) : QStringLiteral("(missing)"));
+    EXPECT_EQ(logCount(log), 5);
+    EXPECT_EQ(value(log, 5, "ENTRY"), QStringLiteral("Same moment as 2"));
+    // An edit keeps the entry's user, unit, date and time.
+    const QString original = QStringLiteral(JOTRIX_TEST_DATA "/cli/project1.log");
+    for (const char *key : {"USER", "UNIT", "DATE", "TIME"}) {
+        if (c.entry)
+            EXPECT_EQ(value(log, c.number, key), value(original, c.number, key)) << key;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ChangeCommandTest, testing::ValuesIn(changeCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace

@@ -1,0 +1,173 @@
+#include "CliFixture.h"
+#include "HostFixture.h"
+
+#include "platform/gui/StringGrid.h"
+#include "review/LogGridModel.h"
+#include "review/PlayReview.h"
+#include "support/ScopedConfigHome.h"
+#include "support/ScriptedUserInterface.h"
+#include "worklog/WorkLogFile.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray log(const QByteArray &entries, int count) {
+    return "[DEFAULTS]\r\nLOGCOUNT=" + QByteArray::number(count) + "\r\n" + entries;
+}
+
+QByteArray entry(int number, const QByteArray &text) {
+    return "[LOGENTRY" + QByteArray::number(number) +
+           "]\r\nUSER=anna\r\nUNIT=main\r\nDATE=12/25/2001\r\nTIME=03:45 PM\r\nENTRY=" + text +
+           "\r\n";
+}
+
+struct MergeRun {
+    const char *name;
+    QByteArray ours;
+    QByteArray theirs;
+    int exitCode;
+    const char *err;
+};
+
+void PrintTo(const MergeRun &c, std::ostream *os) {
+    *os << c.name;
+}
+
+const QByteArray base = log(entry(1, "first"), 1);
+
+const MergeRun mergeRuns[] = {
+    {"CleanMerge", log(entry(1, "first") + entry(2, "ours"), 2),
+     log(entry(1, "first") + entry(2, "theirs"), 2), 0, ""},
+    {"ConflictIsStatusOne", log(entry(1, "ours"), 1), log(entry(1, "theirs"), 1), 1,
+     "entry 1 was edited on both sides: ours stays, theirs is kept as entry 2"},
+};
+
+class MergeCommandTest : public testing::TestWithParam<MergeRun> {
+protected:
+    CliFixture fixture;
+};
+
+TEST_P(MergeCommandTest, ExitStatusTellsGitWhetherToLook) {
+    const MergeRun &c = GetParam();
+    CliFixture::write(fixture.path("base"), base);
+    CliFixture::write(fixture.path("ours"), c.ours);
+    CliFixture::write(fixture.path("theirs"), c.theirs);
+    const LogRun run =
+        LogRun::run({"merge", fixture.path("base"), fixture.path("ours"), fixture.path("theirs")});
+    EXPECT_EQ(run.exitCode, c.exitCode);
+    EXPECT_TRUE(run.err.contains(c.err)) << run.err.constData();
+    EXPECT_TRUE(CliFixture::read(fixture.path("ours")).contains("[LOGENTRY2]"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MergeCommandTest, testing::ValuesIn(mergeRuns),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(MergeCommandFilesTest, AMissingSideIsAnInputError) {
+    CliFixture fixture;
+    CliFixture::write(fixture.path("base"), base);
+    const LogRun run =
+        LogRun::run({"merge", fixture.path("base"), fixture.path("gone"), fixture.path("base")});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.err.contains("gone: no such file")) << run.err.constData();
+    EXPECT_FALSE(QFile::exists(fixture.path("gone")));
+}
+
+// Git in the project's folder, with jotrix-log on the path and nothing of the machine's own
+// git configuration.
+class Git {
+public:
+    explicit Git(QString folder)
+        : m_folder(std::move(folder)) {}
+
+    int operator()(const QStringList &arguments) const {
+        return run(QStringLiteral("git"), arguments);
+    }
+    int jotrixLog(const QStringList &arguments) const { return run(LogRun::program(), arguments); }
+    QByteArray output() const { return m_output; }
+
+private:
+    int run(const QString &program, const QStringList &arguments) const {
+        QProcessEnvironment env = LogRun::environment();
+        env.insert("PATH", QStringLiteral(JOTRIX_BIN_DIR) + u':' + env.value("PATH"));
+        env.insert("HOME", m_home.path());
+        env.insert("GIT_CONFIG_NOSYSTEM", "1");
+        QProcess process;
+        process.setProcessEnvironment(env);
+        process.setWorkingDirectory(m_folder);
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.start(program, arguments);
+        if (!process.waitForFinished(60000))
+            return -1;
+        m_output = process.readAll();
+        return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    }
+
+    QString m_folder;
+    QTemporaryDir m_home;
+    mutable QByteArray m_output;
+};
+
+// Two branches each add entries with the command; with the driver enabled as the README says,
+// git merges them without a conflict, every entry once under its own number, and the review
+// opens the merged log.
+TEST(MergeDriverTest, GitMergesTwoBranchesOfTheLog) {
+    const ScopedConfigHome configHome;
+    HostFixture host;
+    ScriptedUserInterface ui;
+    const QString project = host.projectFile();
+    const Git git(QFileInfo(project).absolutePath());
+    const auto add = [&](const char *text) {
+        EXPECT_EQ(git.jotrixLog({"add", project, "--unit", "main", text}), 0)
+            << git.output().data();
+    };
+    const auto commit = [&](const char *message) {
+        ASSERT_EQ(git({"add", "-A"}), 0) << git.output().data();
+        ASSERT_EQ(git({"commit", "-q", "-m", message}), 0) << git.output().data();
+    };
+    ASSERT_EQ(git({"init", "-q", "-b", "main"}), 0) << git.output().data();
+    for (const QStringList &setting :
+         {QStringList{"user.name", "Anna"}, QStringList{"user.email", "anna@example.org"},
+          QStringList{"merge.jotrix.driver", "jotrix-log merge %O %A %B"}})
+        ASSERT_EQ(git(QStringList{"config"} + setting), 0);
+    CliFixture::write(QFileInfo(project).absolutePath() + "/.gitattributes",
+                      "project1.log merge=jotrix\n");
+    add("base");
+    commit("Base");
+    ASSERT_EQ(git({"checkout", "-q", "-b", "feature"}), 0);
+    add("feature one");
+    add("feature two");
+    commit("Feature");
+    ASSERT_EQ(git({"checkout", "-q", "main"}), 0);
+    add("main one");
+    add("main two");
+    commit("Main");
+
+    EXPECT_EQ(git({"merge", "--no-edit", "feature"}), 0) << git.output().data();
+    EXPECT_EQ(git({"status", "--porcelain"}), 0);
+    EXPECT_EQ(git.output(), "");
+
+    QMap<QString, int> numberOf;
+    QSet<int> numbers;
+    for (const WorkLogEntry &e : WorkLogFile(WorkLogFile::fileNameFor(project)).readAll()) {
+        EXPECT_FALSE(numberOf.contains(e.entry)) << e.entry.toStdString();
+        numberOf[e.entry] = e.number;
+        numbers.insert(e.number);
+    }
+    EXPECT_EQ(numberOf.keys(),
+              QStringList({"base", "feature one", "feature two", "main one", "main two"}));
+    EXPECT_EQ(numbers, QSet<int>({1, 2, 3, 4, 5}));
+
+    playReview(ui, [](TfrmReviewLog &w) {
+        QSet<int> shown;
+        for (int row = 1; row < w.logGrid->RowCount(); ++row)
+            shown.insert(w.logGrid->Cells(LogGridModel::colNumber, row).toInt());
+        EXPECT_EQ(shown, QSet<int>({1, 2, 3, 4, 5}));
+    });
+}
+
+} // namespace
