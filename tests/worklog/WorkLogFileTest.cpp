@@ -2,14 +2,15 @@
 
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/IniFile.h"
+#include "support/ChildProcess.h"
 #include "support/FileSizeLimit.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-
-#include <unistd.h>
 
 namespace {
 
@@ -269,14 +270,78 @@ TEST_F(WorkLogFileTest, AFailedWriteNamesTheFileAndLeavesTheOldLogIntact) {
     EXPECT_EQ(log.append(entry("after")), 21);
 }
 
-TEST_F(WorkLogFileTest, AReadOnlyFolderRefusesTheWriteAndKeepsTheLog) {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root writes into read-only folders";
-    const WorkLogFile log(path());
-    log.append(entry("one"));
-    const QByteArray before = readBytes(path());
-    QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::ExeOwner);
-    EXPECT_THROW(log.append(entry("two")), EInOutError);
-    QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    EXPECT_EQ(readBytes(path()), before);
+namespace {
+
+enum class ReadOnly { Folder, File, FileSystem };
+
+struct ReadOnlyCase {
+    const char *name;
+    ReadOnly what;
+    const char *message; // the folder written as <dir>
+};
+
+// A second append to a log that cannot be written any more: its message, and whether the folder
+// still holds the log alone, as it was.
+QString appendRefused(const QString &folder, ReadOnly what, const QByteArray &before) {
+    const WorkLogFile log(QDir(folder).filePath(QStringLiteral("project1.log")));
+    if (what == ReadOnly::Folder)
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+    if (what == ReadOnly::File)
+        QFile::setPermissions(log.fileName(), QFile::ReadOwner);
+    QString report;
+    try {
+        log.append(entry("two"));
+        report = QStringLiteral("written");
+    } catch (const EInOutError &e) {
+        report = QString(e.Message()).replace(folder, QStringLiteral("<dir>"));
+    }
+    if (readBytes(log.fileName()) != before)
+        report += QStringLiteral(" [the log changed]");
+    if (QDir(folder).entryList(QDir::Files | QDir::Hidden) != QStringList{"project1.log"})
+        report += QStringLiteral(" [files left: %1]")
+                      .arg(QDir(folder).entryList(QDir::Files | QDir::Hidden).join(u' '));
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return report;
 }
+
+} // namespace
+
+class ReadOnlyLogTest : public testing::TestWithParam<ReadOnlyCase> {};
+
+// Run where permissions bind (root is made nobody) or on a read-only mount, so that they also
+// run as root.
+TEST_P(ReadOnlyLogTest, RefusesTheWriteNamingTheCauseAndKeepsTheLog) {
+    const ReadOnly what = GetParam().what;
+    const auto part = [what](const QString &folder) {
+        const WorkLogFile log(QDir(folder).filePath(QStringLiteral("project1.log")));
+        if (!QFileInfo::exists(log.fileName()))
+            log.append(entry("one"));
+        return appendRefused(folder, what, readBytes(log.fileName()));
+    };
+    std::optional<QString> report;
+    if (what == ReadOnly::FileSystem) {
+        QTemporaryDir dir;
+        WorkLogFile(dir.filePath(QStringLiteral("project1.log"))).append(entry("one"));
+        report = ChildProcess::runOnReadOnlyMount(dir.path(), [&] { return part(dir.path()); });
+    } else {
+        report = ChildProcess::runBoundByPermissions([&] {
+            QTemporaryDir dir;
+            return dir.isValid() ? part(dir.path()) : QStringLiteral("no folder of its own");
+        });
+    }
+    if (!report)
+        GTEST_SKIP() << "no process here sees this kind of read-only file";
+    EXPECT_EQ(*report, QString::fromUtf8(GetParam().message));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, ReadOnlyLogTest,
+    testing::Values(
+        ReadOnlyCase{
+            "Folder", ReadOnly::Folder,
+            "Cannot write <dir>/project1.log: the folder <dir> is read-only for this user"},
+        ReadOnlyCase{"File", ReadOnly::File,
+                     "Cannot write <dir>/project1.log: the file is read-only"},
+        ReadOnlyCase{"FileSystem", ReadOnly::FileSystem,
+                     "Cannot write <dir>/project1.log: the file system is read-only"}),
+    [](const testing::TestParamInfo<ReadOnlyCase> &info) { return info.param.name; });

@@ -1,12 +1,31 @@
 #include "platform/rtl/SafeWrite.h"
 
-#include <QFile>
+#include <QDir>
 #include <QFileInfo>
+#include <QRandomGenerator>
 
+#include <cerrno>
+#include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
+
+const QString kTempInfix = QStringLiteral(".jotrix-save-");
+
+QString systemError(int error) {
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+QString tempName(const QString &fileName) {
+    static constexpr char kLetters[] =
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    QString name = fileName + kTempInfix;
+    for (int i = 0; i < 8; ++i)
+        name += QLatin1Char(kLetters[QRandomGenerator::global()->bounded(62)]);
+    return name;
+}
 
 // A rename is durable only once the folder that holds the entry is on disk too. Best effort: the
 // file itself is already synced, and no error here can undo the replace.
@@ -19,43 +38,118 @@ void syncFolder(const QString &fileName) {
     }
 }
 
+// The mode of the file that is replaced, or what a new file gets.
+mode_t modeFor(const QByteArray &target) {
+    struct stat info {};
+    if (::stat(target.constData(), &info) == 0)
+        return info.st_mode & 07777;
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
 } // namespace
 
 SafeWrite::SafeWrite(const QString &fileName)
-    : m_file(fileName) {}
+    : m_fileName(fileName) {}
 
-bool SafeWrite::fail() {
-    if (!m_failed && m_error.isEmpty())
-        m_error = m_file.errorString();
-    m_failed = true;
+SafeWrite::~SafeWrite() {
+    discard();
+}
+
+void SafeWrite::discard() {
     if (m_file.isOpen())
-        m_file.cancelWriting();
+        m_file.close();
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
+    if (!m_tempName.isEmpty())
+        ::unlink(QFile::encodeName(m_tempName).constData());
+    m_tempName.clear();
+}
+
+bool SafeWrite::fail(const QString &cause) {
+    if (!m_failed && m_error.isEmpty())
+        m_error = cause.isEmpty() ? m_file.errorString() : cause;
+    m_failed = true;
+    discard();
     return false;
 }
 
 bool SafeWrite::open() {
     if (m_failed)
         return false;
-    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+    const QFileInfo target(m_fileName);
+    // The replace itself would succeed (the folder allows it); the file's mode is what says no.
+    if (target.exists() && !target.isWritable())
+        return fail(QStringLiteral("the file is read-only"));
+    const QByteArray folder = QFile::encodeName(target.absolutePath());
+    const mode_t mode = modeFor(QFile::encodeName(m_fileName));
+    // Unnamed while written; it is named through /proc at commit, so that is needed too.
+    int error = EOPNOTSUPP;
+    if (::access("/proc/self/fd", X_OK) == 0) {
+        m_fd = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+        error = errno;
+    }
+    if (m_fd < 0 && (error == EOPNOTSUPP || error == EISDIR || error == EINVAL)) {
+        for (int attempt = 0; m_fd < 0 && attempt < 16; ++attempt) {
+            m_tempName = tempName(m_fileName);
+            m_fd = ::open(QFile::encodeName(m_tempName).constData(),
+                          O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
+            error = errno;
+            if (m_fd < 0 && error != EEXIST)
+                break;
+        }
+        if (m_fd < 0)
+            m_tempName.clear();
+    }
+    if (m_fd < 0)
+        return fail(systemError(error));
+    ::fchmod(m_fd, mode); // the mode given to open is cut by the umask
+    if (!m_file.open(m_fd, QIODevice::WriteOnly | QIODevice::Unbuffered,
+                     QFileDevice::DontCloseHandle))
         return fail();
     return true;
 }
 
 bool SafeWrite::write(QByteArrayView bytes) {
-    if (m_failed)
+    if (m_failed || m_fd < 0)
         return false;
-    if (!writeAll(m_file, bytes, &m_error))
-        return fail();
+    QString cause;
+    if (!writeAll(m_file, bytes, &cause))
+        return fail(cause);
     return true;
 }
 
 bool SafeWrite::commit() {
-    if (m_failed)
+    if (m_failed || m_fd < 0)
         return false;
     // A failed write may have reached the device without passing through write().
-    if (m_file.error() != QFileDevice::NoError || !m_file.commit())
+    if (m_file.error() != QFileDevice::NoError)
         return fail();
-    syncFolder(m_file.fileName());
+    if (::fsync(m_fd) != 0)
+        return fail(systemError(errno));
+    if (m_tempName.isEmpty()) {
+        const QByteArray self = "/proc/self/fd/" + QByteArray::number(m_fd);
+        for (int attempt = 0; m_tempName.isEmpty() && attempt < 16; ++attempt) {
+            const QString name = tempName(m_fileName);
+            if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, QFile::encodeName(name).constData(),
+                         AT_SYMLINK_FOLLOW) == 0)
+                m_tempName = name;
+            else if (errno != EEXIST)
+                return fail(systemError(errno));
+        }
+        if (m_tempName.isEmpty())
+            return fail(systemError(EEXIST));
+    }
+    if (::rename(QFile::encodeName(m_tempName).constData(),
+                 QFile::encodeName(m_fileName).constData()) != 0)
+        return fail(systemError(errno));
+    m_tempName.clear();
+    m_file.close();
+    ::close(m_fd);
+    m_fd = -1;
+    syncFolder(m_fileName);
     return true;
 }
 
@@ -79,4 +173,13 @@ bool SafeWrite::replace(const QString &fileName, QByteArrayView bytes, QString *
     if (error)
         *error = file.errorString();
     return false;
+}
+
+void SafeWrite::removeLeftovers(const QString &fileName) {
+    const QFileInfo target(fileName);
+    QDir folder = target.absoluteDir();
+    const QStringList names = folder.entryList({target.fileName() + kTempInfix + u'*'},
+                                               QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &name : names)
+        folder.remove(name);
 }

@@ -1,12 +1,18 @@
 #pragma once
 
 #include <QByteArrayView>
-#include <QSaveFile>
+#include <QFile>
 #include <QString>
 
 // Replaces a file atomically and never reports a write done that was not. The bytes go to a
 // temporary file beside the target, which takes the target's place only on commit(); a save
 // file that is not committed is discarded, so a failure leaves the old file (or none).
+//
+// The temporary file has no name while it is written, where the file system allows that, so a
+// process killed meanwhile leaves nothing behind. It is named "<target>.jotrix-save-<random>"
+// only for the moment before it replaces the target (or all along where unnamed files are not
+// to be had); removeLeftovers() clears what a killed writer left, for a writer that knows no
+// other one is at work on that file.
 //
 // The save file is unbuffered: buffered, the failure of its last flush can be lost on a full
 // disk and the commit then puts a cut file in place of the old one. Every call returns false
@@ -14,11 +20,13 @@
 class SafeWrite {
 public:
     explicit SafeWrite(const QString &fileName);
+    ~SafeWrite();
     SafeWrite(const SafeWrite &) = delete;
     SafeWrite &operator=(const SafeWrite &) = delete;
 
-    QString fileName() const { return m_file.fileName(); }
-    // Creates the temporary file: a folder that is missing or refuses it fails here.
+    QString fileName() const { return m_fileName; }
+    // Creates the temporary file: a folder that is missing or refuses it fails here, and so
+    // does a target that is read-only.
     bool open();
     bool write(QByteArrayView bytes);
     // Syncs the file, renames it over the target and syncs the folder that holds it.
@@ -34,11 +42,17 @@ public:
     static bool writeAll(QIODevice &device, QByteArrayView bytes, QString *error = nullptr);
     // open, write and commit in one.
     static bool replace(const QString &fileName, QByteArrayView bytes, QString *error);
+    // Removes the temporary files that writers of fileName killed before their commit left.
+    static void removeLeftovers(const QString &fileName);
 
 private:
-    bool fail();
+    bool fail(const QString &cause = QString());
+    void discard();
 
-    QSaveFile m_file;
+    QString m_fileName;
+    QFile m_file;
+    int m_fd = -1;
+    QString m_tempName; // empty while the temporary file has no name
     QString m_error;
     bool m_failed = false;
 };

@@ -1,7 +1,10 @@
 #include "platform/rtl/IniFileLock.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/IniFile.h"
+#include "support/ChildProcess.h"
 
+#include <QDir>
+#include <QFile>
 #include <QSet>
 #include <QTemporaryDir>
 
@@ -41,11 +44,6 @@ pid_t startAppender(const QString &path, const QString &user, int count) {
     return pid;
 }
 
-bool exitedCleanly(pid_t pid) {
-    int status = 0;
-    return waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
 TEST(IniFileLock, TwoProcessesAppendingKeepEveryEntryUnderItsOwnNumber) {
     constexpr int kEach = 60;
     QTemporaryDir dir;
@@ -54,8 +52,8 @@ TEST(IniFileLock, TwoProcessesAppendingKeepEveryEntryUnderItsOwnNumber) {
     const pid_t second = startAppender(path, "bob", kEach);
     ASSERT_GT(first, 0);
     ASSERT_GT(second, 0);
-    EXPECT_TRUE(exitedCleanly(first));
-    EXPECT_TRUE(exitedCleanly(second));
+    EXPECT_TRUE(ChildProcess::exitedCleanly(first));
+    EXPECT_TRUE(ChildProcess::exitedCleanly(second));
 
     const TIniFile ini(path);
     EXPECT_EQ(ini.ReadInteger("DEFAULTS", "LOGCOUNT", 0), 2 * kEach);
@@ -89,6 +87,39 @@ TEST(IniFileLock, ReleasedLockCanBeTakenAgain) {
     { const IniFileLock first(path); }
     const IniFileLock second(path, std::chrono::milliseconds(0));
     EXPECT_FALSE(QFile::exists(path)) << "the lock does not create the file it guards";
+}
+
+// A lock file planted as a symbolic link would have the writer create or truncate its target.
+TEST(IniFileLock, ALockFileThatIsASymbolicLinkIsRefusedAndNothingIsCreated) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("project1.log");
+    const QString target = dir.filePath("elsewhere");
+    ASSERT_TRUE(QFile::link(target, path + ".lock"));
+    try {
+        const IniFileLock lock(path, std::chrono::milliseconds(0));
+        FAIL() << "no exception";
+    } catch (const EInOutError &e) {
+        EXPECT_EQ(e.Message(), "Cannot lock " + path + ": its lock file " + path +
+                                   ".lock is a symbolic link, which is not followed");
+    }
+    EXPECT_FALSE(QFile::exists(target));
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+// A writer killed just before its commit leaves its named save file; the next one to take the
+// lock removes it, and nothing else.
+TEST(IniFileLock, TakingTheLockRemovesWhatAKilledWriterLeft) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("project1.log");
+    for (const char *name : {"project1.log", "project1.log.jotrix-save-x1Y2z3W4",
+                             "project1.log.backup", "other.log.jotrix-save-x1Y2z3W4"}) {
+        QFile file(dir.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    { const IniFileLock lock(path); }
+    EXPECT_EQ(
+        QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+        QStringList({"other.log.jotrix-save-x1Y2z3W4", "project1.log", "project1.log.backup"}));
 }
 
 } // namespace

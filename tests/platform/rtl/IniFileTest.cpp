@@ -1,5 +1,6 @@
 #include "platform/rtl/IniFile.h"
 #include "platform/rtl/Exception.h"
+#include "support/ChildProcess.h"
 #include "support/FileSizeLimit.h"
 
 #include <QDir>
@@ -365,18 +366,38 @@ void expectWriteFailure(TIniFile &ini, const QString &path, const QByteArray &be
               QStringList({"project1.log"}));
 }
 
-TEST_F(IniFileTest, WriteIntoReadOnlyFolderThrowsAndKeepsTheFile) {
-    const QByteArray before = "[DEFAULTS]\r\nLOGCOUNT=1\r\n";
-    TIniFile ini(withFile(before));
-    ASSERT_TRUE(QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::ExeOwner));
-    const bool writable = QFile(m_dir.filePath("probe")).open(QIODevice::WriteOnly);
-    if (writable) {
-        QFile::remove(m_dir.filePath("probe"));
-        QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        GTEST_SKIP() << "this user can write into read-only folders";
-    }
-    expectWriteFailure(ini, logPath(), before);
-    QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+// Where permissions bind: root runs it as nobody.
+TEST(IniFileReadOnly, WriteIntoReadOnlyFolderThrowsAndKeepsTheFile) {
+    const std::optional<QString> report = ChildProcess::runBoundByPermissions([] {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("project1.log"));
+        const QByteArray before = "[DEFAULTS]\r\nLOGCOUNT=1\r\n";
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(before) != before.size())
+            return QStringLiteral("no file of its own");
+        file.close();
+        TIniFile ini(path);
+        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
+        QString report;
+        try {
+            ini.WriteString("LOGENTRY2", "ENTRY", "x");
+            report = QStringLiteral("written");
+        } catch (const EInOutError &e) {
+            const QString prefix = "Cannot write " + path + ": ";
+            report = e.Message().startsWith(prefix) && e.Message().size() > prefix.size()
+                         ? QStringLiteral("refused")
+                         : e.Message();
+        }
+        if (fileBytes(path) != before)
+            report += QStringLiteral(", the file changed");
+        if (QDir(dir.path()).entryList(QDir::Files | QDir::Hidden) != QStringList{"project1.log"})
+            report += QStringLiteral(", files were left");
+        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        return report;
+    });
+    if (!report)
+        GTEST_SKIP() << "no process here is bound by folder permissions";
+    EXPECT_EQ(*report, QStringLiteral("refused"));
 }
 
 TEST_F(IniFileTest, WriteThatRunsOutOfSpaceThrowsAndKeepsTheFile) {
