@@ -1,5 +1,6 @@
 #include "settings/SettingsStore.h"
 
+#include "platform/rtl/OneLine.h"
 #include "platform/rtl/RegIniFile.h"
 
 #include <QGuiApplication>
@@ -36,9 +37,11 @@ ExpertSettings readExpertSettings() {
 }
 
 QString loggingUser(const QString &loginName) {
+    // A stored name written with a line break (by hand, or by an older control panel) is
+    // logged on one line: an entry's USER value cannot hold one.
     return readBool(QStringLiteral("loggingdefaultUser"), true)
                ? loginName
-               : readString(QStringLiteral("loggingUsername"), QString());
+               : OneLine(readString(QStringLiteral("loggingUsername"), QString()));
 }
 
 QString readString(const QString &ident, const QString &def) {

@@ -27,7 +27,7 @@ struct ExpertSettings {
 ExpertSettings readExpertSettings();
 
 // The user an entry is logged for: the login name while "loggingdefaultUser" (default true) is
-// on, else "loggingUsername" (default empty).
+// on, else "loggingUsername" (default empty) with any line break in it as a blank.
 QString loggingUser(const QString &loginName);
 
 QString readString(const QString &ident, const QString &def);

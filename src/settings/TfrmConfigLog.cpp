@@ -2,6 +2,7 @@
 
 #include "expert/ExpertState.h"
 #include "expert/THotKeyLog.h"
+#include "platform/gui/OneLineValidator.h"
 #include "platform/gui/UserInterface.h"
 #include "platform/gui/WindowPlacement.h"
 #include "platform/rtl/Exception.h"
@@ -168,6 +169,8 @@ void TfrmConfigLog::setupPages() {
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setAccessibleName(QStringLiteral("Alternative username"));
     Edit1->setMaxLength(TextLimit);
+    // The name goes into every entry's one-line USER value.
+    Edit1->setValidator(new OneLineValidator(Edit1));
     Edit1->setGeometry(154, 80, 123, Edit1->sizeHint().height());
     Edit1->hide();
     for (QRadioButton *button : {RadioButton1, RadioButton2}) {

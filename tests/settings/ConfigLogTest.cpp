@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
@@ -183,6 +184,29 @@ TEST_F(ConfigLogTest, StoredValuesShow) {
 }
 
 // The global decides where the panel opens; the stored switch only what the box shows.
+// A name pasted from a text of several lines: the breaks become blanks at once, so the name
+// stored can go into every entry.
+TEST_F(ConfigLogTest, LineBreaksPastedOrStoredInTheAlternativeNameBecomeBlanks) {
+    SettingsStore::writeBool(QStringLiteral("loggingdefaultUser"), false);
+    SettingsStore::writeString(QStringLiteral("loggingUsername"), QStringLiteral("Ann\nSmith"));
+    openControlPanel([](QDialog &dialog) {
+        QLineEdit *edit = control<QLineEdit>(dialog, "Edit1");
+        EXPECT_EQ(edit->text(), QStringLiteral("Ann Smith"));
+        edit->clear();
+        QApplication::clipboard()->setText(QStringLiteral("Build\r\nTeam\n"));
+        edit->paste();
+        EXPECT_EQ(edit->text(), QStringLiteral("Build Team "));
+        EXPECT_EQ(edit->cursorPosition(), 11);
+        edit->setCursorPosition(5);
+        edit->insert(QStringLiteral("\rX"));
+        EXPECT_EQ(edit->text(), QStringLiteral("Build X Team "));
+        EXPECT_EQ(edit->cursorPosition(), 7);
+        dialog.accept();
+    });
+    EXPECT_EQ(SettingsStore::readString(QStringLiteral("loggingUsername"), Absent),
+              QStringLiteral("Build X Team "));
+}
+
 TEST_F(ConfigLogTest, OpensAtTheStoredPlaceOnlyWhilePositionsAreSaved) {
     SettingsStore::writePosition(QStringLiteral("frmConfigLog"), QPoint(40, 30));
     for (bool saving : {true, false}) {

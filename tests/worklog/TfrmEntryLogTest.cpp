@@ -116,6 +116,17 @@ TEST_F(TfrmEntryLogTest, TheUserCanComeFromTheSettings) {
     EXPECT_EQ(TfrmEntryLog().userLabel->text(), QStringLiteral("Build Team"));
 }
 
+// Stored by hand or by an older version: the entry is still logged, on one line.
+TEST_F(TfrmEntryLogTest, AStoredUserNameWithLineBreaksIsLoggedWithBlanks) {
+    SettingsStore::writeBool(QStringLiteral("loggingdefaultUser"), false);
+    SettingsStore::writeString(QStringLiteral("loggingUsername"),
+                               QStringLiteral("Build\r\nTeam\nNight\rShift"));
+    EXPECT_EQ(run([](TfrmEntryLog &d) { typeAndPressOk(d, QStringLiteral("nightly build")); }),
+              QDialog::Accepted);
+    EXPECT_TRUE(m_ui.messages().isEmpty());
+    EXPECT_EQ(value(QStringLiteral("LOGENTRY1"), "USER"), QStringLiteral("Build Team Night Shift"));
+}
+
 TEST_F(TfrmEntryLogTest, ShowingJoinsTheTimestampAndFocusesTheMemoAtItsEnd) {
     run(
         [](TfrmEntryLog &d) {
