@@ -216,6 +216,10 @@ void TfrmReviewLog::setupBottomPanel() {
     connect(ComboBox1, changed, this, [this] { guarded([this] { ComboBox1Change(); }); });
     connect(ComboBox2, changed, this, [this] { guarded([this] { ComboBox1Change(); }); });
     connect(ComboBox3, changed, this, [this] { guarded([this] { ComboBox3Change(); }); });
+    // Choosing the kind shown again rebuilds its values too, which no change of index signals.
+    // A new kind arrives by both signals; building its list twice gives the same state.
+    connect(ComboBox3, &QComboBox::activated, this,
+            [this] { guarded([this] { ComboBox3Change(); }); });
     connect(ComboBox4, changed, this, [this] { guarded([this] { ComboBox4Change(); }); });
     connect(SpeedButton1, &QToolButton::clicked, this,
             [this] { guarded([this] { SpeedButton1Click(); }); });

@@ -32,7 +32,8 @@ QString TfrmReviewLog::currentUnitName() {
     return truncatedUnit(LowerCase(TfrmEntryLog::getSelectedUnit()));
 }
 
-// The value list is built here only; until a value is chosen the grid keeps its rows.
+// The value list is built here only. Until a value is chosen the kind filters nothing, so the
+// grid shows every row, as the report and the export then say.
 void TfrmReviewLog::ComboBox3Change() {
     {
         const QSignalBlocker block(ComboBox4);
@@ -48,9 +49,12 @@ void TfrmReviewLog::ComboBox3Change() {
     const BusyCursor busy;
     const QStringList values = TLogFilter::values(m_rows, m_order, TLogFilterKind(kind),
                                                   kind == fkUnit ? currentUnitName() : QString());
-    const QSignalBlocker block(ComboBox4);
-    ComboBox4->addItems(values);
-    ComboBox4->setCurrentIndex(-1);
+    {
+        const QSignalBlocker block(ComboBox4);
+        ComboBox4->addItems(values);
+        ComboBox4->setCurrentIndex(-1);
+    }
+    drawlogGrid();
 }
 
 void TfrmReviewLog::ComboBox4Change() {

@@ -242,6 +242,41 @@ TEST_F(ReviewTest, FilteringByUserOffersEachUserOnceAndShowsTheirRows) {
     });
 }
 
+// The grid shows what the report and the export name: a kind without a value filters nothing.
+TEST_F(ReviewTest, AnotherFilterKindShowsEveryRowUntilAValueIsChosen) {
+    add("bob", "c:\\a\\main", "24/12/2001", "09:00 AM", "1");
+    add("ann", "c:\\a\\invoices", "25/12/2001", "09:00 AM", "2");
+    review([](TfrmReviewLog &w) {
+        w.ComboBox3->setCurrentIndex(fkLoggingUser);
+        w.ComboBox4->setCurrentIndex(w.ComboBox4->findText(QStringLiteral("bob")));
+        ASSERT_EQ(shownNumbers(w), QList<int>{1});
+
+        w.ComboBox3->setCurrentIndex(fkUnit);
+        EXPECT_EQ(w.ComboBox4->currentIndex(), -1);
+        EXPECT_FALSE(w.currentFilter().isActive());
+        EXPECT_EQ(shownNumbers(w), (QList<int>{2, 1}));
+    });
+}
+
+// A user who logged since the list was built is offered once the kind is chosen again.
+TEST_F(ReviewTest, ChoosingTheSameFilterKindAgainRebuildsItsValues) {
+    add("bob", "u", "24/12/2001", "09:00 AM", "1");
+    review([this](TfrmReviewLog &w) {
+        w.ComboBox3->setCurrentIndex(fkLoggingUser);
+        w.ComboBox4->setCurrentIndex(0);
+        add("cy", "u", "25/12/2001", "09:00 AM", "2");
+        w.reloadLog();
+        ASSERT_EQ(w.ComboBox4->count(), 1);
+
+        // What the list does when the user picks the item already shown.
+        emit w.ComboBox3->activated(fkLoggingUser);
+        EXPECT_EQ(w.ComboBox4->count(), 2);
+        EXPECT_EQ(w.ComboBox4->itemText(0), QStringLiteral("cy"));
+        EXPECT_EQ(w.ComboBox4->currentIndex(), -1);
+        EXPECT_EQ(shownNumbers(w), (QList<int>{2, 1}));
+    });
+}
+
 TEST_F(ReviewTest, FilterCurrentUnitShowsTheEntriesOfTheUnitBeingEdited) {
     add("bob", "c:\\a\\main", "24/12/2001", "09:00 AM", "1");
     add("bob", "c:\\b\\invoices", "25/12/2001", "09:00 AM", "2");
