@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -130,6 +131,9 @@ void TPrintPreview::setupToolBar() {
     Copias = new QLineEdit(QStringLiteral("1"), Panel2);
     Copias->setObjectName(QStringLiteral("Copias"));
     Copias->setFixedWidth(32);
+    // Pasted text bypasses the key filter: the field takes at most two digits whatever arrives.
+    Copias->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,2}")), Copias));
     UpDown1 = new PreviewUpDown(Panel2);
     UpDown1->setObjectName(QStringLiteral("UpDown1"));
     UpDown1->setRange(1, 99);

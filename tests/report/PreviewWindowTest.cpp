@@ -11,6 +11,7 @@
 #include "report/TPrintPreview.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QImage>
 #include <QKeyEvent>
@@ -359,6 +360,26 @@ TEST_F(PreviewWindow, CopiesFieldTakesOneOrTwoDigits) {
         copies->setText(QStringLiteral("99"));
         upDown->stepUp(); // no wrapping past 99
         EXPECT_EQ(copies->text(), QStringLiteral("99"));
+    });
+}
+
+// Ctrl+V goes past the key filter: what is pasted must still be one or two digits.
+TEST_F(PreviewWindow, CopiesFieldRefusesPastedTextThatIsNotOneOrTwoDigits) {
+    fill(1);
+    preview([&](TPrintPreview &window) {
+        auto *copies = window.findChild<QLineEdit *>(QStringLiteral("Copias"));
+        for (const char *refused : {"500", "x", "4a", "-1", "1 "}) {
+            copies->selectAll();
+            QApplication::clipboard()->setText(QLatin1StringView(refused));
+            copies->paste();
+            EXPECT_EQ(copies->text(), QStringLiteral("1")) << refused;
+        }
+        EXPECT_EQ(m_printer->Copies(), 1);
+        copies->selectAll();
+        QApplication::clipboard()->setText(QStringLiteral("12"));
+        copies->paste();
+        EXPECT_EQ(copies->text(), QStringLiteral("12"));
+        EXPECT_EQ(m_printer->Copies(), 12);
     });
 }
 
