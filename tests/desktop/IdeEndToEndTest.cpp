@@ -66,6 +66,29 @@ TEST_F(IdeOnDesktop, AnEntryTypedAndConfirmedLandsInTheProjectsLog) {
     exitIde();
 }
 
+// A minimised editor still holds the unit being edited: its entry names the unit, not the
+// project.
+TEST_F(IdeOnDesktop, WithEveryEditorMinimisedTheEntryStillNamesAUnit) {
+    ASSERT_TRUE(
+        session.run(QStringLiteral("xdotool"),
+                    {QStringLiteral("search"), QStringLiteral("--name"), QStringLiteral("\\.pas$"),
+                     QStringLiteral("windowminimize"), QStringLiteral("%@")}));
+    ASSERT_TRUE(DesktopSession::pollUntil(
+        [this] { return visibleWindows(QStringLiteral("\\.pas$")) == 0; }, 5000));
+    ASSERT_TRUE(session.key(QStringLiteral("ctrl+q")));
+    ASSERT_TRUE(session.waitForWindow(QStringLiteral("^Jotrix Expert$")));
+    ASSERT_TRUE(session.type(QStringLiteral("Minimised")));
+    ASSERT_TRUE(session.key(QStringLiteral("Tab Return")));
+    const QString log = folder.filePath(QStringLiteral("project1.log"));
+    ASSERT_TRUE(waitForFileHolding(log, {"ENTRY=Minimised"}));
+    const QByteArray text = readFile(log);
+    const QByteArray unitPrefix = "UNIT=" + folder.path().toLower().toUtf8() + '/';
+    EXPECT_TRUE(text.contains(unitPrefix + "invoices\r\n") ||
+                text.contains(unitPrefix + "main\r\n"))
+        << text.toStdString();
+    exitIde();
+}
+
 TEST_F(IdeOnDesktop, TheToolsMenuItemOpensTheControlPanel) {
     openControlPanel();
     ASSERT_TRUE(session.key(QStringLiteral("Escape")));

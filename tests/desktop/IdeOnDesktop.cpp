@@ -119,10 +119,13 @@ quint32 IdeOnDesktop::windowId(const QString &captionRegex) {
 }
 
 void IdeOnDesktop::activateMainWindow() {
-    ASSERT_TRUE(session.run(QStringLiteral("xdotool"),
-                            {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                             QStringLiteral("--name"), QStringLiteral("^Delphi 5 - project1$"),
-                             QStringLiteral("windowactivate"), QStringLiteral("--sync")}));
+    // A window that goes away during the search (a dialog closing) fails it: try again.
+    ASSERT_TRUE(DesktopSession::pollUntil([this] {
+        return session.run(QStringLiteral("xdotool"),
+                           {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                            QStringLiteral("--name"), QStringLiteral("^Delphi 5 - project1$"),
+                            QStringLiteral("windowactivate"), QStringLiteral("--sync")});
+    }));
 }
 
 void IdeOnDesktop::openControlPanel() {

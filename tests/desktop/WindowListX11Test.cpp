@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 using namespace Desktop;
 
@@ -61,19 +62,32 @@ TEST_F(WindowListOnX11, ListsOurWindowsTopmostFirstWithCaptionAndProcess) {
     }
 }
 
-TEST_F(WindowListOnX11, AMinimisedWindowIsListedInvisible) {
+// A minimised window is still visible, as the original platform counts it; a hidden
+// (withdrawn) one is not.
+TEST_F(WindowListOnX11, AMinimisedWindowIsVisibleAndAHiddenOneIsNot) {
     const QString caption = QStringLiteral("Jotrix window list minimised");
     QWidget window;
     window.setWindowTitle(caption);
     window.show();
     ASSERT_TRUE(DesktopSession::pollUntil([&] { return isTopmost(caption); }));
-
-    window.showMinimized();
-    EXPECT_TRUE(DesktopSession::pollUntil([&] {
+    const auto listedVisible = [&]() -> std::optional<bool> {
         const QList<TopLevelWindow> windows = topLevelWindows();
         const qsizetype at = indexOf(windows, caption);
-        return at >= 0 && !windows[at].visible;
+        return at < 0 ? std::nullopt : std::optional<bool>(windows[at].visible);
+    };
+
+    window.showMinimized();
+    const QString id = QString::number(window.winId());
+    ASSERT_TRUE(DesktopSession::pollUntil([&] {
+        QByteArray state;
+        session.run(QStringLiteral("xprop"),
+                    {QStringLiteral("-id"), id, QStringLiteral("WM_STATE")}, 5000, &state);
+        return state.contains("Iconic");
     }));
+    EXPECT_EQ(listedVisible(), std::optional<bool>(true));
+
+    window.hide();
+    EXPECT_TRUE(DesktopSession::pollUntil([&] { return listedVisible() != true; }));
 }
 
 // A display of its own without a window manager: the root's children are the windows.

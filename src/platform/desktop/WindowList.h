@@ -13,6 +13,8 @@ namespace Desktop {
 struct TopLevelWindow {
     QString caption;
     quint32 threadId;
+    // Shown or minimised, as the original platform counts a window visible; a hidden
+    // (withdrawn) window is not.
     bool visible;
 };
 

@@ -19,16 +19,12 @@ template <typename Reply> ReplyPtr<Reply> owned(Reply *reply) {
 
 // Longer captions than this are cut; the window list's users keep far fewer characters.
 constexpr uint32_t captionLongs = 16384;
+constexpr uint32_t wmStateNormal = 1;
 constexpr uint32_t wmStateIconic = 3;
 
-enum Atom { ClientListStacking, NetWmName, Utf8String, NetWmPid, WmState, NetWmState, Hidden };
-constexpr std::array<const char *, 7> atomNames{"_NET_CLIENT_LIST_STACKING",
-                                                "_NET_WM_NAME",
-                                                "UTF8_STRING",
-                                                "_NET_WM_PID",
-                                                "WM_STATE",
-                                                "_NET_WM_STATE",
-                                                "_NET_WM_STATE_HIDDEN"};
+enum Atom { ClientListStacking, NetWmName, Utf8String, NetWmPid, WmState };
+constexpr std::array<const char *, 5> atomNames{"_NET_CLIENT_LIST_STACKING", "_NET_WM_NAME",
+                                                "UTF8_STRING", "_NET_WM_PID", "WM_STATE"};
 
 class Display {
 public:
@@ -59,7 +55,7 @@ public:
 private:
     struct Requests {
         xcb_get_window_attributes_cookie_t attributes;
-        xcb_get_property_cookie_t netName, name, netPid, wmState, netState;
+        xcb_get_property_cookie_t netName, name, netPid, wmState;
         xcb_res_query_client_ids_cookie_t clientIds;
     };
 
@@ -147,24 +143,19 @@ private:
         return 0;
     }
 
+    // As the original platform counts windows: a minimised (iconic) window is visible, a
+    // withdrawn one is not. The window manager keeps WM_STATE on the windows it manages;
+    // without one, a window shows exactly while it is mapped.
     bool visible(const Requests &requests) const {
         auto attributes =
             owned(xcb_get_window_attributes_reply(m_connection, requests.attributes, nullptr));
         auto wmState = owned(xcb_get_property_reply(m_connection, requests.wmState, nullptr));
-        auto netState = owned(xcb_get_property_reply(m_connection, requests.netState, nullptr));
-        if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE)
-            return false;
-        if (wmState && wmState->format == 32 && xcb_get_property_value_length(wmState.get()) >= 4 &&
-            *static_cast<const uint32_t *>(xcb_get_property_value(wmState.get())) == wmStateIconic)
-            return false;
-        if (netState && netState->type == XCB_ATOM_ATOM && netState->format == 32) {
-            const auto *states =
-                static_cast<const xcb_atom_t *>(xcb_get_property_value(netState.get()));
-            const int count = xcb_get_property_value_length(netState.get()) / 4;
-            if (std::find(states, states + count, m_atoms[Hidden]) != states + count)
-                return false;
+        if (wmState && wmState->format == 32 && xcb_get_property_value_length(wmState.get()) >= 4) {
+            const uint32_t state =
+                *static_cast<const uint32_t *>(xcb_get_property_value(wmState.get()));
+            return state == wmStateNormal || state == wmStateIconic;
         }
-        return true;
+        return attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
     }
 
     xcb_connection_t *m_connection;
@@ -184,7 +175,6 @@ QList<TopLevelWindow> Display::describe(const QList<xcb_window_t> &windows) cons
         r.name = property(window, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, captionLongs);
         r.netPid = property(window, m_atoms[NetWmPid], XCB_ATOM_CARDINAL, 1);
         r.wmState = property(window, m_atoms[WmState], m_atoms[WmState], 2);
-        r.netState = property(window, m_atoms[NetWmState], XCB_ATOM_ATOM, 64);
         if (m_hasResources) {
             xcb_res_client_id_spec_t spec{window, XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID};
             r.clientIds = xcb_res_query_client_ids(m_connection, 1, &spec);
