@@ -252,6 +252,7 @@ void TfrmReviewLog::setupPopupMenu() {
     Printdisplayedlogentries1 = item("Printdisplayedlogentries1", "&Print displayed log entries",
                                      QKeySequence(Qt::CTRL | Qt::Key_P),
                                      [this] { ToolButton8Click(Printdisplayedlogentries1); });
+    Summary1 = item("Summary1", "&Summary...", {}, [this] { Summary1Click(); });
     PopupMenu1->addSeparator();
     Exportdisplayedlogentries1 = item("Exportdisplayedlogentries1", "E&xport displayed log entries",
                                       {}, [this] { ToolButton6Click(); });

@@ -60,6 +60,10 @@ public:
     // Preview for ToolButton8 and its menu item, print for ToolButton5 and its menu item.
     void ToolButton8Click(QObject *Sender);
     void ToolButton6Click();
+    // Previews the summary of the rows shown: entries per user and unit.
+    void Summary1Click();
+    // The rows the grid shows, in its order.
+    QList<TLogObject> shownRows() const;
 
     void setVisible(bool visible) override;
 
@@ -93,6 +97,7 @@ public:
     QAction *Deleteselectedlogentry1;
     QAction *Printpreviewdisplayedlogentries1;
     QAction *Printdisplayedlogentries1;
+    QAction *Summary1;
     QAction *Exportdisplayedlogentries1;
 
 protected:

@@ -113,7 +113,7 @@ void TfrmReviewLog::drawlogGrid() {
         button->setEnabled(any);
     for (QAction *action :
          {Editselectedlogentry1, Deleteselectedlogentry1, Printpreviewdisplayedlogentries1,
-          Printdisplayedlogentries1, Exportdisplayedlogentries1})
+          Printdisplayedlogentries1, Summary1, Exportdisplayedlogentries1})
         action->setEnabled(any);
 }
 

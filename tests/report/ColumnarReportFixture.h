@@ -4,6 +4,7 @@
 #include "report/TPgReport.h"
 #include "report/TPgReportColumn.h"
 #include "report/TPgReportGroup.h"
+#include "support/PageLines.h"
 
 #include <QStringList>
 
@@ -57,24 +58,7 @@ public:
         return *m_groups.back();
     }
 
-    // The page (from 1) as lines of text: each run put at its cells, trailing blanks dropped,
-    // row r on line r - 1.
-    QStringList pageLines(int page) const {
-        QStringList lines;
-        for (const TEscritura &run : m_printer.Page(page).Texts) {
-            while (lines.size() < run.Row)
-                lines.append(QString());
-            QString &line = lines[run.Row - 1];
-            const int from = run.Col - 1;
-            if (line.size() < from + run.Chars.size())
-                line = line.leftJustified(from + int(run.Chars.size()));
-            line.replace(from, run.Chars.size(), run.Chars);
-        }
-        for (QString &line : lines)
-            while (line.endsWith(QLatin1Char(' ')))
-                line.chop(1);
-        return lines;
-    }
+    QStringList pageLines(int page) const { return ::pageLines(m_printer.Page(page)); }
 
     // The line of page `page` at row `row`, empty when nothing is written there.
     QString line(int page, int row) const { return pageLines(page).value(row - 1); }
