@@ -54,7 +54,12 @@ void BM_LogReportLayout(benchmark::State &state) {
     state.counters["pages"] = printer.Paginas();
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_LogReportLayout)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LogReportLayout)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond);
 
 // Laid out and printed in text mode to a file port, every page once.
 void BM_FastReport(benchmark::State &state) {

@@ -86,7 +86,12 @@ void BM_ReviewOpen(benchmark::State &state) {
     state.counters["peak_per_file"] = peakRise / fileMB;
     state.SetItemsProcessed(state.iterations() * entries);
 }
-BENCHMARK(BM_ReviewOpen)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReviewOpen)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond);
 
 // Re-sorting and filtering what is loaded, as the order and filter lists do.
 void BM_ReviewResortAndFilter(benchmark::State &state) {
@@ -106,6 +111,6 @@ void BM_ReviewResortAndFilter(benchmark::State &state) {
     }
     state.SetItemsProcessed(state.iterations() * entries);
 }
-BENCHMARK(BM_ReviewResortAndFilter)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReviewResortAndFilter)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 } // namespace

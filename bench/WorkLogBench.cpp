@@ -21,7 +21,12 @@ void BM_LogReadAll(benchmark::State &state) {
     }
     state.SetItemsProcessed(state.iterations() * entries);
 }
-BENCHMARK(BM_LogReadAll)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LogReadAll)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond);
 
 // OK in the entry dialog on a long log: lock, parse, one atomic durable rewrite.
 void BM_LogAppend(benchmark::State &state) {
