@@ -140,7 +140,9 @@ void PgReportRun::StartPage() {
     const int left = m_report.MargenIzquierdo();
     write(left, 1, m_printer.CompanyData());
     if (m_report.NumerarPaginas())
-        write(left, 2, QStringLiteral("Pag. ") + FormatFloat(QStringLiteral("000"), m_page));
+        write(left, 2,
+              QStringLiteral("Pag. ") +
+                  QString::number(m_page).rightJustified(3, QLatin1Char('0')));
     if (m_report.EscribirFechaHora())
         write(std::max(1, m_report.MargenDerecho() - 16), 2, m_dateTime);
     m_row = 2;

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include <charconv>
 #include <cmath>
 #include <vector>
 
@@ -303,38 +304,51 @@ QString FormatFloat(const QString &format, double value, const TFormatSettings &
 }
 
 bool TryStrToFloat(const QString &text, double &value, const TFormatSettings &settings) {
-    const QString s = text.trimmed();
-    QByteArray ascii;
+    const QStringView s = QStringView(text).trimmed();
+    // Summed report columns read a number per row: no allocation for the usual lengths.
+    char small[64];
+    QByteArray large;
+    char *ascii = small;
+    if (s.size() >= qsizetype(sizeof small)) {
+        large.resize(s.size() + 1);
+        ascii = large.data();
+    }
+    qsizetype length = 0;
     qsizetype i = 0;
     const auto digitsAt = [&] {
         const qsizetype from = i;
         while (i < s.size() && s[i] >= QLatin1Char('0') && s[i] <= QLatin1Char('9'))
-            ascii += char(s[i++].unicode());
+            ascii[length++] = char(s[i++].unicode());
         return i - from;
     };
-    if (i < s.size() && (s[i] == QLatin1Char('+') || s[i] == QLatin1Char('-')))
-        ascii += char(s[i++].unicode());
+    const auto signAt = [&](bool plusAllowed) {
+        if (i < s.size() && (s[i] == QLatin1Char('-') || s[i] == QLatin1Char('+'))) {
+            if (s[i] == QLatin1Char('-') || plusAllowed)
+                ascii[length++] = char(s[i].unicode());
+            ++i;
+        }
+    };
+    signAt(false);
     qsizetype mantissa = digitsAt();
     if (i < s.size() && s[i] == settings.DecimalSeparator) {
-        ascii += '.';
+        ascii[length++] = '.';
         ++i;
         mantissa += digitsAt();
     }
     if (mantissa == 0)
         return false;
     if (i < s.size() && (s[i] == QLatin1Char('E') || s[i] == QLatin1Char('e'))) {
-        ascii += 'e';
+        ascii[length++] = 'e';
         ++i;
-        if (i < s.size() && (s[i] == QLatin1Char('+') || s[i] == QLatin1Char('-')))
-            ascii += char(s[i++].unicode());
+        signAt(true);
         if (digitsAt() == 0)
             return false;
     }
     if (i != s.size())
         return false;
-    bool ok = false;
-    const double parsed = ascii.toDouble(&ok);
-    if (!ok || !std::isfinite(parsed))
+    double parsed = 0;
+    const auto [end, error] = std::from_chars(ascii, ascii + length, parsed);
+    if (error != std::errc() || end != ascii + length || !std::isfinite(parsed))
         return false;
     value = parsed;
     return true;

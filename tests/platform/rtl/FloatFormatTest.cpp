@@ -99,7 +99,8 @@ INSTANTIATE_TEST_SUITE_P(
     Texts, TryStrToFloatTest,
     testing::Values(
         ParseCase{"Integer", "12", true, 12}, ParseCase{"Blanks", "  -12.5 ", true, -12.5},
-        ParseCase{"Exponent", "3E4", true, 30000}, ParseCase{"LeadingPoint", ".5", true, 0.5},
+        ParseCase{"Exponent", "3E4", true, 30000}, ParseCase{"PlusSigns", "+2.5E+1", true, 25},
+        ParseCase{"LeadingPoint", ".5", true, 0.5},
         ParseCase{"LocaleDecimal", "2,5", true, 2.5, true},
         ParseCase{"OtherLocalesPoint", "2.5", false, 0, true}, ParseCase{"Empty", "", false, 0},
         ParseCase{"Letters", "abc", false, 0}, ParseCase{"ThousandsSeparator", "1,234", false, 0},
