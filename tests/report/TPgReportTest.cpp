@@ -233,6 +233,7 @@ INSTANTIATE_TEST_SUITE_P(
         PropertyCase{"Report.TablaIndice", newReport, QString()},
         PropertyCase{"Report.TablaAutoFirst", newReport, true},
         PropertyCase{"Report.OnEndQuery", newReport, {}},
+        PropertyCase{"Report.OnBeginQuery", newReport, {}},
         PropertyCase{"Column.Indice", newColumn, 0}, PropertyCase{"Column.Reporte", newColumn, {}},
         PropertyCase{"Column.Titulo", newColumn, QString()},
         PropertyCase{"Column.Ancho", newColumn, 10},
@@ -245,7 +246,8 @@ INSTANTIATE_TEST_SUITE_P(
         PropertyCase{"Group.FormatoTotal", newGroup, QString(",0.00")},
         PropertyCase{"Group.SaltaDeHoja", newGroup, true},
         PropertyCase{"Group.TextoEncabezado", newGroup, QString()},
-        PropertyCase{"Group.OnEndGroupQuery", newGroup, {}}),
+        PropertyCase{"Group.OnEndGroupQuery", newGroup, {}},
+        PropertyCase{"Group.OnGetKey", newGroup, {}}),
     [](const testing::TestParamInfo<PropertyCase> &info) {
         std::string name = info.param.name;
         std::replace(name.begin(), name.end(), '.', '_');
