@@ -4,6 +4,7 @@
 
 #include "report/EPrinterError.h"
 
+#include <QFile>
 #include <QMetaProperty>
 
 #include <gtest/gtest.h>
@@ -495,6 +496,27 @@ TEST_F(ReportRun, ASourceThatNeverEndsIsStopped) {
     }
     EXPECT_EQ(r.m_endQueries, TPgReport::MaxFilas + 1);
     EXPECT_EQ(r.m_printer.Paginas(), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ReportRun, TextModeForOneRunPrintsThePagesToTheFastPort) {
+    const QString port = folder() + QStringLiteral("/report.prn");
+    r.m_printer.SetFastPuerto(port);
+    r.m_report.setModoImpresion(rmFast);
+    r.m_report.setPreview(pNo);
+    r.m_report.Execute();
+
+    QFile file(port);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    EXPECT_TRUE(text.contains("Pag. 001")) << text.toStdString();
+    EXPECT_TRUE(text.contains("ana")) << text.toStdString();
+    EXPECT_TRUE(text.contains("TOTAL GENERAL  5")) << text.toStdString();
+    EXPECT_EQ(r.m_printer.Mode(), pmWindows);
+    EXPECT_TRUE(m_ui.messages().isEmpty());
 }
 
 } // namespace
