@@ -9,5 +9,6 @@ int addCommand(const QStringList &arguments);
 int editCommand(const QStringList &arguments);
 int deleteCommand(const QStringList &arguments);
 int exportCommand(const QStringList &arguments);
+int printCommand(const QStringList &arguments);
 int checkCommand(const QStringList &arguments);
 int mergeCommand(const QStringList &arguments);

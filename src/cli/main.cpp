@@ -21,6 +21,7 @@ const Command commands[] = {
     {"edit", editCommand, "Replaces the text of an entry."},
     {"delete", deleteCommand, "Deletes an entry."},
     {"export", exportCommand, "Writes the review's text, csv or xls export, or a PDF report."},
+    {"print", printCommand, "Prints the log report on a text-mode printer."},
     {"check", checkCommand, "Reports what the add-in would show oddly or work around."},
     {"merge", mergeCommand, "Three-way merge of work logs, as a git merge driver."},
 };
@@ -44,7 +45,11 @@ QString usage() {
 // Printing needs the GUI application (fonts, the PDF writer); nothing is ever shown, so it
 // runs on the offscreen platform. Everything else starts faster without it.
 bool needsGui(const QStringList &arguments) {
-    if (arguments.size() < 2 || arguments.at(1) != u"export")
+    if (arguments.size() < 2)
+        return false;
+    if (arguments.at(1) == u"print")
+        return true;
+    if (arguments.at(1) != u"export")
         return false;
     for (const QString &argument : arguments) {
         if (argument.endsWith(QLatin1StringView("pdf"), Qt::CaseInsensitive))

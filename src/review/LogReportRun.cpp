@@ -43,6 +43,16 @@ void LogReportRun::PgCustomReport1Generate() {
         layout.addRow(row.loggedBy, row.unit, row.date, row.time, row.entry);
 }
 
+void LogReportRun::executeFast(const QString &port, const QString &modelName) {
+    createprintcomponent();
+    pgprinter1->SetModeloName(modelName);
+    pgprinter1->SetFastPuerto(port);
+    pgcustomreport1->setModoImpresion(rmFast);
+    pgcustomreport1->setPreview(pNo);
+    pgcustomreport1->Execute();
+    destroyprintcomponent();
+}
+
 void LogReportRun::execute(bool preview) {
     createprintcomponent();
     pgcustomreport1->setPreview(preview ? pYes : pNo);

@@ -23,6 +23,9 @@ public:
 
     // Previews, or prints on the process's printer; the engine tells the user when a job fails.
     void execute(bool preview);
+    // Prints on a text-mode printer at port (as FastPort takes it), with the escape sequences
+    // of the model named (one of GetModelos); the engine tells the user when a page fails.
+    void executeFast(const QString &port, const QString &modelName);
 
     void createprintcomponent();
     void destroyprintcomponent();

@@ -1,0 +1,73 @@
+#include "cli/CommandLine.h"
+#include "cli/Commands.h"
+#include "cli/Console.h"
+#include "cli/ConsoleUserInterface.h"
+#include "cli/ExitStatus.h"
+#include "cli/ReviewedLog.h"
+#include "platform/rtl/Exception.h"
+#include "report/TPgPrinter.h"
+#include "review/LogReportRun.h"
+
+int printCommand(const QStringList &arguments) {
+    CommandLine commandLine(
+        QStringLiteral("print"), QStringLiteral("LOG --text-printer PORT"),
+        QStringLiteral("Prints the log report through the text-mode printer: plain text lines "
+                       "with the printer model's escape sequences and code page 437 line "
+                       "drawing, straight to PORT. LPT1 to LPT9 are the machine's parallel "
+                       "ports, whose printer is asked for its state before and during each "
+                       "page; any other name is a file or device written as it is."));
+    commandLine.parser.addPositionalArgument(
+        QStringLiteral("LOG"),
+        QStringLiteral("The work log, or the project file beside it (project1.dpr)."));
+    const QString portOption = QStringLiteral("text-printer");
+    const QString modelOption = QStringLiteral("model");
+    const QString listOption = QStringLiteral("list-models");
+    commandLine.parser.addOptions({
+        {portOption, QStringLiteral("The port: LPT1, a device or a file."), QStringLiteral("PORT")},
+        {modelOption,
+         QStringLiteral("The printer model, by its name as --list-models shows it (default: "
+                        "EPSON FX/LX/LQ)."),
+         QStringLiteral("NAME")},
+        {listOption, QStringLiteral("Lists the printer models and exits.")},
+    });
+    ReviewedLog::addOptions(commandLine);
+    const bool listing = arguments.contains(QStringLiteral("--list-models"));
+    if (const auto status = commandLine.parse(arguments, listing ? 0 : 1, 1))
+        return *status;
+    QStringList models;
+    TPgPrinter::GetModelos(models);
+    if (commandLine.isSet(listOption)) {
+        Console::print(models.join(u'\n') + u'\n');
+        return esDone;
+    }
+    if (!commandLine.isSet(portOption))
+        return commandLine.usageError(QStringLiteral("--text-printer is required"));
+    const QString model = commandLine.isSet(modelOption) ? commandLine.value(modelOption)
+                                                         : TPgPrinter::GetModeloRealName(Epson_FX);
+    if (!models.contains(model))
+        return commandLine.usageError(
+            QStringLiteral("unknown printer model \"%1\" (see --list-models)").arg(model));
+    QString error;
+    ReviewedLog log;
+    if (!log.takeOptions(commandLine, &error))
+        return commandLine.usageError(error);
+
+    const LogTarget target = LogTarget::of(commandLine.positional().at(0));
+    if (const QString why = target.unreadable(); !why.isEmpty()) {
+        Console::error(why);
+        return esError;
+    }
+    try {
+        log.load(target);
+    } catch (const Exception &e) {
+        Console::error(e.Message());
+        return esError;
+    }
+    ConsoleUserInterface ui;
+    UserInterface::install(&ui);
+    const LogReportHeading heading = log.reportHeading();
+    const QList<ExportRow> rows = log.grid().shownCells();
+    LogReportRun(heading, rows).executeFast(commandLine.value(portOption), model);
+    UserInterface::install(nullptr);
+    return ui.failures() == 0 ? esDone : esError;
+}
