@@ -94,7 +94,7 @@ int exportCommand(const QStringList &arguments) {
         return esError;
     }
     if (format == u"pdf")
-        return printToPdf(log, fileName) ? esDone : esError;
+        return log.finish(printToPdf(log, fileName) ? esDone : esError);
 
     const ExportDetails details = log.exportDetails();
     ExportWriter writer(details);
@@ -105,5 +105,5 @@ int exportCommand(const QStringList &arguments) {
         Console::error(writer.errorString());
         return esError;
     }
-    return esDone;
+    return log.finish(esDone);
 }

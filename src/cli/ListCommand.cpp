@@ -193,5 +193,5 @@ int listCommand(const QStringList &arguments) {
             QStringLiteral("Cannot write the listing: %1").arg(Console::out().errorString()));
         return esError;
     }
-    return esDone;
+    return log.finish(esDone);
 }

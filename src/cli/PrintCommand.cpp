@@ -69,5 +69,5 @@ int printCommand(const QStringList &arguments) {
     const QList<ExportRow> rows = log.grid().shownCells();
     LogReportRun(heading, rows).executeFast(commandLine.value(portOption), model);
     UserInterface::install(nullptr);
-    return ui.failures() == 0 ? esDone : esError;
+    return log.finish(ui.failures() == 0 ? esDone : esError);
 }

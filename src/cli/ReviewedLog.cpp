@@ -1,8 +1,12 @@
 #include "cli/ReviewedLog.h"
 
 #include "cli/CommandLine.h"
+#include "cli/Console.h"
+#include "cli/ExitStatus.h"
 #include "platform/rtl/DateTime.h"
 #include "review/ReviewText.h"
+
+#include <QDir>
 
 namespace {
 
@@ -56,11 +60,20 @@ bool ReviewedLog::takeOptions(const CommandLine &commandLine, QString *error) {
 
 void ReviewedLog::load(const LogTarget &target) {
     m_target = target;
-    m_rows = TLogObject::readAll(target.logFile);
+    m_rows = TLogObject::readAll(target.logFile, &m_damaged);
     m_shown = orderLogRows(m_rows, fileOrder(m_rows), m_key, m_ascending);
     for (const TLogFilter &filter : m_filters)
         m_shown = filter.shownRows(m_rows, m_shown);
     m_grid.setRows(m_rows, m_shown);
+}
+
+int ReviewedLog::finish(int status) const {
+    if (status != esDone || !m_damaged)
+        return status;
+    Console::error(QStringLiteral("%1 is damaged: it holds lines that are not INI syntax, which "
+                                  "were passed over (\"jotrix-log check\" names them)")
+                       .arg(QDir::toNativeSeparators(m_target.logFile)));
+    return esError;
 }
 
 QString ReviewedLog::filterText() const {

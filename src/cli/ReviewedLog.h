@@ -20,6 +20,10 @@ public:
 
     // Throws EInOutError naming the file when it cannot be read.
     void load(const LogTarget &target);
+    // The status of a command that showed the log: when it is done but the file was damaged,
+    // says so on stderr, naming the file, and makes it an input error, after every entry that
+    // could be read was shown.
+    int finish(int status) const;
 
     const QList<TLogObject> &rows() const { return m_rows; }
     // Positions in rows() of the entries shown, in display order.
@@ -38,6 +42,7 @@ private:
     bool m_ascending = false;
     QList<TLogFilter> m_filters;
     QList<TLogObject> m_rows;
+    bool m_damaged = false;
     QList<qsizetype> m_shown;
     LogGridModel m_grid;
 };

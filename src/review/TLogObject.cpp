@@ -60,8 +60,8 @@ void TLogObject::convertDateTime(const TFormatSettings &settings) {
     msecs = msecsOf(time, settings);
 }
 
-QList<TLogObject> TLogObject::readAll(const QString &fileName) {
-    QList<WorkLogEntry> entries = WorkLogFile(fileName).readAll();
+QList<TLogObject> TLogObject::readAll(const QString &fileName, bool *damaged) {
+    QList<WorkLogEntry> entries = WorkLogFile(fileName).readAll(damaged);
     const TFormatSettings &settings = FormatSettings();
     ConvertedTexts dayOfText([&settings](const QString &t) { return dayOf(t, settings); });
     ConvertedTexts msecsOfText([&settings](const QString &t) { return msecsOf(t, settings); });

@@ -33,5 +33,6 @@ struct TLogObject {
 
     // Every live entry of the work log file, in rising number order; the file is created
     // when missing. Throws EInOutError naming the file when it cannot be read or created.
-    static QList<TLogObject> readAll(const QString &fileName);
+    // *damaged as WorkLogFile::readAll gives it.
+    static QList<TLogObject> readAll(const QString &fileName, bool *damaged = nullptr);
 };

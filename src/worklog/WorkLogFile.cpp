@@ -130,9 +130,11 @@ bool WorkLogFile::erase(int number) const {
     return true;
 }
 
-QList<WorkLogEntry> WorkLogFile::readAll() const {
+QList<WorkLogEntry> WorkLogFile::readAll(bool *damaged) const {
     createIfMissing();
     const TIniFile ini(m_fileName);
+    if (damaged)
+        *damaged = ini.HasUnparsedLines();
     QList<WorkLogEntry> entries;
     entries.reserve(ini.SectionCount());
     bool ordered = true;

@@ -47,7 +47,9 @@ public:
     // Creates the file if missing, then lists every entry whose text is not blank, in rising
     // number order. Every entry section counts, whatever LOGCOUNT says, so a damaged LOGCOUNT
     // hides nothing.
-    QList<WorkLogEntry> readAll() const;
+    // *damaged, when asked for, tells whether the file held lines that are not INI syntax,
+    // which reading passes over.
+    QList<WorkLogEntry> readAll(bool *damaged = nullptr) const;
 
 private:
     QString m_fileName;

@@ -126,3 +126,24 @@ TEST(ListJsonTest, AnEmptyLogIsAnEmptyArray) {
 }
 
 } // namespace
+
+namespace {
+
+// A conflict marker left in the log: every entry is still shown, as the review shows it, and
+// the status says the input was damaged.
+TEST(DamagedLogTest, ListAndExportShowEveryEntryAndSaySo) {
+    CliFixture fixture;
+    CliFixture::write(fixture.logPath(), fixture.logBytes() + "<<<<<<< HEAD\r\n");
+    for (const QStringList &arguments :
+         {QStringList{"list", "LOG", "--format", "csv"},
+          QStringList{"export", "LOG", "--to", fixture.path("out.csv")}}) {
+        const LogRun run = fixture.run(arguments);
+        EXPECT_EQ(run.exitCode, 2) << arguments.at(0).toStdString();
+        EXPECT_TRUE(run.err.contains("project1.log is damaged")) << run.err.constData();
+        const QByteArray shown =
+            arguments.at(0) == u"list" ? run.out : CliFixture::read(fixture.path("out.csv"));
+        EXPECT_EQ(shown.count("\r\n"), 5) << shown.constData();
+    }
+}
+
+} // namespace
