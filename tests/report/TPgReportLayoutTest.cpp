@@ -243,6 +243,47 @@ TEST_F(ColumnarReport, SaltaDeHojaStartsANewPageAfterTheFooterButNotAfterTheLast
     EXPECT_EQ(line(2, rowOf(2, "TOTAL GENERAL")), "TOTAL GENERAL  8");
 }
 
+TEST_F(ColumnarReport, OnEndGroupQueryClosesAGroupWhoseKeyStaysTheSame) {
+    addColumn(QStringLiteral("Tarea"), 14, 0);
+    addColumn(QStringLiteral("N"), 4, 1, true, QStringLiteral("0"));
+    TPgReportGroup &lot = addGroup(QStringLiteral("Lote"), 2);
+    lot.setFormatoTotal(QStringLiteral("0"));
+    // Every row keys the same; the third row ends the lot before it.
+    lot.SetEndGroupEvent([this](bool &EndGroup) { EndGroup = m_current.value(0) == "c"; });
+    m_rows = {{"a", "1", "k"}, {"b", "2", "k"}, {"c", "4", "k"}};
+    m_report.Generate();
+    const QStringList body = pageLines(1).mid(4);
+    const QStringList expected{"",
+                               "Lote",
+                               "",
+                               "a              1",
+                               "b              2",
+                               "",
+                               "3              3",
+                               "",
+                               "Lote",
+                               "",
+                               "c              4",
+                               "",
+                               "4              4",
+                               "",
+                               "",
+                               "",
+                               "TOTAL GENERAL  7"};
+    EXPECT_EQ(body.join('\n').toStdString(), expected.join('\n').toStdString());
+}
+
+TEST_F(ColumnarReport, WithoutOnEndQueryThereAreNoRows) {
+    m_report.SetEndQueryEvent({});
+    addColumn(QStringLiteral("Tarea"), 14, 0);
+    addColumn(QStringLiteral("N"), 4, 1, true, QStringLiteral("0"));
+    m_rows = {{"zeta", "1"}};
+    m_report.Generate();
+    ASSERT_EQ(m_printer.Paginas(), 1);
+    EXPECT_EQ(rowOf(1, "zeta"), 0);
+    EXPECT_EQ(line(1, 8), "TOTAL GENERAL  0"); // right under the headings and two blank rows
+}
+
 struct GrandTotalCase {
     const char *name;
     int lastRow; // row of the last data row
