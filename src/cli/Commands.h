@@ -10,5 +10,6 @@ int editCommand(const QStringList &arguments);
 int deleteCommand(const QStringList &arguments);
 int exportCommand(const QStringList &arguments);
 int printCommand(const QStringList &arguments);
+int summaryCommand(const QStringList &arguments);
 int checkCommand(const QStringList &arguments);
 int mergeCommand(const QStringList &arguments);

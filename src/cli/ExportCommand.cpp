@@ -3,23 +3,20 @@
 #include "cli/Console.h"
 #include "cli/ConsoleUserInterface.h"
 #include "cli/ExitStatus.h"
+#include "cli/PdfFile.h"
 #include "cli/ReviewedLog.h"
-#include "platform/desktop/PrinterDevice.h"
 #include "platform/rtl/Exception.h"
 #include "review/ExportWriter.h"
 #include "review/LogReportRun.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QPrinter>
 
 namespace {
 
 // The log report printed into a PDF file; the engine tells what fails.
 bool printToPdf(const ReviewedLog &log, const QString &fileName) {
-    QPrinter &printer = PrinterDevice::current();
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(fileName);
+    printIntoPdfFile(fileName);
     ConsoleUserInterface ui;
     UserInterface::install(&ui);
     const LogReportHeading heading = log.reportHeading();

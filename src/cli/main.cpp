@@ -21,6 +21,7 @@ const Command commands[] = {
     {"edit", editCommand, "Replaces the text of an entry."},
     {"delete", deleteCommand, "Deletes an entry."},
     {"export", exportCommand, "Writes the review's text, csv or xls export, or a PDF report."},
+    {"summary", summaryCommand, "Entries per user and unit, with dates and totals."},
     {"print", printCommand, "Prints the log report on a text-mode printer."},
     {"check", checkCommand, "Reports what the add-in would show oddly or work around."},
     {"merge", mergeCommand, "Three-way merge of work logs, as a git merge driver."},
@@ -49,7 +50,7 @@ bool needsGui(const QStringList &arguments) {
         return false;
     if (arguments.at(1) == u"print")
         return true;
-    if (arguments.at(1) != u"export")
+    if (arguments.at(1) != u"export" && arguments.at(1) != u"summary")
         return false;
     for (const QString &argument : arguments) {
         if (argument.endsWith(QLatin1StringView("pdf"), Qt::CaseInsensitive))

@@ -1,0 +1,72 @@
+#include "CliFixture.h"
+
+#include "support/PdfText.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct SummaryCase {
+    const char *name;
+    QStringList arguments;
+    QByteArray out;
+};
+
+void PrintTo(const SummaryCase &c, std::ostream *os) {
+    *os << c.name;
+}
+
+// Users and units in character order, upper case first; the blank entry does not count, the
+// undated one counts without dates.
+const SummaryCase summaryCases[] = {
+    {"EveryUserAndUnit",
+     {"summary", "LOG"},
+     "Logged By  Unit          Entries  First date  Last date\n"
+     "Zoe        main                1  12/25/01    12/25/01\n"
+     "Zoe        (total)             1\n"
+     "anna       project1.dpr        1  12/25/01    12/25/01\n"
+     "anna       unit1               1  12/24/01    12/24/01\n"
+     "anna       (total)             2\n"
+     "bob        unit1               1\n"
+     "bob        (total)             1\n"
+     "Total                          4\n"},
+    {"FollowsTheFilter",
+     {"summary", "LOG", "--unit", "unit1"},
+     "Logged By  Unit     Entries  First date  Last date\n"
+     "anna       unit1          1  12/24/01    12/24/01\n"
+     "anna       (total)        1\n"
+     "bob        unit1          1\n"
+     "bob        (total)        1\n"
+     "Total                     2\n"},
+};
+
+class SummaryCommandTest : public testing::TestWithParam<SummaryCase> {
+protected:
+    CliFixture fixture;
+};
+
+TEST_P(SummaryCommandTest, TablesTheSummary) {
+    const LogRun run = fixture.run(GetParam().arguments);
+    EXPECT_EQ(run.exitCode, 0) << run.err.constData();
+    EXPECT_EQ(run.out, GetParam().out);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SummaryCommandTest, testing::ValuesIn(summaryCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(SummaryPdfTest, IsTheSummaryReport) {
+    if (!pdfToolsPresent())
+        GTEST_SKIP() << "no pdftotext";
+    CliFixture fixture;
+    const QString pdf = fixture.path("summary.pdf");
+    const LogRun run = fixture.run({"summary", "LOG", "--to", pdf, "--user", "anna"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.constData();
+    const QString text = pdfPageTexts(pdf).join(u'\n');
+    for (const char *expected :
+         {"Logging user = anna", "Logged by anna", "User total", "TOTAL GENERAL", "12/24/01"})
+        EXPECT_TRUE(text.contains(QLatin1StringView(expected))) << expected << "\n"
+                                                                << text.toStdString();
+    EXPECT_FALSE(text.contains(QLatin1StringView("Zoe")));
+}
+
+} // namespace
