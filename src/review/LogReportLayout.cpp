@@ -20,6 +20,41 @@ const QString &headingRule() {
     return text;
 }
 
+// Calls piece(begin, length) for each piece of entryPieces(), begin counted from 0. A carriage
+// return and the character after it become blanks in entry, which is read through its constant
+// data otherwise, so an entry without one is never copied.
+template <class Piece> void forEachPiece(QString &entry, Piece piece) {
+    constexpr qsizetype pieceLength = LogReportLayout::PieceLength;
+    const qsizetype length = entry.size();
+    // Positions from 1, as the pieces are measured; p is the first of a piece, e its last.
+    qsizetype p = 1;
+    qsizetype e = 0;
+    do {
+        e = std::min<qsizetype>(p + pieceLength - 1, length);
+        const QChar *at = entry.constData() - 1;
+        for (qsizetype q = p; q <= e; ++q) {
+            if (at[q] == QLatin1Char('\r')) {
+                entry[q - 1] = QLatin1Char(' ');
+                if (q < length)
+                    entry[q] = QLatin1Char(' ');
+                e = q;
+                break;
+            }
+        }
+        if (e - p + 1 == pieceLength) {
+            at = entry.constData() - 1;
+            for (qsizetype q = e; q >= p; --q) {
+                if (at[q] == QLatin1Char(' ')) {
+                    e = q;
+                    break;
+                }
+            }
+        }
+        piece(p - 1, e - p + 1);
+        p = e + 1;
+    } while (e < length);
+}
+
 const QString &footRule() {
     static const QString text = makestr(QLatin1Char('_'), LogReportLayout::RuleLength);
     return text;
@@ -75,11 +110,25 @@ void LogReportLayout::addRow(const QString &loggedBy, const QString &unit, const
                              const QString &time, const QString &entry) {
     placeStd(LeftColumn, m_row, loggedBy);
     placeStd(UnitColumn, m_row, unit);
-    placeStd(WhenColumn, m_row, date + QStringLiteral(", ") + time);
-    for (const QString &piece : entryPieces(entry)) {
-        placeStd(EntryColumn, m_row, piece);
-        nextRow();
+    // Entries of a day often share date and time: their text is made once.
+    if (date != m_date || time != m_time || m_when.isNull()) {
+        m_date = date;
+        m_time = time;
+        m_when = date + QStringLiteral(", ") + time;
     }
+    placeStd(WhenColumn, m_row, m_when);
+    // Shorter than a piece and without a carriage return: the entry is its own piece, shared
+    // rather than copied.
+    if (entry.size() < PieceLength && !entry.contains(QLatin1Char('\r'))) {
+        placeStd(EntryColumn, m_row, entry);
+        nextRow();
+        return;
+    }
+    QString text = entry;
+    forEachPiece(text, [this, &text](qsizetype begin, qsizetype length) {
+        placeStd(EntryColumn, m_row, text.mid(begin, length));
+        nextRow();
+    });
 }
 
 // At or past the foot, not only on it: on a sheet too short for the first page's heading the
@@ -97,32 +146,8 @@ void LogReportLayout::nextRow() {
 
 QStringList LogReportLayout::entryPieces(QString entry) {
     QStringList pieces;
-    const qsizetype length = entry.size();
-    // Positions from 1, as the pieces are measured; p is the first of a piece, e its last.
-    const auto at = [&entry](qsizetype position) -> QChar & { return entry[position - 1]; };
-    qsizetype p = 1;
-    qsizetype e = 0;
-    do {
-        e = std::min<qsizetype>(p + PieceLength - 1, length);
-        for (qsizetype q = p; q <= e; ++q) {
-            if (at(q) == QLatin1Char('\r')) {
-                at(q) = QLatin1Char(' ');
-                if (q < length)
-                    at(q + 1) = QLatin1Char(' ');
-                e = q;
-                break;
-            }
-        }
-        if (e - p + 1 == PieceLength) {
-            for (qsizetype q = e; q >= p; --q) {
-                if (at(q) == QLatin1Char(' ')) {
-                    e = q;
-                    break;
-                }
-            }
-        }
-        pieces.append(entry.mid(p - 1, e - p + 1));
-        p = e + 1;
-    } while (e < length);
+    forEachPiece(entry, [&pieces, &entry](qsizetype begin, qsizetype length) {
+        pieces.append(entry.mid(begin, length));
+    });
     return pieces;
 }

@@ -55,6 +55,9 @@ private:
 
     TPgPrinter &m_printer;
     QString m_produced;
+    QString m_date;
+    QString m_time;
+    QString m_when; // m_date, ", " and m_time
     int m_lines;
     int m_page = 1;
     int m_row = 2;
