@@ -17,8 +17,9 @@ LogSummaryReport::LogSummaryReport(TPgPrinter &printer, QList<LogSummaryRow> lin
     m_report.setSubTitulo(heading.filter.isEmpty()
                               ? heading.project
                               : heading.project + QStringLiteral("   ") + heading.filter);
+    // Across the page's 150 columns, as the log report's rules run.
     m_report.setMargenIzquierdo(2);
-    m_report.setMargenDerecho(80);
+    m_report.setMargenDerecho(148);
     m_report.setOnBeginQuery([this] { beginQuery(); });
     m_report.SetEndQueryEvent([this](bool &EndReport) { endQuery(EndReport); });
 
