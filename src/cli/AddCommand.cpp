@@ -19,9 +19,7 @@ int addCommand(const QStringList &arguments) {
                        "time in the locale's formats, for the logging user of the settings (the "
                        "login name unless another name is set), under the next number. The log "
                        "is created when missing. Prints the new entry's number."));
-    commandLine.parser.addPositionalArgument(
-        QStringLiteral("LOG"),
-        QStringLiteral("The work log, or the project file beside it (project1.dpr)."));
+    commandLine.addLogArgument();
     commandLine.parser.addPositionalArgument(
         QStringLiteral("TEXT"),
         QStringLiteral("The entry; - reads it from stdin. Line breaks are kept."));

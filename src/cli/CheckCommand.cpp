@@ -83,19 +83,15 @@ int checkCommand(const QStringList &arguments) {
                        "that do not convert in the current locale, lines that are not INI "
                        "syntax. The first line names the encoding found. Exits with 1 when "
                        "anything is reported. Never writes."));
-    commandLine.parser.addPositionalArgument(
-        QStringLiteral("LOG"),
-        QStringLiteral("The work log, or the project file beside it (project1.dpr)."));
+    commandLine.addLogArgument();
     if (const auto status = commandLine.parse(arguments, 1, 1))
         return *status;
-    const LogTarget target = LogTarget::of(commandLine.positional().at(0));
-    if (const QString why = target.unreadable(); !why.isEmpty()) {
-        Console::error(why);
+    const std::optional<LogTarget> target = LogTarget::existing(commandLine.positional().at(0));
+    if (!target)
         return esError;
-    }
     try {
-        const TIniFile ini(target.logFile);
-        const QString name = QDir::toNativeSeparators(target.logFile);
+        const TIniFile ini(target->logFile);
+        const QString name = QDir::toNativeSeparators(target->logFile);
         QString report = QStringLiteral("%1: encoding %2\n")
                              .arg(name, ini.Encoding() == IniDocument::Encoding::Utf8
                                             ? QStringLiteral("UTF-8")

@@ -12,6 +12,12 @@ CommandLine::CommandLine(QString command, QString syntax, const QString &descrip
         {{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Shows this help.")});
 }
 
+void CommandLine::addLogArgument() {
+    parser.addPositionalArgument(
+        QStringLiteral("LOG"),
+        QStringLiteral("The work log, or the project file beside it (project1.dpr)."));
+}
+
 std::optional<int> CommandLine::parse(const QStringList &arguments, qsizetype minPositional,
                                       qsizetype maxPositional) {
     // The parser takes the first argument for the program's name.

@@ -15,6 +15,9 @@ public:
 
     QCommandLineParser parser;
 
+    // The LOG argument every command but merge takes first.
+    void addLogArgument();
+
     // Nothing when the command is to run; else the exit status: 0 after --help, 2 after a
     // usage error. The arguments are those after the command's name.
     std::optional<int> parse(const QStringList &arguments, qsizetype minPositional,

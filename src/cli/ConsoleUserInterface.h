@@ -6,6 +6,12 @@
 // answer: a command runs without anyone at the screen.
 class ConsoleUserInterface : public UserInterface {
 public:
+    // In place of the real one while it lives.
+    ConsoleUserInterface() { install(this); }
+    ~ConsoleUserInterface() override { install(nullptr); }
+    ConsoleUserInterface(const ConsoleUserInterface &) = delete;
+    ConsoleUserInterface &operator=(const ConsoleUserInterface &) = delete;
+
     int showModal(QDialog &dialog) override;
     // The text on stderr; answered with Cancel or No where offered, else OK.
     QMessageBox::StandardButton messageBox(QWidget *parent, QMessageBox::Icon icon,

@@ -5,7 +5,6 @@
 #include "cli/ExitStatus.h"
 #include "cli/PdfFile.h"
 #include "cli/ReviewedLog.h"
-#include "platform/rtl/Exception.h"
 #include "review/ExportWriter.h"
 #include "review/LogReportRun.h"
 
@@ -18,11 +17,9 @@ namespace {
 bool printToPdf(const ReviewedLog &log, const QString &fileName) {
     printIntoPdfFile(fileName);
     ConsoleUserInterface ui;
-    UserInterface::install(&ui);
     const LogReportHeading heading = log.reportHeading();
     const QList<ExportRow> rows = log.grid().shownCells();
     LogReportRun(heading, rows).execute(false);
-    UserInterface::install(nullptr);
     return ui.failures() == 0;
 }
 
@@ -41,9 +38,7 @@ int exportCommand(const QStringList &arguments) {
         QStringLiteral("Writes the entries as the review's export does: the text report, the "
                        "comma-separated file or the spreadsheet, or the log report printed to "
                        "a PDF file. An existing file is replaced."));
-    commandLine.parser.addPositionalArgument(
-        QStringLiteral("LOG"),
-        QStringLiteral("The work log, or the project file beside it (project1.dpr)."));
+    commandLine.addLogArgument();
     const QString toOption = QStringLiteral("to");
     const QString formatOption = QStringLiteral("format");
     commandLine.parser.addOptions({
@@ -74,20 +69,11 @@ int exportCommand(const QStringList &arguments) {
     if (!log.takeOptions(commandLine, &error))
         return commandLine.usageError(error);
 
-    const LogTarget target = LogTarget::of(commandLine.positional().at(0));
-    if (const QString why = target.unreadable(); !why.isEmpty()) {
-        Console::error(why);
+    if (!log.load(commandLine.positional().at(0)))
         return esError;
-    }
-    if (sameFile(fileName, target.logFile)) {
+    if (sameFile(fileName, log.target().logFile)) {
         Console::error(QStringLiteral("Cannot export to %1: it is the work log itself")
                            .arg(QDir::toNativeSeparators(fileName)));
-        return esError;
-    }
-    try {
-        log.load(target);
-    } catch (const Exception &e) {
-        Console::error(e.Message());
         return esError;
     }
     if (format == u"pdf")

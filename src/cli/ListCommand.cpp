@@ -3,7 +3,6 @@
 #include "cli/Console.h"
 #include "cli/ExitStatus.h"
 #include "cli/ReviewedLog.h"
-#include "platform/rtl/Exception.h"
 #include "platform/rtl/SafeWrite.h"
 #include "review/ExportWriter.h"
 #include "worklog/EntryText.h"
@@ -145,9 +144,7 @@ int listCommand(const QStringList &arguments) {
                                            "shows them: newest first unless told otherwise, "
                                            "dates in the locale's pattern, each entry on one "
                                            "line."));
-    commandLine.parser.addPositionalArgument(QStringLiteral("LOG"),
-                                             QStringLiteral("The work log, or the project file "
-                                                            "beside it (project1.dpr)."));
+    commandLine.addLogArgument();
     ReviewedLog::addOptions(commandLine);
     const QString formatOption = QStringLiteral("format");
     commandLine.parser.addOption(
@@ -167,17 +164,8 @@ int listCommand(const QStringList &arguments) {
         return commandLine.usageError(
             QStringLiteral("unknown format \"%1\" (table, csv or json)").arg(format));
 
-    const LogTarget target = LogTarget::of(commandLine.positional().at(0));
-    if (const QString why = target.unreadable(); !why.isEmpty()) {
-        Console::error(why);
+    if (!log.load(commandLine.positional().at(0)))
         return esError;
-    }
-    try {
-        log.load(target);
-    } catch (const Exception &e) {
-        Console::error(e.Message());
-        return esError;
-    }
     bool written = false;
     if (format == u"csv") {
         const ExportDetails details = log.exportDetails();

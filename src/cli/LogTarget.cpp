@@ -1,5 +1,7 @@
 #include "cli/LogTarget.h"
 
+#include "cli/Console.h"
+
 #include "platform/rtl/LowerCase.h"
 #include "worklog/WorkLogFile.h"
 
@@ -27,14 +29,19 @@ LogTarget LogTarget::of(const QString &argument) {
     return target;
 }
 
-QString LogTarget::unreadable() const {
-    const QFileInfo info(logFile);
-    const QString name = QDir::toNativeSeparators(logFile);
+std::optional<LogTarget> LogTarget::existing(const QString &argument) {
+    LogTarget target = of(argument);
+    const QFileInfo info(target.logFile);
+    const QString name = QDir::toNativeSeparators(target.logFile);
+    QString cause;
     if (!info.exists())
-        return QStringLiteral("Cannot read %1: no such file").arg(name);
-    if (info.isDir())
-        return QStringLiteral("Cannot read %1: it is a folder").arg(name);
-    if (!info.isReadable())
-        return QStringLiteral("Cannot read %1: permission denied").arg(name);
-    return QString();
+        cause = QStringLiteral("no such file");
+    else if (info.isDir())
+        cause = QStringLiteral("it is a folder");
+    else if (!info.isReadable())
+        cause = QStringLiteral("permission denied");
+    if (cause.isEmpty())
+        return target;
+    Console::error(QStringLiteral("Cannot read %1: %2").arg(name, cause));
+    return std::nullopt;
 }

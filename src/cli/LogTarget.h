@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 // The log a command works on, named by its own path or by the project file beside it
 // (project1.dpr names project1.log).
 struct LogTarget {
@@ -13,7 +15,7 @@ struct LogTarget {
     // project is the .dpr or .dpk beside it when there is one, else the log stands for it.
     static LogTarget of(const QString &argument);
 
-    // Empty when the log can be read; else why not, naming the file, for a command that
-    // needs an existing log.
-    QString unreadable() const;
+    // The target of a command that needs an existing log; nothing, after telling why on
+    // stderr, naming the file, when the log cannot be read.
+    static std::optional<LogTarget> existing(const QString &argument);
 };

@@ -4,7 +4,6 @@
 #include "cli/ConsoleUserInterface.h"
 #include "cli/ExitStatus.h"
 #include "cli/ReviewedLog.h"
-#include "platform/rtl/Exception.h"
 #include "report/TPgPrinter.h"
 #include "review/LogReportRun.h"
 
@@ -16,9 +15,7 @@ int printCommand(const QStringList &arguments) {
                        "drawing, straight to PORT. LPT1 to LPT9 are the machine's parallel "
                        "ports, whose printer is asked for its state before and during each "
                        "page; any other name is a file or device written as it is."));
-    commandLine.parser.addPositionalArgument(
-        QStringLiteral("LOG"),
-        QStringLiteral("The work log, or the project file beside it (project1.dpr)."));
+    commandLine.addLogArgument();
     const QString portOption = QStringLiteral("text-printer");
     const QString modelOption = QStringLiteral("model");
     const QString listOption = QStringLiteral("list-models");
@@ -52,22 +49,11 @@ int printCommand(const QStringList &arguments) {
     if (!log.takeOptions(commandLine, &error))
         return commandLine.usageError(error);
 
-    const LogTarget target = LogTarget::of(commandLine.positional().at(0));
-    if (const QString why = target.unreadable(); !why.isEmpty()) {
-        Console::error(why);
+    if (!log.load(commandLine.positional().at(0)))
         return esError;
-    }
-    try {
-        log.load(target);
-    } catch (const Exception &e) {
-        Console::error(e.Message());
-        return esError;
-    }
     ConsoleUserInterface ui;
-    UserInterface::install(&ui);
     const LogReportHeading heading = log.reportHeading();
     const QList<ExportRow> rows = log.grid().shownCells();
     LogReportRun(heading, rows).executeFast(commandLine.value(portOption), model);
-    UserInterface::install(nullptr);
     return log.finish(ui.failures() == 0 ? esDone : esError);
 }

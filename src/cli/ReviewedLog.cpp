@@ -4,6 +4,7 @@
 #include "cli/Console.h"
 #include "cli/ExitStatus.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/rtl/Exception.h"
 #include "review/ReviewText.h"
 
 #include <QDir>
@@ -58,13 +59,22 @@ bool ReviewedLog::takeOptions(const CommandLine &commandLine, QString *error) {
     return true;
 }
 
-void ReviewedLog::load(const LogTarget &target) {
-    m_target = target;
-    m_rows = TLogObject::readAll(target.logFile, &m_damaged);
+bool ReviewedLog::load(const QString &argument) {
+    const std::optional<LogTarget> target = LogTarget::existing(argument);
+    if (!target)
+        return false;
+    m_target = *target;
+    try {
+        m_rows = TLogObject::readAll(m_target.logFile, &m_damaged);
+    } catch (const Exception &e) {
+        Console::error(e.Message());
+        return false;
+    }
     m_shown = orderLogRows(m_rows, fileOrder(m_rows), m_key, m_ascending);
     for (const TLogFilter &filter : m_filters)
         m_shown = filter.shownRows(m_rows, m_shown);
     m_grid.setRows(m_rows, m_shown);
+    return true;
 }
 
 int ReviewedLog::finish(int status) const {

@@ -18,8 +18,9 @@ public:
     // False, with the reason, when an option's value is not understood.
     bool takeOptions(const CommandLine &commandLine, QString *error);
 
-    // Throws EInOutError naming the file when it cannot be read.
-    void load(const LogTarget &target);
+    // Reads the log named (LogTarget); false, after telling why on stderr, when it cannot.
+    bool load(const QString &argument);
+    const LogTarget &target() const { return m_target; }
     // The status of a command that showed the log: when it is done but the file was damaged,
     // says so on stderr, naming the file, and makes it an input error, after every entry that
     // could be read was shown.

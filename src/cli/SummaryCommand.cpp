@@ -69,9 +69,7 @@ int summaryCommand(const QStringList &arguments) {
                        "user and unit the number of entries and the first and last date, each "
                        "user's total and the total of all; as a table, or as the summary report "
                        "printed to a PDF file."));
-    commandLine.parser.addPositionalArgument(
-        QStringLiteral("LOG"),
-        QStringLiteral("The work log, or the project file beside it (project1.dpr)."));
+    commandLine.addLogArgument();
     const QString toOption = QStringLiteral("to");
     commandLine.parser.addOption({toOption,
                                   QStringLiteral("Prints the summary report into this PDF file."),
@@ -83,17 +81,8 @@ int summaryCommand(const QStringList &arguments) {
     ReviewedLog log;
     if (!log.takeOptions(commandLine, &error))
         return commandLine.usageError(error);
-    const LogTarget target = LogTarget::of(commandLine.positional().at(0));
-    if (const QString why = target.unreadable(); !why.isEmpty()) {
-        Console::error(why);
+    if (!log.load(commandLine.positional().at(0)))
         return esError;
-    }
-    try {
-        log.load(target);
-    } catch (const Exception &e) {
-        Console::error(e.Message());
-        return esError;
-    }
     QList<TLogObject> shown;
     shown.reserve(log.shown().size());
     for (const qsizetype i : log.shown())
@@ -110,9 +99,8 @@ int summaryCommand(const QStringList &arguments) {
     }
     printIntoPdfFile(commandLine.value(toOption));
     ConsoleUserInterface ui;
-    UserInterface::install(&ui);
     LogSummaryHeading heading;
-    heading.project = target.projectFileName;
+    heading.project = log.target().projectFileName;
     heading.filter = log.exportDetails().filter;
     bool failed = false;
     try {
@@ -121,6 +109,5 @@ int summaryCommand(const QStringList &arguments) {
         Console::error(ExceptionText(e));
         failed = true;
     }
-    UserInterface::install(nullptr);
     return log.finish(failed || ui.failures() > 0 ? esError : esDone);
 }
