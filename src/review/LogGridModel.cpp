@@ -14,6 +14,7 @@ void LogGridModel::setRows(const QList<TLogObject> &rows, QList<qsizetype> shown
     m_shown = std::move(shown);
     m_dateFormat = DefDateFormat(FourDigitYear());
     m_dateTexts.clear();
+    m_unitNames.fill({});
     endResetModel();
 }
 
@@ -25,8 +26,14 @@ QString LogGridModel::cellText(const TLogObject &row, Column column) const {
     switch (column) {
     case colLoggedBy:
         return row.user;
-    case colUnit:
-        return truncatedUnit(row.unit);
+    case colUnit: {
+        // The log's reader gives equal units one string, so a unit is known by where its
+        // characters lie; the slot holds that string, so the place cannot be reused meanwhile.
+        UnitName &slot = m_unitNames[(quintptr(row.unit.constData()) >> 4) % m_unitNames.size()];
+        if (slot.unit.constData() != row.unit.constData() || slot.unit.size() != row.unit.size())
+            slot = {row.unit, truncatedUnit(row.unit)};
+        return slot.name;
+    }
     case colDate: {
         if (row.day == TLogObject::unreadable)
             return row.date;
@@ -39,9 +46,7 @@ QString LogGridModel::cellText(const TLogObject &row, Column column) const {
     case colTime:
         return row.time;
     case colLogEntry:
-        // Most entries are one line: their stored text is shared, not copied.
-        return row.entry.contains(QLatin1StringView("\\r")) ? EntryText::flatten(row.entry)
-                                                            : row.entry;
+        return EntryText::flatten(row.entry);
     case colNumber:
         return QString::number(row.number);
     }

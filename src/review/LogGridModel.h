@@ -48,5 +48,11 @@ private:
     // Each day's text in m_dateFormat, made once: printing, export and painting ask for every
     // date cell, and a log holds few distinct days.
     mutable QHash<qint32, QString> m_dateTexts;
+    // Unit names of the units met last, each made once for the same reasons.
+    struct UnitName {
+        QString unit;
+        QString name;
+    };
+    mutable std::array<UnitName, 256> m_unitNames;
     std::array<QString, ColumnCount> m_titles;
 };
