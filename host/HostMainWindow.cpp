@@ -1,14 +1,18 @@
 #include "HostMainWindow.h"
 
+#include "EditorControl.h"
 #include "EditorWindow.h"
 #include "HostModules.h"
+#include "MessageView.h"
 #include "ProjectFiles.h"
 
+#include "platform/gui/TImageList.h"
 #include "platform/gui/UserInterface.h"
 #include "platform/ota/Expert.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDockWidget>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -43,8 +47,16 @@ QMenu *addMenu(QMenuBar *bar, const char *name, const QString &title,
 } // namespace
 
 HostMainWindow::HostMainWindow()
-    : m_services(new HostServices(menuBar())) {
+    : m_messageView(new MessageView) {
     setObjectName(QStringLiteral("AppBuilder"));
+    new TImageList(menuBar()); // the IDE's images, shown by its menus
+    m_messageDock = new QDockWidget(tr("Messages"), this);
+    m_messageDock->setObjectName(QStringLiteral("MessageViewDock"));
+    m_messageDock->setWidget(m_messageView);
+    addDockWidget(Qt::BottomDockWidgetArea, m_messageDock);
+    m_messageDock->hide();
+    connect(m_messageView, &MessageView::messageAdded, m_messageDock, &QWidget::show);
+    m_services = InterfacePtr<HostServices>(new HostServices(*this));
     BorlandIDEServices = m_services.get();
 
     // The application's own window: small and out of the way, but visible, as the add-in
@@ -70,10 +82,11 @@ HostMainWindow::HostMainWindow()
 
 HostMainWindow::~HostMainWindow() {
     closeAll();
+    BorlandIDEServices = nullptr;
+    m_services = nullptr;
     Application->MainForm = nullptr;
     Application->Handle = nullptr;
     delete m_applicationWindow;
-    BorlandIDEServices = nullptr;
 }
 
 void HostMainWindow::showEvent(QShowEvent *event) {
@@ -97,6 +110,10 @@ void HostMainWindow::setupMenus() {
     file->addAction(tr("E&xit"), this, &QWidget::close);
 
     QMenu *edit = addMenu(bar, "EditMenu", tr("&Edit"));
+    edit->addAction(tr("&Undo"), QKeySequence::Undo, [] {
+        if (auto *editor = qobject_cast<QPlainTextEdit *>(QApplication::focusWidget()))
+            editor->undo();
+    });
     edit->addAction(tr("&Copy"), [] {
         if (auto *editor = qobject_cast<QPlainTextEdit *>(QApplication::focusWidget()))
             editor->copy();
@@ -158,10 +175,12 @@ bool HostMainWindow::openProject(const QString &fileName, QString *error) {
     if (!readFile(fileName, &source, error))
         return false;
     closeAll();
-    m_services->addModule(InterfacePtr<IOTAModule>(new HostProject(fileName)));
+    const QStringList units = ProjectFiles::projectUnits(fileName, source);
+    m_services->addModule(
+        InterfacePtr<IOTAModule>(new HostProject(*m_services.get(), fileName, units)));
     m_title = QFileInfo(fileName).completeBaseName();
     bool allOpened = true;
-    for (const QString &unit : ProjectFiles::projectUnits(fileName, source))
+    for (const QString &unit : units)
         allOpened = openUnit(unit, error) && allOpened;
     return allOpened;
 }
@@ -172,9 +191,15 @@ bool HostMainWindow::openGroup(const QString &fileName, QString *error) {
         return false;
     closeAll();
     QList<InterfacePtr<IOTAProject>> projects;
-    for (const QString &project : ProjectFiles::groupProjects(fileName, source))
-        projects.append(InterfacePtr<IOTAProject>(new HostProject(project)));
-    m_services->addModule(InterfacePtr<IOTAModule>(new HostProjectGroup(fileName, projects)));
+    for (const QString &project : ProjectFiles::groupProjects(fileName, source)) {
+        QByteArray projectSource;
+        QString ignored; // a project file that is missing just lists no units
+        readFile(project, &projectSource, &ignored);
+        projects.append(InterfacePtr<IOTAProject>(new HostProject(
+            *m_services.get(), project, ProjectFiles::projectUnits(project, projectSource))));
+    }
+    m_services->addModule(
+        InterfacePtr<IOTAModule>(new HostProjectGroup(*m_services.get(), fileName, projects)));
     for (const auto &project : projects)
         m_services->addModule(InterfacePtr<IOTAModule>(project.get()));
     m_title = QFileInfo(fileName).completeBaseName();
@@ -182,15 +207,19 @@ bool HostMainWindow::openGroup(const QString &fileName, QString *error) {
 }
 
 bool HostMainWindow::openUnit(const QString &fileName, QString *error) {
-    for (EditorWindow *editor : editors()) {
-        if (editor->fileName() == fileName)
-            return true;
-    }
+    if (editorOf(fileName))
+        return true;
     try {
         auto *editor = new EditorWindow(fileName);
         editor->setAttribute(Qt::WA_DeleteOnClose);
+        editor->installEventFilter(this);
         m_editors.append(editor);
-        m_services->addModule(InterfacePtr<IOTAModule>(new HostModule(fileName)));
+        m_front = editor;
+        m_services->addModule(InterfacePtr<IOTAModule>(new HostModule(*m_services.get(), editor)));
+        connect(editor, &QObject::destroyed, this, [this, editor] {
+            if (m_services)
+                m_services->removeModuleOf(editor);
+        });
         return true;
     } catch (const std::runtime_error &failure) {
         *error = QString::fromStdString(failure.what());
@@ -218,10 +247,47 @@ QList<EditorWindow *> HostMainWindow::editors() const {
     return result;
 }
 
+EditorWindow *HostMainWindow::editorOf(const QString &fileName) const {
+    const QString wanted = QFileInfo(fileName).absoluteFilePath();
+    for (EditorWindow *editor : editors()) {
+        if (editor->fileName() == wanted)
+            return editor;
+    }
+    return nullptr;
+}
+
+EditorWindow *HostMainWindow::frontEditor() const {
+    if (m_front)
+        return m_front;
+    const QList<EditorWindow *> open = editors();
+    return open.isEmpty() ? nullptr : open.last();
+}
+
+void HostMainWindow::bringToFront(EditorWindow *editor) {
+    editor->show();
+    editor->raise();
+    editor->activateWindow();
+    m_front = editor;
+}
+
+void HostMainWindow::closeEditor(EditorWindow *editor) {
+    m_editors.removeAll(editor);
+    delete editor; // its module goes when it does
+}
+
+bool HostMainWindow::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() == QEvent::WindowActivate) {
+        if (auto *editor = qobject_cast<EditorWindow *>(watched))
+            m_front = editor;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
 void HostMainWindow::closeAll() {
     qDeleteAll(editors());
     m_editors.clear();
-    m_services->closeAll();
+    if (m_services)
+        m_services->closeAll();
     m_title.clear();
     updateCaption();
 }

@@ -48,14 +48,30 @@ bool PackageLoader::load(const QString &fileName, QString *error) {
             QStringLiteral("Cannot load package %1: it has no Register procedure").arg(fileName);
         return false;
     }
-    registerPackage(registerProc);
+    registerPackage(registerProc, QFileInfo(fileName).fileName());
     return true;
 }
 
-void PackageLoader::registerPackage(void (*registerProc)()) {
+void PackageLoader::registerPackage(void (*registerProc)(), const QString &name) {
     const qsizetype first = m_experts.size();
+    m_packages.append({name, first});
     registerProc();
     // The host asks each new expert for its name straight after registering it.
     for (qsizetype i = first; i < m_experts.size(); ++i)
         m_experts[i]->GetName();
+}
+
+QList<PackageLoader::Package> PackageLoader::packages() const {
+    QList<Package> result;
+    for (qsizetype i = 0; i < m_packages.size(); ++i) {
+        const qsizetype first = m_packages[i].second;
+        const qsizetype end =
+            i + 1 < m_packages.size() ? m_packages[i + 1].second : m_experts.size();
+        result.append({m_packages[i].first, m_experts.mid(first, end - first)});
+    }
+    return result;
+}
+
+PackageLoader *PackageLoader::current() {
+    return receiving;
 }

@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+#include <utility>
+
 class TIExpert;
 
 // Loads the add-in packages at start-up and owns the experts they register, until the IDE
@@ -21,12 +23,22 @@ public:
     // package folder of an installed tree. The first of the two when neither exists, so that
     // the load error names it.
     static QString packageFile(const QString &programFolder);
-    // Runs a package's Register that is already linked in (tests).
-    void registerPackage(void (*registerProc)());
+    // Runs a package's Register that is already linked in (tests), under the package's name.
+    void registerPackage(void (*registerProc)(), const QString &name = QString());
 
     const QList<TIExpert *> &experts() const { return m_experts; }
+
+    // A loaded package and the experts it registered.
+    struct Package {
+        QString name;
+        QList<TIExpert *> experts;
+    };
+    QList<Package> packages() const;
+    // The loader of the running IDE; none before it starts and after it shuts down.
+    static PackageLoader *current();
 
 private:
     static void receive(TIExpert *expert);
     QList<TIExpert *> m_experts;
+    QList<std::pair<QString, qsizetype>> m_packages; // name, index of its first expert
 };

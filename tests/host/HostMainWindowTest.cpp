@@ -1,4 +1,5 @@
 #include "HostMainWindow.h"
+#include "EditorControl.h"
 #include "EditorWindow.h"
 #include "support/ScriptedUserInterface.h"
 
@@ -62,7 +63,7 @@ TEST_F(HostMainWindowTest, AProjectOpensWithAnEditorPerUnit) {
     ASSERT_EQ(window.editors().size(), 2);
     EXPECT_EQ(window.editors()[0]->windowTitle(), path("a.pas"));
     EXPECT_TRUE(window.editors()[0]->isVisible());
-    EXPECT_EQ(window.editors()[1]->toPlainText(), QStringLiteral("unit b;"));
+    EXPECT_EQ(window.editors()[1]->editor()->toPlainText(), QStringLiteral("unit b;"));
 
     window.closeAll();
     EXPECT_TRUE(window.editors().isEmpty());

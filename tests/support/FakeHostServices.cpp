@@ -6,39 +6,57 @@
 
 namespace {
 
-class FakeModule : public TInterfacedObject<IOTAModule> {
+// A module of that file name; the rest of what a module is does not matter here.
+template <class I> class FakeModuleOf : public TInterfacedObject<I> {
 public:
-    explicit FakeModule(QString fileName)
+    explicit FakeModuleOf(QString fileName)
         : m_fileName(std::move(fileName)) {}
     QString GetFileName() override { return m_fileName; }
+
+    int AddNotifier(const InterfacePtr<IOTAModuleNotifier> &) override { return 0; }
+    void AddToInterface() override {}
+    bool Close() override { return false; }
+    QString GetFileSystem() override { return {}; }
+    int GetModuleFileCount() override { return 0; }
+    InterfacePtr<IOTAEditor> GetModuleFileEditor(int) override { return {}; }
+    int GetOwnerCount() override { return 0; }
+    InterfacePtr<IOTAProject> GetOwner(int) override { return {}; }
+    bool HasCoClasses() override { return false; }
+    void RemoveNotifier(int) override {}
+    bool Save(bool, bool) override { return false; }
+    void SetFileName(const QString &fileName) override { m_fileName = fileName; }
+    void SetFileSystem(const QString &) override {}
 
 private:
     QString m_fileName;
 };
 
-class FakeProject : public TInterfacedObject<IOTAProject> {
-public:
-    explicit FakeProject(QString fileName)
-        : m_fileName(std::move(fileName)) {}
-    QString GetFileName() override { return m_fileName; }
+using FakeModule = FakeModuleOf<IOTAModule>;
 
-private:
-    QString m_fileName;
+class FakeProject : public FakeModuleOf<IOTAProject> {
+public:
+    using FakeModuleOf::FakeModuleOf;
+    int GetModuleCount() override { return 0; }
+    InterfacePtr<IOTAModuleInfo> GetModule(int) override { return {}; }
+    InterfacePtr<IOTAProjectOptions> GetProjectOptions() override { return {}; }
+    InterfacePtr<IOTAProjectBuilder> GetProjectBuilder() override { return {}; }
 };
 
-class FakeProjectGroup : public TInterfacedObject<IOTAProjectGroup> {
+class FakeProjectGroup : public FakeModuleOf<IOTAProjectGroup> {
 public:
     FakeProjectGroup(QString fileName, QList<InterfacePtr<IOTAProject>> projects, int active)
-        : m_fileName(std::move(fileName))
+        : FakeModuleOf(std::move(fileName))
         , m_projects(std::move(projects))
         , m_active(active) {}
-    QString GetFileName() override { return m_fileName; }
     InterfacePtr<IOTAProject> GetActiveProject() override { return m_projects.value(m_active); }
     int GetProjectCount() override { return int(m_projects.size()); }
     InterfacePtr<IOTAProject> GetProject(int index) override { return m_projects.value(index); }
+    void AddNewProject() override {}
+    void AddExistingProject() override {}
+    void RemoveProject(const InterfacePtr<IOTAProject> &) override {}
+    void SetActiveProject(const InterfacePtr<IOTAProject> &) override {}
 
 private:
-    QString m_fileName;
     QList<InterfacePtr<IOTAProject>> m_projects;
     int m_active;
 };
@@ -54,6 +72,18 @@ class FakeHostServices::Services
 public:
     int GetModuleCount() override { return int(modules.size()); }
     InterfacePtr<IOTAModule> GetModule(int index) override { return modules.value(index); }
+
+    int AddFileSystem(const InterfacePtr<IOTAFileSystem> &) override { return 0; }
+    bool CloseAll() override { return false; }
+    InterfacePtr<IOTAModule> CreateModule(const InterfacePtr<IOTACreator> &) override { return {}; }
+    InterfacePtr<IOTAModule> CurrentModule() override { return modules.value(0); }
+    InterfacePtr<IOTAFileSystem> FindFileSystem(const QString &) override { return {}; }
+    InterfacePtr<IOTAModule> FindFormModule(const QString &) override { return {}; }
+    InterfacePtr<IOTAModule> FindModule(const QString &) override { return {}; }
+    void GetNewModuleAndClassName(const QString &, QString &, QString &, QString &) override {}
+    void NewModule() override {}
+    void RemoveFileSystem(int) override {}
+    bool SaveAll() override { return false; }
 
     QList<InterfacePtr<IOTAModule>> modules;
     IBorlandIDEServices *previous = nullptr;

@@ -1,6 +1,10 @@
 #include "platform/gui/MenuItems.h"
 
+#include "platform/rtl/ShortCut.h"
+
 #include <QAction>
+#include <QKeySequence>
+#include <QMenu>
 #include <QWidget>
 
 namespace MenuItems {
@@ -53,6 +57,49 @@ void remove(QWidget *menu, QAction *item) {
     if (indexOf(menu, item) < 0)
         throw EMenuError(QStringLiteral("Sub-menu is not in menu"));
     menu->removeAction(item);
+}
+
+int Command(QAction *item) {
+    static int lastCommand = 0;
+    const char *const key = "jotrixCommand";
+    QVariant command = item->property(key);
+    if (!command.isValid()) {
+        command = ++lastCommand;
+        item->setProperty(key, command);
+    }
+    return command.toInt();
+}
+
+namespace {
+
+TShortCut shortCutOf(const QAction *item) {
+    return TextToShortCut(item->shortcut().toString(QKeySequence::PortableText));
+}
+
+bool matches(QAction *item, quintptr value, TFindItemKind kind) {
+    switch (kind) {
+    case fkCommand:
+        return quintptr(Command(item)) == value;
+    case fkHandle:
+        return item->menu() && quintptr(item->menu()) == value;
+    case fkShortCut:
+        return value != scNone && quintptr(shortCutOf(item)) == value;
+    }
+    return false;
+}
+
+} // namespace
+
+QAction *FindItem(QWidget *menu, quintptr value, TFindItemKind kind) {
+    for (QAction *item : menu->actions()) {
+        if (matches(item, value, kind))
+            return item;
+        if (QMenu *submenu = item->menu()) {
+            if (QAction *found = FindItem(submenu, value, kind))
+                return found;
+        }
+    }
+    return nullptr;
 }
 
 } // namespace MenuItems

@@ -12,6 +12,10 @@ public:
     using Exception::Exception;
 };
 
+// How a menu search reads its value: the item's command number, the handle (QMenu *) of the
+// item's submenu, or the item's shortcut (TShortCut).
+enum TFindItemKind { fkCommand, fkHandle, fkShortCut };
+
 namespace MenuItems {
 
 int count(QWidget *menu);
@@ -26,5 +30,10 @@ void insert(QWidget *menu, int index, QAction *item);
 void remove(QWidget *menu, int index);
 // Takes the item out of the menu without freeing it; it must be listed.
 void remove(QWidget *menu, QAction *item);
+
+// The item's command number: unique while the process runs, given on first use.
+int Command(QAction *item);
+// The first item, depth first through every submenu, with that value of that kind.
+QAction *FindItem(QWidget *menu, quintptr value, TFindItemKind kind);
 
 } // namespace MenuItems

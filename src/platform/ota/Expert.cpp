@@ -32,3 +32,21 @@ void RegisterLibraryExpert(TIExpert *expert) {
 void setLibraryExpertReceiver(LibraryExpertReceiver receiver) {
     expertReceiver = receiver;
 }
+
+void TApplication::InsertComponent(QObject *component) {
+    if (!m_components.contains(component))
+        m_components.append(component);
+}
+
+void TApplication::RemoveComponent(QObject *component) {
+    m_components.removeAll(component);
+}
+
+QObjectList TApplication::Components() const {
+    QObjectList result = children();
+    for (const QPointer<QObject> &component : m_components) {
+        if (component)
+            result.append(component);
+    }
+    return result;
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <atomic>
@@ -51,12 +53,24 @@ Q_DECL_EXPORT void RegisterLibraryExpert(TIExpert *expert);
 using LibraryExpertReceiver = void (*)(TIExpert *expert);
 Q_DECL_EXPORT void setLibraryExpertReceiver(LibraryExpertReceiver receiver);
 
-// The host's application object: what an add-in may ask of the running IDE.
-class TApplication {
+// The host's application object: what an add-in may ask of the running IDE. It owns the
+// IDE's top-level components (editor windows), which cannot be its Qt children.
+class Q_DECL_EXPORT TApplication : public QObject {
+    Q_OBJECT
+
 public:
     QWidget *MainForm = nullptr;
     // The application's own window, captioned with the product name.
     QWidget *Handle = nullptr;
+
+    // A component leaves the list by itself when it is destroyed.
+    void InsertComponent(QObject *component);
+    void RemoveComponent(QObject *component);
+    // The components the application owns, in the order they came.
+    QObjectList Components() const;
+
+private:
+    QList<QPointer<QObject>> m_components;
 };
 
 extern Q_DECL_EXPORT TApplication *Application;
