@@ -21,6 +21,11 @@ QStringList findings(const TIniFile &ini) {
         found.append(
             QStringLiteral("line %1 is not INI syntax: %2").arg(line.number).arg(line.text));
 
+    for (const QString &section : ini.RepeatedSections())
+        found.append(QStringLiteral("[%1] stands more than once; only its first copy is read and "
+                                    "written")
+                         .arg(section));
+
     int highest = 0;
     const TFormatSettings &settings = FormatSettings();
     ini.ForEachSection([&](QStringView section, const IniDocument::SectionValues &values) {
@@ -80,8 +85,9 @@ int checkCommand(const QStringList &arguments) {
         QStringLiteral("Reads the whole log and reports, one line each, what the add-in would "
                        "show oddly or work around: LOGCOUNT missing, damaged or below the "
                        "highest entry number, entry sections with missing keys, dates and times "
-                       "that do not convert in the current locale, lines that are not INI "
-                       "syntax. The first line names the encoding found. Exits with 1 when "
+                       "that do not convert in the current locale, sections that stand twice, "
+                       "lines that are not INI syntax. The first line names the encoding found. "
+                       "Exits with 1 when "
                        "anything is reported. Never writes."));
     commandLine.addLogArgument();
     if (const auto status = commandLine.parse(arguments, 1, 1))

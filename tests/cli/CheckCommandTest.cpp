@@ -37,6 +37,10 @@ const CheckCase checkCases[] = {
      "[LOGENTRY1] DATE \"25.12.2001\" does not convert with the short date format \"MM/dd/yy\"; "
      "the review shows it as stored\n"
      "[LOGENTRY1] TIME \"late\" does not convert; the review shows it as stored\n"},
+    // A merge resolved by hand that kept both copies: the second is never seen.
+    {"SectionTwice",
+     "[DEFAULTS]\r\nLOGCOUNT=1\r\n" + entry1 + QByteArray(entry1).replace("first", "copy"), 1,
+     "[LOGENTRY1] stands more than once; only its first copy is read and written\n"},
     {"LinesThatAreNoIniSyntax",
      "stray=before\r\n[DEFAULTS]\r\nLOGCOUNT=1\r\n" + entry1 + "<<<<<<< HEAD\r\n", 1,
      "line 1 is not INI syntax: stray=before\nline 10 is not INI syntax: <<<<<<< HEAD\n"},

@@ -828,3 +828,18 @@ QList<IniDocument::UnparsedLine> IniDocument::unparsedLines() const {
     });
     return lines;
 }
+
+QStringList IniDocument::repeatedSections() const {
+    QStringList names;
+    for (qsizetype i = 1; i < m_sections.size(); ++i) {
+        const Section &section = m_sections[i];
+        if (section.first)
+            continue;
+        const QString name = section.edited >= 0
+                                 ? m_edited[section.edited].name().toString()
+                                 : decode(bytes(section.nameBegin, section.nameLength));
+        if (!names.contains(name, Qt::CaseInsensitive))
+            names.append(name);
+    }
+    return names;
+}

@@ -63,6 +63,7 @@ public:
     // True when the file held lines that are neither blank, a comment, a section nor an entry.
     bool HasUnparsedLines() const { return m_document.hasUnparsedLines(); }
     QList<IniDocument::UnparsedLine> UnparsedLines() const { return m_document.unparsedLines(); }
+    QStringList RepeatedSections() const { return m_document.repeatedSections(); }
     IniDocument::Encoding Encoding() const { return m_document.encoding(); }
 
 private:
