@@ -99,9 +99,7 @@ int checkCommand(const QStringList &arguments) {
         const TIniFile ini(target->logFile);
         const QString name = QDir::toNativeSeparators(target->logFile);
         QString report = QStringLiteral("%1: encoding %2\n")
-                             .arg(name, ini.Encoding() == IniDocument::Encoding::Utf8
-                                            ? QStringLiteral("UTF-8")
-                                            : QStringLiteral("Windows-1252"));
+                             .arg(name, IniDocument::encodingName(ini.Encoding()));
         const QStringList found = findings(ini);
         for (const QString &finding : found)
             report += name + QLatin1StringView(": ") + finding + u'\n';

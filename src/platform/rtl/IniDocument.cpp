@@ -1,16 +1,21 @@
 #include "platform/rtl/IniDocument.h"
 
 #include "platform/rtl/CodePage.h"
+#include "platform/rtl/IniLineSyntax.h"
+#include "platform/rtl/IniValueCache.h"
+#include "platform/rtl/Utf8Text.h"
 
 #include <QSet>
-#include <QStringDecoder>
 #include <QVarLengthArray>
 
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <cstring>
 #include <memory>
+
+using IniLineSyntax::Line;
+using IniLineSyntax::LineScanner;
+using IniLineSyntax::Syntax;
 
 namespace {
 
@@ -19,135 +24,8 @@ const QByteArray kByteOrderMark("\xEF\xBB\xBF");
 // Stretches of unchanged bytes this long go to the writer as they are, without a copy.
 constexpr qsizetype kDirectWrite = 64 * 1024;
 
-// The syntax characters are ASCII, and neither UTF-8 nor Windows-1252 uses an ASCII byte inside
-// another character, so lines are parsed the same on the file's bytes and on decoded text.
-template <typename Char> bool isBlank(Char c) {
-    return c == ' ' || c == '\t';
-}
-
-template <typename Char> qsizetype firstNonBlank(const Char *text, qsizetype from, qsizetype end) {
-    while (from < end && isBlank(text[from]))
-        ++from;
-    return from;
-}
-
-// End of the text once trailing blanks are dropped, never before `begin`.
-template <typename Char> qsizetype trimmedEnd(const Char *text, qsizetype begin, qsizetype end) {
-    while (end > begin && isBlank(text[end - 1]))
-        --end;
-    return end;
-}
-
-struct LineSyntax {
-    enum Kind { Blank, Comment, Header, Entry, Other } kind = Other;
-    qsizetype nameBegin = 0; // of a header's name or an entry's key
-    qsizetype nameLength = 0;
-    qsizetype valueBegin = 0;
-};
-
-// An entry is only an entry inside a section; the caller knows where the line stands.
-template <typename Char> LineSyntax parseLine(const Char *text, qsizetype size) {
-    const qsizetype first = firstNonBlank(text, 0, size);
-    if (first == size)
-        return {LineSyntax::Blank};
-    if (text[first] == '[') {
-        for (qsizetype close = first + 1; close < size; ++close) {
-            if (text[close] == ']') {
-                const qsizetype begin = firstNonBlank(text, first + 1, close);
-                return {LineSyntax::Header, begin, trimmedEnd(text, begin, close) - begin};
-            }
-        }
-        return {LineSyntax::Other};
-    }
-    if (text[first] == ';')
-        return {LineSyntax::Comment};
-    if (text[first] == '=')
-        return {LineSyntax::Other};
-    for (qsizetype equals = first + 1; equals < size; ++equals) {
-        if (text[equals] == '=')
-            return {LineSyntax::Entry, first, trimmedEnd(text, first, equals) - first, equals + 1};
-    }
-    return {LineSyntax::Other};
-}
-
-LineSyntax parseLine(QByteArrayView line) {
-    return parseLine(reinterpret_cast<const uchar *>(line.data()), line.size());
-}
-
-LineSyntax parseLine(QStringView line) {
-    return parseLine(line.utf16(), line.size());
-}
-
-// Calls `visit(text, ending)` for each line of bytes[begin, end): the text without its line end,
-// and whether it ended in LF, CR LF or not at all.
-enum class Ending { None, Lf, CrLf };
-template <typename Visit>
-void forEachLine(QByteArrayView bytes, qsizetype begin, qsizetype end, Visit visit) {
-    const char *data = bytes.data();
-    while (begin < end) {
-        const void *found = std::memchr(data + begin, '\n', std::size_t(end - begin));
-        if (!found) {
-            visit(bytes.sliced(begin, end - begin), Ending::None);
-            return;
-        }
-        const qsizetype newline = static_cast<const char *>(found) - data;
-        const bool crlf = newline > begin && data[newline - 1] == '\r';
-        visit(bytes.sliced(begin, newline - begin - (crlf ? 1 : 0)),
-              crlf ? Ending::CrLf : Ending::Lf);
-        begin = newline + 1;
-    }
-}
-
-// Strict: no overlong forms, surrogates or code points above U+10FFFF, and no sequence cut
-// short at the end (which a streaming decoder would hold back as if more were to come).
-bool isUtf8(QByteArrayView bytes) {
-    const auto *p = reinterpret_cast<const uchar *>(bytes.data());
-    const qsizetype size = bytes.size();
-    qsizetype i = 0;
-    while (i < size) {
-        if (i + 8 <= size) {
-            quint64 word;
-            std::memcpy(&word, p + i, 8);
-            if ((word & 0x8080808080808080ULL) == 0) {
-                i += 8;
-                continue;
-            }
-        }
-        const uchar lead = p[i];
-        if (lead < 0x80) {
-            ++i;
-            continue;
-        }
-        qsizetype following = 0;
-        uchar low = 0x80;
-        uchar high = 0xBF;
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            following = 1;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            following = 2;
-            if (lead == 0xE0)
-                low = 0xA0;
-            else if (lead == 0xED)
-                high = 0x9F;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            following = 3;
-            if (lead == 0xF0)
-                low = 0x90;
-            else if (lead == 0xF4)
-                high = 0x8F;
-        } else {
-            return false;
-        }
-        if (size - i <= following || p[i + 1] < low || p[i + 1] > high)
-            return false;
-        for (qsizetype k = 2; k <= following; ++k) {
-            if ((p[i + k] & 0xC0) != 0x80)
-                return false;
-        }
-        i += following + 1;
-    }
-    return true;
-}
+// Well-formed characters a file must hold for each stray byte to be read as UTF-8.
+constexpr qsizetype kCharactersPerStrayByte = 4;
 
 template <typename Char> Char foldAscii(Char c) {
     return (c >= 'A' && c <= 'Z') ? Char(c + ('a' - 'A')) : c;
@@ -208,207 +86,202 @@ template <typename Char> std::size_t foldHash(const Char *text, qsizetype size) 
     return hash;
 }
 
-bool isBlankLine(QStringView text) {
-    return firstNonBlank(text.utf16(), 0, text.size()) == text.size();
+bool isBlankLine(QByteArrayView text) {
+    return IniLineSyntax::parse(text).kind == Syntax::Blank;
+}
+
+bool isUtf16Le(QByteArrayView bytes) {
+    if (!bytes.startsWith("\xFF\xFE") || bytes.size() % 2 != 0)
+        return false;
+    const auto unit = [&bytes](qsizetype i) {
+        return char16_t(uchar(bytes[i]) | uchar(bytes[i + 1]) << 8);
+    };
+    for (qsizetype i = 2; i < bytes.size(); i += 2) {
+        const char16_t c = unit(i);
+        if (QChar::isHighSurrogate(c)) {
+            if (i + 2 >= bytes.size() || !QChar::isLowSurrogate(unit(i + 2)))
+                return false;
+            i += 2;
+        } else if (QChar::isLowSurrogate(c)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+QByteArray toUtf16Le(QStringView text) {
+    QByteArray out(text.size() * 2, Qt::Uninitialized);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        out[2 * i] = char(c & 0xFF);
+        out[2 * i + 1] = char(c >> 8);
+    }
+    return out;
+}
+
+// How bytes (after a UTF-8 byte-order mark, if any) read.
+IniDocument::Encoding byteEncoding(Utf8Text::Count count) {
+    if (count.strayBytes == 0)
+        return IniDocument::Encoding::Utf8;
+    if (count.characters >= kCharactersPerStrayByte * count.strayBytes)
+        return IniDocument::Encoding::Utf8WithStrayBytes;
+    return IniDocument::Encoding::Windows1252;
+}
+
+bool readsAsUtf8(IniDocument::Encoding encoding) {
+    return encoding != IniDocument::Encoding::Windows1252;
 }
 
 } // namespace
 
-// Values repeat from entry to entry (a user, a unit, a date, a time): within one pass over the
-// document each text is decoded once and shared by every equal value of its key. The bytes seen
-// stay in the document for the whole pass, so they serve as the keys. A key whose values hardly
-// repeat (the text of a note) soon stops being looked up at all.
-struct IniDocument::ValueCache {
-    static constexpr std::size_t kColumns = 8;
-    // Distinct values a key may show before its share of repeats is judged: a log's first
-    // entries may each have their own time, and only later ones repeat them.
-    static constexpr qsizetype kTrial = 1024;
-    struct Slot {
-        std::size_t hash = 0;
-        QByteArrayView bytes; // empty: a free slot (empty values are not kept)
-        QString text;
-    };
-    // Open addressing, at most half full. Most lookups find their value, so each should cost
-    // no more than a hash of a few words and one comparison.
-    struct Column {
-        std::vector<Slot> table;
-        qsizetype used = 0;
-        qsizetype lookups = 0;
-        bool off = false;
+// Lays out what a rewrite writes, line by line, for the writers and readers of that layout:
+// bytes read (whole lines, or a line's start or end) and text that is new. Keeps every line
+// apart from the next: a last line without its end gets one when more follows, and a lone CR
+// that would meet an LF at the start of the next line becomes CR LF.
+class IniDocument::Emitter {
+public:
+    explicit Emitter(QByteArrayView lineEnd)
+        : m_lineEnd(lineEnd) {}
+    virtual ~Emitter() = default;
 
-        const QString *find(QByteArrayView bytes, std::size_t hash) const;
-        void insert(QByteArrayView bytes, std::size_t hash, const QString &text);
-    };
-    std::array<Column, kColumns> columns;
+    // Whole lines of the bytes read; the last may lack its end.
+    void lines(QByteArrayView bytes) {
+        if (bytes.isEmpty())
+            return;
+        startLine(bytes.front());
+        raw(bytes);
+        ended(bytes.back());
+    }
+    // One line: bytes read, new text, and the line end given.
+    void line(QByteArrayView start, QStringView text, QByteArrayView end) {
+        startLine(' ');
+        if (!start.isEmpty())
+            raw(start);
+        this->text(text);
+        if (end.isEmpty()) {
+            m_open = true;
+            m_lastCr = false;
+            return;
+        }
+        raw(end);
+        ended(end.back());
+    }
+
+protected:
+    virtual void raw(QByteArrayView bytes) = 0;
+    virtual void text(QStringView text) = 0;
+
+private:
+    void startLine(char first) {
+        if (m_open)
+            raw(m_lineEnd);
+        else if (m_lastCr && first == '\n')
+            raw("\n");
+    }
+    void ended(char last) {
+        m_open = last != '\n' && last != '\r';
+        m_lastCr = last == '\r';
+    }
+
+    QByteArrayView m_lineEnd;
+    bool m_open = false;
+    bool m_lastCr = false;
 };
 
 namespace {
 
-quint64 load64(const char *p) {
-    quint64 word;
-    std::memcpy(&word, p, sizeof word);
-    return word;
-}
-
-quint32 load32(const char *p) {
-    quint32 word;
-    std::memcpy(&word, p, sizeof word);
-    return word;
-}
-
-// Values are hashed and compared a word at a time; the last word of a value overlaps the one
-// before it, so no read goes past the value.
-std::size_t valueHash(QByteArrayView bytes) {
-    const char *p = bytes.data();
-    const qsizetype size = bytes.size();
-    quint64 hash = quint64(size) * 0x9E3779B97F4A7C15ULL;
-    const auto mix = [&hash](quint64 word) {
-        hash = (hash ^ word) * 0xFF51AFD7ED558CCDULL;
-        hash ^= hash >> 32;
-    };
-    if (size >= 8) {
-        for (qsizetype i = 0; i + 8 < size; i += 8)
-            mix(load64(p + i));
-        mix(load64(p + size - 8));
-    } else if (size >= 4) {
-        mix(quint64(load32(p)) << 32 | load32(p + size - 4));
-    } else {
-        quint64 word = 0;
-        for (qsizetype i = 0; i < size; ++i)
-            word = word << 8 | uchar(p[i]);
-        mix(word);
+// Calls visit(marks, text, end) for each line of bytes: the byte-order marks that open it, the
+// rest of its text and its line end.
+template <class Visit> void forEachLineOf(QByteArrayView bytes, Visit visit) {
+    LineScanner scanner(bytes, 0, bytes.size());
+    for (Line line; scanner.next(line);) {
+        const QByteArrayView text = bytes.sliced(line.begin, line.textEnd - line.begin);
+        const qsizetype marks = IniLineSyntax::markLength(text);
+        visit(text.first(marks), text.sliced(marks),
+              bytes.sliced(line.textEnd, line.end - line.textEnd));
     }
-    // Every bit of every word reaches the low bits that pick a slot.
-    hash ^= hash >> 33;
-    hash *= 0xC4CEB9FE1A85EC53ULL;
-    hash ^= hash >> 33;
-    return std::size_t(hash);
-}
-
-bool sameBytes(QByteArrayView a, QByteArrayView b) {
-    const qsizetype size = a.size();
-    if (size != b.size())
-        return false;
-    const char *p = a.data();
-    const char *q = b.data();
-    if (size >= 8) {
-        for (qsizetype i = 0; i + 8 < size; i += 8) {
-            if (load64(p + i) != load64(q + i))
-                return false;
-        }
-        return load64(p + size - 8) == load64(q + size - 8);
-    }
-    if (size >= 4)
-        return load32(p) == load32(q) && load32(p + size - 4) == load32(q + size - 4);
-    return std::equal(p, p + size, q);
 }
 
 } // namespace
 
-const QString *IniDocument::ValueCache::Column::find(QByteArrayView bytes, std::size_t hash) const {
-    if (table.empty())
-        return nullptr;
-    const std::size_t mask = table.size() - 1;
-    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
-        const Slot &slot = table[i];
-        if (slot.bytes.isEmpty())
-            return nullptr;
-        if (slot.hash == hash && sameBytes(slot.bytes, bytes))
-            return &slot.text;
+QString IniDocument::encodingName(Encoding encoding) {
+    switch (encoding) {
+    case Encoding::Utf8:
+        return QStringLiteral("UTF-8");
+    case Encoding::Utf8WithStrayBytes:
+        return QStringLiteral("UTF-8 with stray bytes");
+    case Encoding::Windows1252:
+        return QStringLiteral("Windows-1252");
+    case Encoding::Utf16LE:
+        return QStringLiteral("UTF-16LE");
     }
-}
-
-void IniDocument::ValueCache::Column::insert(QByteArrayView bytes, std::size_t hash,
-                                             const QString &text) {
-    if (2 * (used + 1) > qsizetype(table.size())) {
-        std::vector<Slot> old(std::max<std::size_t>(64, 2 * table.size()));
-        old.swap(table);
-        used = 0;
-        for (const Slot &slot : old) {
-            if (!slot.bytes.isEmpty())
-                insert(slot.bytes, slot.hash, slot.text);
-        }
-    }
-    const std::size_t mask = table.size() - 1;
-    std::size_t i = hash & mask;
-    while (!table[i].bytes.isEmpty())
-        i = (i + 1) & mask;
-    table[i] = {hash, bytes, text};
-    ++used;
-}
-
-QString IniDocument::decodeValue(QByteArrayView bytes, ValueCache *cache, std::size_t key) const {
-    if (!cache || bytes.isEmpty() || key >= ValueCache::kColumns || cache->columns[key].off)
-        return decode(bytes);
-    ValueCache::Column &column = cache->columns[key];
-    ++column.lookups;
-    const std::size_t hash = valueHash(bytes);
-    if (const QString *found = column.find(bytes, hash))
-        return *found;
-    QString text = decode(bytes);
-    if (column.used >= ValueCache::kTrial && 2 * column.used > column.lookups)
-        column.off = true;
-    else
-        column.insert(bytes, hash, text);
-    return text;
+    Q_UNREACHABLE();
 }
 
 IniDocument IniDocument::fromBytes(QByteArray bytes) {
     IniDocument doc;
     qsizetype pos = 0;
-    const bool mark = bytes.startsWith(kByteOrderMark);
-    // The mark is not text; a second one is, and stays.
-    if (isUtf8(QByteArrayView(bytes).sliced(mark ? kByteOrderMark.size() : 0))) {
-        doc.m_byteOrderMark = mark;
-        pos = mark ? kByteOrderMark.size() : 0;
+    if (isUtf16Le(bytes)) {
+        doc.m_encoding = Encoding::Utf16LE;
+        const QStringView text(reinterpret_cast<const char16_t *>(bytes.constData() + 2),
+                               (bytes.size() - 2) / 2);
+        bytes = text.toUtf8();
     } else {
-        doc.m_encoding = Encoding::Windows1252;
+        const bool mark = bytes.startsWith(kByteOrderMark);
+        const QByteArrayView rest = QByteArrayView(bytes).sliced(mark ? kByteOrderMark.size() : 0);
+        doc.m_encoding = byteEncoding(Utf8Text::count(rest));
+        // In a file read as UTF-8 the mark is not text; otherwise it is a mark opening a line.
+        if (readsAsUtf8(doc.m_encoding) && mark) {
+            doc.m_byteOrderMark = true;
+            pos = kByteOrderMark.size();
+        }
     }
     doc.m_bytes = std::move(bytes);
     doc.m_sections[0].begin = doc.m_sections[0].bodyBegin = pos;
 
     const QByteArrayView all(doc.m_bytes);
-    bool endingSeen = false;
-    qsizetype lineBegin = pos;
-    forEachLine(all, pos, all.size(), [&](QByteArrayView text, Ending ending) {
-        const qsizetype begin = lineBegin;
-        lineBegin += text.size() + (ending == Ending::CrLf ? 2 : ending == Ending::Lf ? 1 : 0);
-        if (ending != Ending::None && !endingSeen) {
-            doc.m_lf = ending == Ending::Lf;
-            endingSeen = true;
+    bool endSeen = false;
+    LineScanner scanner(all, pos, all.size());
+    for (Line line; scanner.next(line);) {
+        if (!endSeen && line.end > line.textEnd) {
+            doc.m_lineEnd = all.sliced(line.textEnd, line.end - line.textEnd).toByteArray();
+            endSeen = true;
         }
-        const LineSyntax syntax = parseLine(text);
-        if (syntax.kind == LineSyntax::Header) {
-            doc.m_sections.last().end = begin;
+        const Syntax syntax =
+            IniLineSyntax::parse(all.sliced(line.begin, line.textEnd - line.begin));
+        if (syntax.kind == Syntax::Header) {
+            doc.m_sections.last().end = line.begin;
             Section &section = doc.m_sections.emplace_back();
-            section.begin = begin;
-            section.bodyBegin = lineBegin;
-            section.nameBegin = begin + syntax.nameBegin;
+            section.begin = line.begin;
+            section.bodyBegin = line.end;
+            section.nameBegin = line.begin + syntax.nameBegin;
             section.nameLength = syntax.nameLength;
-        } else if (syntax.kind == LineSyntax::Other ||
-                   (syntax.kind == LineSyntax::Entry && doc.m_sections.size() == 1)) {
+        } else if (syntax.kind == Syntax::Other ||
+                   (syntax.kind == Syntax::Entry && doc.m_sections.size() == 1)) {
             // Entries before the first section belong nowhere and are kept as text.
             ++doc.m_unparsedLines;
         }
-        // A rewrite ends every line as the first one ends; a line ending in CR keeps it.
-        const bool exact = ending == (doc.m_lf ? Ending::Lf : Ending::CrLf) ||
-                           (doc.m_lf && ending == Ending::CrLf && text.endsWith('\r'));
-        doc.m_sections.last().exact &= exact;
-    });
+    }
     doc.m_sections.last().end = all.size();
     doc.rebuildIndex();
     return doc;
 }
 
 QString IniDocument::decode(QByteArrayView bytes) const {
-    if (m_encoding == Encoding::Windows1252)
+    switch (m_encoding) {
+    case Encoding::Windows1252:
         return CodePage::fromWindows1252(bytes);
-    // fromUtf8 would drop a byte-order mark that opens the text; inside the file it is text.
-    if (bytes.startsWith(kByteOrderMark)) {
-        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
-        return utf8(bytes);
+    case Encoding::Utf8WithStrayBytes:
+        return Utf8Text::decodeLeniently(bytes);
+    case Encoding::Utf8:
+    case Encoding::Utf16LE:
+        break;
     }
-    return QString::fromUtf8(bytes);
+    return Utf8Text::decode(bytes);
+}
+
+QByteArray IniDocument::encode(QStringView text, bool utf8) const {
+    return utf8 ? text.toUtf8() : CodePage::toWindows1252(text);
 }
 
 bool IniDocument::editsFitWindows1252() const {
@@ -416,86 +289,152 @@ bool IniDocument::editsFitWindows1252() const {
         if (section.edited < 0)
             continue;
         const EditedSection &edited = m_edited[section.edited];
-        if (!CodePage::fitsWindows1252(edited.header))
+        if (!CodePage::fitsWindows1252(edited.name))
             return false;
-        for (const Line &line : edited.lines) {
-            if (!CodePage::fitsWindows1252(line.text))
+        for (const EditedLine &line : edited.lines) {
+            if (!CodePage::fitsWindows1252(line.key) ||
+                (line.value && !CodePage::fitsWindows1252(*line.value)))
                 return false;
         }
     }
     return true;
 }
 
-void IniDocument::appendSection(const Section &section, bool utf8, QByteArray &out) const {
-    const QByteArrayView ending = m_lf ? QByteArrayView("\n") : QByteArrayView("\r\n");
-    // A line that ends in CR keeps it only when CR LF follows: LF alone would read back as the
-    // end of the line.
-    const auto appendLine = [&](QByteArrayView text) {
-        out.append(text);
-        if (m_lf && text.endsWith('\r'))
-            out.append('\r');
-        out.append(ending);
-    };
-    const auto appendText = [&](const QString &text) {
-        appendLine(utf8 ? text.toUtf8() : CodePage::toWindows1252(text));
-    };
-    if (section.edited >= 0) {
-        const EditedSection &edited = m_edited[section.edited];
-        if (!edited.header.isNull())
-            appendText(edited.header);
-        for (const Line &line : edited.lines)
-            appendText(line.text);
-        return;
-    }
-    const bool convert = utf8 && m_encoding == Encoding::Windows1252;
-    forEachLine(m_bytes, section.begin, section.end, [&](QByteArrayView text, Ending) {
-        if (convert)
-            appendLine(CodePage::fromWindows1252(text).toUtf8());
-        else
-            appendLine(text);
-    });
-}
-
-bool IniDocument::write(const std::function<bool(QByteArrayView)> &write) const {
-    const bool utf8 = m_encoding == Encoding::Utf8 || !editsFitWindows1252();
-    const bool copyBytes = !(utf8 && m_encoding == Encoding::Windows1252);
-    QByteArray pending;
-    if (utf8 && m_byteOrderMark)
-        pending.append(kByteOrderMark);
-    const auto flush = [&] {
-        if (pending.isEmpty())
-            return true;
-        const bool written = write(pending);
-        pending.clear();
-        return written;
-    };
+void IniDocument::layOut(Emitter &out) const {
     for (qsizetype i = 0; i < m_sections.size();) {
         const Section &section = m_sections[i];
-        if (!copyBytes || section.edited >= 0 || !section.exact) {
-            appendSection(section, utf8, pending);
-            ++i;
-        } else {
+        if (section.edited < 0) {
             // Unchanged sections that lie next to each other in the file go in one piece.
             const qsizetype begin = section.begin;
             qsizetype end = section.end;
             for (++i; i < m_sections.size(); ++i) {
                 const Section &next = m_sections[i];
-                if (next.edited >= 0 || !next.exact || next.begin != end)
+                if (next.edited >= 0 || next.begin != end)
                     break;
                 end = next.end;
             }
-            const QByteArrayView run = bytes(begin, end - begin);
-            if (run.size() >= kDirectWrite) {
-                if (!flush() || !write(run))
-                    return false;
-                continue;
-            }
-            pending.append(run);
+            out.lines(bytes(begin, end - begin));
+            continue;
         }
-        if (pending.size() >= kDirectWrite && !flush())
-            return false;
+        const EditedSection &edited = m_edited[section.edited];
+        if (section.begin >= 0)
+            out.lines(bytes(section.begin, section.bodyBegin - section.begin));
+        else
+            out.line({}, u'[' + edited.name + u']', m_lineEnd);
+        for (const EditedLine &line : edited.lines) {
+            if (line.begin < 0)
+                out.line({}, line.key + u'=' + *line.value, m_lineEnd);
+            else if (!line.value)
+                out.lines(bytes(line.begin, line.end - line.begin));
+            else
+                out.line(bytes(line.begin, line.valueBegin), *line.value,
+                         bytes(line.textEnd, line.end - line.textEnd));
+        }
+        ++i;
     }
-    return flush();
+}
+
+bool IniDocument::keepsEncoding() const {
+    // Well-formed UTF-8 stays so whatever is added, and UTF-16 holds any text.
+    if (m_encoding == Encoding::Utf8 || m_encoding == Encoding::Utf16LE)
+        return true;
+    if (m_encoding == Encoding::Windows1252 && !editsFitWindows1252())
+        return false;
+    // Whether the bytes the rewrite would write are read in the same way again.
+    class Counter : public Emitter {
+    public:
+        Counter(const IniDocument &doc)
+            : Emitter(doc.m_lineEnd)
+            , m_doc(doc) {}
+        Utf8Text::Count count;
+        QByteArray opening; // the first two bytes
+
+    protected:
+        void raw(QByteArrayView bytes) override { add(bytes); }
+        void text(QStringView text) override {
+            add(m_doc.encode(text, m_doc.m_encoding != Encoding::Windows1252));
+        }
+
+    private:
+        void add(QByteArrayView bytes) {
+            if (opening.size() < 2)
+                opening.append(bytes.first(qMin<qsizetype>(bytes.size(), 2 - opening.size())));
+            const Utf8Text::Count more = Utf8Text::count(bytes);
+            count.characters += more.characters;
+            count.strayBytes += more.strayBytes;
+        }
+        const IniDocument &m_doc;
+    } counter(*this);
+    layOut(counter);
+    // Opening as UTF-16 does, the file might be read as UTF-16.
+    if (!m_byteOrderMark && counter.opening == "\xFF\xFE")
+        return false;
+    // ASCII alone reads the same in every encoding.
+    if (counter.count.characters == 0 && counter.count.strayBytes == 0)
+        return true;
+    return readsAsUtf8(byteEncoding(counter.count)) == readsAsUtf8(m_encoding);
+}
+
+bool IniDocument::write(const std::function<bool(QByteArrayView)> &write) const {
+    const bool keep = keepsEncoding();
+    class Writer : public Emitter {
+    public:
+        Writer(const IniDocument &doc, bool keep, const std::function<bool(QByteArrayView)> &write)
+            : Emitter(doc.m_lineEnd)
+            , m_doc(doc)
+            , m_keep(keep)
+            , m_utf16(doc.m_encoding == Encoding::Utf16LE)
+            , m_write(write) {}
+        bool failed = false;
+        QByteArray pending;
+
+        bool flush() {
+            if (!failed && !pending.isEmpty())
+                failed = !m_write(pending);
+            pending.clear();
+            return !failed;
+        }
+
+    protected:
+        void raw(QByteArrayView bytes) override {
+            if (m_utf16) {
+                pending.append(toUtf16Le(QString::fromUtf8(bytes)));
+            } else if (!m_keep) {
+                // Marks that open a line stay marks; the rest of each line is transcoded.
+                forEachLineOf(
+                    bytes, [this](QByteArrayView marks, QByteArrayView text, QByteArrayView end) {
+                        pending.append(marks);
+                        pending.append(m_doc.decode(text).toUtf8());
+                        pending.append(end);
+                    });
+            } else if (bytes.size() >= kDirectWrite) {
+                if (flush())
+                    failed = !m_write(bytes);
+            } else {
+                pending.append(bytes);
+            }
+            if (pending.size() >= kDirectWrite)
+                flush();
+        }
+        void text(QStringView text) override {
+            if (m_utf16)
+                pending.append(toUtf16Le(text));
+            else
+                pending.append(m_doc.encode(text, !m_keep || readsAsUtf8(m_doc.m_encoding)));
+        }
+
+    private:
+        const IniDocument &m_doc;
+        bool m_keep;
+        bool m_utf16;
+        const std::function<bool(QByteArrayView)> &m_write;
+    } writer(*this, keep, write);
+    if (m_encoding == Encoding::Utf16LE)
+        writer.pending.append("\xFF\xFE");
+    else if (m_byteOrderMark)
+        writer.pending.append(kByteOrderMark);
+    layOut(writer);
+    return writer.flush();
 }
 
 QByteArray IniDocument::toBytes() const {
@@ -507,10 +446,38 @@ QByteArray IniDocument::toBytes() const {
     return out;
 }
 
+QString IniDocument::text() const {
+    class Reader : public Emitter {
+    public:
+        Reader(const IniDocument &doc)
+            : Emitter(doc.m_lineEnd)
+            , m_doc(doc) {}
+        QString all;
+
+    protected:
+        void raw(QByteArrayView bytes) override {
+            forEachLineOf(bytes,
+                          [this](QByteArrayView marks, QByteArrayView text, QByteArrayView end) {
+                              all += QString(marks.size() / 3, QChar(0xFEFF));
+                              all += m_doc.decode(text);
+                              all += QLatin1StringView(end);
+                          });
+        }
+        void text(QStringView text) override { all += text; }
+
+    private:
+        const IniDocument &m_doc;
+    } reader(*this);
+    if (m_byteOrderMark)
+        reader.all += QChar(0xFEFF);
+    layOut(reader);
+    return reader.all;
+}
+
 bool IniDocument::sectionNamed(qsizetype index, QStringView name, bool asciiName) const {
     const Section &section = m_sections[index];
-    if (section.edited >= 0)
-        return sameName(m_edited[section.edited].name(), name);
+    if (section.begin < 0)
+        return sameName(m_edited[section.edited].name, name);
     const QByteArrayView own = bytes(section.nameBegin, section.nameLength);
     return asciiName ? sameAsciiName(own, name) : sameName(decode(own), name);
 }
@@ -518,19 +485,19 @@ bool IniDocument::sectionNamed(qsizetype index, QStringView name, bool asciiName
 bool IniDocument::sameSectionName(qsizetype a, qsizetype b) const {
     const Section &first = m_sections[a];
     const Section &second = m_sections[b];
-    if (first.edited < 0 && second.edited < 0)
+    if (first.begin >= 0 && second.begin >= 0)
         return sameName(bytes(first.nameBegin, first.nameLength),
                         bytes(second.nameBegin, second.nameLength));
-    if (first.edited >= 0)
+    if (first.begin < 0)
         std::swap(a, b);
-    const QStringView name = m_edited[m_sections[b].edited].name();
+    const QStringView name = m_edited[m_sections[b].edited].name;
     return sectionNamed(a, name, isAscii(name));
 }
 
 std::size_t IniDocument::sectionHash(qsizetype index) const {
     const Section &section = m_sections[index];
-    if (section.edited >= 0) {
-        const QStringView name = m_edited[section.edited].name();
+    if (section.begin < 0) {
+        const QStringView name = m_edited[section.edited].name;
         return foldHash(name.utf16(), name.size());
     }
     return foldHash(m_bytes.constData() + section.nameBegin, section.nameLength);
@@ -558,7 +525,7 @@ void IniDocument::rebuildIndex() {
         index(i);
 }
 
-// Of several sections with one name, the first is the one read and written.
+// Of several sections with one name, the first is the one read, written and erased.
 void IniDocument::index(qsizetype section) {
     if (2 * (m_indexed + 1) > qsizetype(m_slots.size())) {
         rebuildIndex(); // sized for every section, this one included
@@ -581,16 +548,31 @@ void IniDocument::index(qsizetype section) {
     }
 }
 
+QStringView IniDocument::lineKey(const EditedLine &line, QString &buffer) const {
+    if (line.begin < 0)
+        return line.key;
+    buffer = decode(bytes(line.begin + line.keyBegin, line.keyLength));
+    return buffer;
+}
+
 void IniDocument::sectionValues(qsizetype index, std::span<const QStringView> keys,
-                                std::span<std::optional<QString>> found, ValueCache *cache) const {
+                                std::span<std::optional<QString>> found,
+                                IniValueCache *cache) const {
     Q_ASSERT(keys.size() == found.size());
     qsizetype missing = qsizetype(keys.size());
     const Section &section = m_sections[index];
     if (section.edited >= 0) {
-        for (const Line &line : m_edited[section.edited].lines) {
-            for (std::size_t k = 0; missing > 0 && line.keyLength > 0 && k < keys.size(); ++k) {
-                if (!found[k] && sameName(line.key(), keys[k])) {
-                    found[k] = line.text.mid(line.valueBegin);
+        QString buffer;
+        for (const EditedLine &line : m_edited[section.edited].lines) {
+            if (line.keyLength == 0)
+                continue;
+            const QStringView key = lineKey(line, buffer);
+            for (std::size_t k = 0; missing > 0 && k < keys.size(); ++k) {
+                if (!found[k] && sameName(key, keys[k])) {
+                    found[k] = line.value
+                                   ? *line.value
+                                   : decode(bytes(line.begin + line.valueBegin,
+                                                  line.textEnd - line.begin - line.valueBegin));
                     --missing;
                     break;
                 }
@@ -601,34 +583,24 @@ void IniDocument::sectionValues(qsizetype index, std::span<const QStringView> ke
     QVarLengthArray<bool, 8> ascii;
     for (const QStringView key : keys)
         ascii.append(isAscii(key));
-    const char *data = m_bytes.constData();
+    const QByteArrayView all(m_bytes);
     // Keys found are skipped; as a section usually holds them in the order asked for, the first
     // key tried is then mostly the one on the line.
     std::size_t firstMissing = 0;
-    qsizetype begin = section.bodyBegin;
-    while (missing > 0 && begin < section.end) {
-        const void *newline = std::memchr(data + begin, '\n', std::size_t(section.end - begin));
-        const qsizetype next =
-            newline ? static_cast<const char *>(newline) - data + 1 : section.end;
-        // A CR left on the text changes nothing here: it can only end the value, and values are
-        // cut below.
-        const QByteArrayView text = bytes(begin, next - begin);
-        begin = next;
-        const LineSyntax syntax = parseLine(text);
-        if (syntax.kind != LineSyntax::Entry)
+    LineScanner scanner(all, section.bodyBegin, section.end);
+    for (Line line; missing > 0 && scanner.next(line);) {
+        const QByteArrayView text = all.sliced(line.begin, line.textEnd - line.begin);
+        const Syntax syntax = IniLineSyntax::parse(text);
+        if (syntax.kind != Syntax::Entry)
             continue;
         const QByteArrayView name = text.sliced(syntax.nameBegin, syntax.nameLength);
         for (std::size_t k = firstMissing; k < keys.size(); ++k) {
             if (found[k] ||
                 !(ascii[k] ? sameAsciiName(name, keys[k]) : sameName(decode(name), keys[k])))
                 continue;
-            QByteArrayView value = text.sliced(syntax.valueBegin);
-            if (!value.isEmpty() && value.back() == '\n') {
-                value.chop(1);
-                if (!value.isEmpty() && value.back() == '\r')
-                    value.chop(1);
-            }
-            found[k] = decodeValue(value, cache, k);
+            const QByteArrayView value = text.sliced(syntax.valueBegin);
+            found[k] = cache ? cache->text(value, k, [this](QByteArrayView v) { return decode(v); })
+                             : decode(value);
             --missing;
             while (firstMissing < keys.size() && found[firstMissing])
                 ++firstMissing;
@@ -667,16 +639,19 @@ QStringList IniDocument::keys(QStringView section) const {
     QStringList all;
     const Section &found = m_sections[index];
     if (found.edited >= 0) {
-        for (const Line &line : m_edited[found.edited].lines) {
+        QString buffer;
+        for (const EditedLine &line : m_edited[found.edited].lines) {
             if (line.keyLength > 0)
-                all.append(line.key().toString());
+                all.append(lineKey(line, buffer).toString());
         }
     } else {
-        forEachLine(m_bytes, found.bodyBegin, found.end, [&](QByteArrayView text, Ending) {
-            const LineSyntax syntax = parseLine(text);
-            if (syntax.kind == LineSyntax::Entry)
+        LineScanner scanner(m_bytes, found.bodyBegin, found.end);
+        for (Line line; scanner.next(line);) {
+            const QByteArrayView text = bytes(line.begin, line.textEnd - line.begin);
+            const Syntax syntax = IniLineSyntax::parse(text);
+            if (syntax.kind == Syntax::Entry)
                 all.append(decode(text.sliced(syntax.nameBegin, syntax.nameLength)));
-        });
+        }
     }
     QSet<QString> seen;
     for (const QString &name : all) {
@@ -694,14 +669,14 @@ QStringList IniDocument::keys(QStringView section) const {
 void IniDocument::forEachSection(
     const std::function<void(QStringView name, const SectionValues &values)> &visit) const {
     QString buffer;
-    const auto cache = std::make_unique<ValueCache>();
+    const auto cache = std::make_unique<IniValueCache>();
     for (qsizetype i = 1; i < m_sections.size(); ++i) {
         const Section &section = m_sections[i];
         if (!section.first)
             continue;
         QStringView name;
-        if (section.edited >= 0) {
-            name = m_edited[section.edited].name();
+        if (section.begin < 0) {
+            name = m_edited[section.edited].name;
         } else {
             // ASCII names, the usual kind, are widened into one buffer kept from call to call.
             const QByteArrayView own = bytes(section.nameBegin, section.nameLength);
@@ -731,75 +706,77 @@ IniDocument::EditedSection &IniDocument::edit(qsizetype index) {
     if (section.edited >= 0)
         return m_edited[section.edited];
     EditedSection edited;
-    bool header = true;
-    forEachLine(m_bytes, section.begin, section.end, [&](QByteArrayView bytes, Ending) {
-        QString text = decode(bytes);
-        const LineSyntax syntax = parseLine(text);
-        if (header) {
-            edited.nameBegin = syntax.nameBegin;
-            edited.nameLength = syntax.nameLength;
-            edited.header = std::move(text);
-            header = false;
-            return;
-        }
-        Line &line = edited.lines.emplace_back();
-        if (syntax.kind == LineSyntax::Entry) {
+    LineScanner scanner(m_bytes, section.bodyBegin, section.end);
+    for (Line read; scanner.next(read);) {
+        EditedLine &line = edited.lines.emplace_back();
+        line.begin = read.begin;
+        line.textEnd = read.textEnd;
+        line.end = read.end;
+        const Syntax syntax = IniLineSyntax::parse(bytes(read.begin, read.textEnd - read.begin));
+        if (syntax.kind == Syntax::Entry) {
             line.keyBegin = syntax.nameBegin;
             line.keyLength = syntax.nameLength;
             line.valueBegin = syntax.valueBegin;
         }
-        line.text = std::move(text);
-    });
+    }
     section.edited = m_edited.size();
     m_edited.append(std::move(edited));
     return m_edited.last();
 }
 
+qsizetype IniDocument::findLine(const EditedSection &section, QStringView key) const {
+    const bool ascii = isAscii(key);
+    for (qsizetype i = 0; i < section.lines.size(); ++i) {
+        const EditedLine &line = section.lines[i];
+        if (line.keyLength == 0)
+            continue;
+        if (line.begin < 0 ? sameName(line.key, key)
+            : ascii        ? sameAsciiName(bytes(line.begin + line.keyBegin, line.keyLength), key)
+                    : sameName(decode(bytes(line.begin + line.keyBegin, line.keyLength)), key))
+            return i;
+    }
+    return -1;
+}
+
 void IniDocument::setValue(QStringView section, QStringView key, QStringView value) {
-    Line line;
-    line.text = key.toString() + u'=' + value.toString();
-    line.keyLength = key.size();
-    line.valueBegin = key.size() + 1;
+    EditedLine added;
+    added.key = key.toString();
+    added.keyLength = key.size();
+    added.value = value.toString();
 
     const qsizetype index = findSection(section);
     if (index < 0) {
-        EditedSection &added = m_edited.emplace_back();
-        added.header = u'[' + section.toString() + u']';
-        added.nameBegin = 1;
-        added.nameLength = section.size();
-        added.lines.append(std::move(line));
+        EditedSection &created = m_edited.emplace_back();
+        created.name = section.toString();
+        created.lines.append(std::move(added));
         Section &entry = m_sections.emplace_back();
+        entry.begin = -1;
         entry.edited = m_edited.size() - 1;
         this->index(m_sections.size() - 1);
         return;
     }
+    // A value written again unchanged keeps its bytes.
+    if (SectionValues(*this, index).value(key) == value)
+        return;
     EditedSection &target = edit(index);
-    for (Line &old : target.lines) {
-        if (old.keyLength > 0 && sameName(old.key(), key)) {
-            old.text.truncate(old.valueBegin);
-            old.text.append(value);
-            return;
-        }
+    if (const qsizetype at = findLine(target, key); at >= 0) {
+        target.lines[at].value = value.toString();
+        return;
     }
     // Blank lines at the end of a section keep separating it from the next one.
     qsizetype at = target.lines.size();
-    while (at > 0 && isBlankLine(target.lines[at - 1].text))
+    while (at > 0 && target.lines[at - 1].begin >= 0 && !target.lines[at - 1].value &&
+           isBlankLine(bytes(target.lines[at - 1].begin,
+                             target.lines[at - 1].textEnd - target.lines[at - 1].begin)))
         --at;
-    target.lines.insert(at, std::move(line));
+    target.lines.insert(at, std::move(added));
 }
 
 bool IniDocument::eraseSection(QStringView section) {
-    const bool ascii = isAscii(section);
-    QList<Section> kept;
-    kept.reserve(m_sections.size());
-    kept.append(m_sections[0]);
-    for (qsizetype i = 1; i < m_sections.size(); ++i) {
-        if (!sectionNamed(i, section, ascii))
-            kept.append(m_sections[i]);
-    }
-    if (kept.size() == m_sections.size())
+    const qsizetype index = findSection(section);
+    if (index < 0)
         return false;
-    m_sections = std::move(kept);
+    m_sections.removeAt(index);
     rebuildIndex();
     return true;
 }
@@ -808,9 +785,12 @@ bool IniDocument::deleteKey(QStringView section, QStringView key) {
     const qsizetype index = findSection(section);
     if (index < 0 || !SectionValues(*this, index).value(key))
         return false;
-    return edit(index).lines.removeIf([key](const Line &line) {
-        return line.keyLength > 0 && sameName(line.key(), key);
-    }) > 0;
+    EditedSection &target = edit(index);
+    const qsizetype at = findLine(target, key);
+    if (at < 0)
+        return false;
+    target.lines.removeAt(at);
+    return true;
 }
 
 QList<IniDocument::UnparsedLine> IniDocument::unparsedLines() const {
@@ -819,13 +799,15 @@ QList<IniDocument::UnparsedLine> IniDocument::unparsedLines() const {
         return lines;
     qsizetype number = 0;
     bool inSection = false;
-    forEachLine(m_bytes, m_sections[0].begin, m_bytes.size(), [&](QByteArrayView text, Ending) {
+    LineScanner scanner(m_bytes, m_sections[0].begin, m_bytes.size());
+    for (Line line; scanner.next(line);) {
         ++number;
-        const LineSyntax syntax = parseLine(text);
-        inSection = inSection || syntax.kind == LineSyntax::Header;
-        if (syntax.kind == LineSyntax::Other || (syntax.kind == LineSyntax::Entry && !inSection))
-            lines.append({number, decode(text)});
-    });
+        const QByteArrayView text = bytes(line.begin, line.textEnd - line.begin);
+        const Syntax syntax = IniLineSyntax::parse(text);
+        inSection = inSection || syntax.kind == Syntax::Header;
+        if (syntax.kind == Syntax::Other || (syntax.kind == Syntax::Entry && !inSection))
+            lines.append({number, decode(text.sliced(IniLineSyntax::markLength(text)))});
+    }
     return lines;
 }
 

@@ -10,6 +10,8 @@
 #include <span>
 #include <vector>
 
+class IniValueCache;
+
 // The text of a private-profile file held in memory, every line in file order, so that a rewrite
 // gives back each line it did not change, including lines it could not make sense of.
 //
@@ -18,19 +20,37 @@
 //   "key=value"  an entry: the key is the text before the first "=", trimmed of blanks and tabs;
 //                the value is everything after that "=", exactly (no trimming, no quotes).
 //   ";..."       a comment.
-// Blank lines, comments and lines that are none of these are kept verbatim where they stand;
-// lines before the first section belong to no section. Section and key names compare
-// case-insensitively on the ASCII letters; of several sections or keys with one name the first
-// is the one read and written.
+// LF, CR LF and a lone CR each end a line. Byte-order marks that open a line are no part of its
+// syntax (nor of its text). Blank lines, comments and lines that are none of these are kept
+// verbatim where they stand; lines before the first section belong to no section. Section and
+// key names compare case-insensitively on the ASCII letters; of several sections or keys with
+// one name the first is the one read, written and erased, and the next one shows once it is
+// erased.
+//
+// Encoding, decided once from the whole file:
+//   UTF-16LE         a byte-order mark FF FE and well-formed UTF-16 after it;
+//   UTF-8            bytes that are all well-formed UTF-8 (a byte-order mark is kept);
+//   UTF-8 with stray bytes
+//                    at least four well-formed characters of two bytes or more for every byte
+//                    that is not UTF-8 (a cut character, a byte pasted from elsewhere): those
+//                    bytes read as their Windows-1252 characters;
+//   Windows-1252     the rest, every byte a character.
+//
+// The invariant of every change (set, erase, delete): each line the change does not touch reads
+// exactly as before, and keeps its bytes and its line end, unless the whole file must change its
+// encoding; then every character still reads as before. A rewrite stays in the file's encoding
+// while what it writes is still read in that encoding; text that encoding cannot hold, or a
+// change after which the file would be read otherwise (a Windows-1252 file that would turn into
+// valid UTF-8, a damaged UTF-8 file that would read as Windows-1252), turns the whole file into
+// UTF-8.
 //
 // The file's bytes are kept as read and parsed where they lie: a section is decoded only when it
-// is read or changed, and a rewrite copies the bytes of every section it did not change.
+// is read or changed, and a rewrite copies the bytes of every section and line it did not change.
 class IniDocument {
-    // The values decoded so far in one pass, whose text equal values share.
-    struct ValueCache;
-
 public:
-    enum class Encoding { Utf8, Windows1252 };
+    enum class Encoding { Utf8, Utf8WithStrayBytes, Windows1252, Utf16LE };
+    // "UTF-8", "UTF-8 with stray bytes", "Windows-1252", "UTF-16LE".
+    static QString encodingName(Encoding encoding);
 
     // The values of one section, as handed out by forEachSection(); valid while the document is
     // not changed.
@@ -43,29 +63,34 @@ public:
 
     private:
         friend class IniDocument;
-        SectionValues(const IniDocument &document, qsizetype section, ValueCache *cache = nullptr)
+        SectionValues(const IniDocument &document, qsizetype section,
+                      IniValueCache *cache = nullptr)
             : m_document(document)
             , m_section(section)
             , m_cache(cache) {}
 
         const IniDocument &m_document;
         qsizetype m_section;
-        ValueCache *m_cache;
+        IniValueCache *m_cache;
     };
 
     // An empty document, as for a new file: UTF-8 with CR LF line ends.
     IniDocument() = default;
 
-    // UTF-8 when the bytes are valid UTF-8 (a byte-order mark is kept), else Windows-1252.
-    // Lines end in LF or CR LF; the ending of the first line is the one written back.
+    // New lines end as the first line of the file ends.
     static IniDocument fromBytes(QByteArray bytes);
     static IniDocument fromBytes(QByteArrayView bytes) { return fromBytes(bytes.toByteArray()); }
 
-    // The whole text: in the encoding it was read in while every character fits it, else UTF-8.
+    // The whole file as a rewrite writes it.
     QByteArray toBytes() const;
     // The same bytes as toBytes(), handed to `write` piece by piece in order, large unchanged
     // stretches straight from the bytes read. Stops and gives false as soon as `write` does.
     bool write(const std::function<bool(QByteArrayView)> &write) const;
+    // False when the next rewrite must turn the whole file into UTF-8.
+    bool keepsEncoding() const;
+    // Every line as a reader sees it, with its line end, in file order; byte-order marks that
+    // open the file (as UTF-8) or a line show as such (U+FEFF) in any encoding.
+    QString text() const;
 
     Encoding encoding() const { return m_encoding; }
     // Lines that are neither blank, a comment, a section header nor an entry.
@@ -93,64 +118,66 @@ public:
     void forEachSection(
         const std::function<void(QStringView name, const SectionValues &values)> &visit) const;
 
-    // Replaces the value of an existing key in place, or adds the key after the last line of its
-    // section that is not blank, or adds the section at the end. Names must read back as given:
-    // see TIniFile for the rules.
+    // Replaces the value of the key's first entry in place, or adds the key after the last line
+    // of its section that is not blank, or adds the section at the end. Names must read back as
+    // given: see TIniFile for the rules.
     void setValue(QStringView section, QStringView key, QStringView value);
-    // Removes every section of that name with all its lines. True when anything was removed.
+    // Removes the first section of that name with all its lines. True when there was one.
     bool eraseSection(QStringView section);
-    // Removes every entry of that key from the section. True when anything was removed.
+    // Removes the first entry of that key from the section. True when there was one.
     bool deleteKey(QStringView section, QStringView key);
 
 private:
-    // A line of a section that was changed, decoded.
-    struct Line {
-        QString text;
-        qsizetype keyBegin = 0;
+    // A line of a section that was changed: a line read, whose value may be replaced, or a
+    // line added.
+    struct EditedLine {
+        qsizetype begin = -1; // in the bytes read; -1 for a line added
+        qsizetype textEnd = 0;
+        qsizetype end = 0;
+        qsizetype keyBegin = 0;  // from begin; a line added holds its key in `key`
         qsizetype keyLength = 0; // 0: not an entry
         qsizetype valueBegin = 0;
-
-        QStringView key() const { return QStringView(text).mid(keyBegin, keyLength); }
+        QString key;
+        std::optional<QString> value; // replaces the bytes from valueBegin to textEnd
     };
     struct EditedSection {
-        QString header;
-        qsizetype nameBegin = 0;
-        qsizetype nameLength = 0;
-        QList<Line> lines;
-
-        QStringView name() const { return QStringView(header).mid(nameBegin, nameLength); }
+        QString name; // of a section added
+        QList<EditedLine> lines;
     };
-    // A section in file order. Until it is changed its lines are the bytes [begin, end) of the
-    // file; the lines before the first section are the first, nameless one.
+    // A section in file order: the header line [begin, bodyBegin) and its lines to end, in the
+    // bytes read; begin is -1 for a section added. The lines before the first section are the
+    // first, nameless one.
     struct Section {
-        qsizetype begin = 0; // the header line
+        qsizetype begin = 0;
         qsizetype bodyBegin = 0;
         qsizetype end = 0;
         qsizetype nameBegin = 0;
         qsizetype nameLength = 0;
         qsizetype edited = -1; // index in m_edited once changed
-        bool exact = true;     // the bytes are what a rewrite would write
         bool first = false;    // the first section of its name: the one read and written
     };
+    class Emitter;
 
     QByteArrayView bytes(qsizetype begin, qsizetype length) const {
         return QByteArrayView(m_bytes).sliced(begin, length);
     }
     QString decode(QByteArrayView bytes) const;
-    QString decodeValue(QByteArrayView bytes, ValueCache *cache, std::size_t key) const;
+    QByteArray encode(QStringView text, bool utf8) const;
+    QStringView lineKey(const EditedLine &line, QString &buffer) const;
     bool sectionNamed(qsizetype index, QStringView name, bool asciiName) const;
     bool sameSectionName(qsizetype a, qsizetype b) const;
     std::size_t sectionHash(qsizetype index) const;
     qsizetype findSection(QStringView name) const;
     void sectionValues(qsizetype section, std::span<const QStringView> keys,
-                       std::span<std::optional<QString>> found, ValueCache *cache) const;
+                       std::span<std::optional<QString>> found, IniValueCache *cache) const;
     EditedSection &edit(qsizetype index);
+    qsizetype findLine(const EditedSection &section, QStringView key) const;
     void rebuildIndex();
     void index(qsizetype section);
     bool editsFitWindows1252() const;
-    void appendSection(const Section &section, bool utf8, QByteArray &out) const;
+    void layOut(Emitter &emitter) const;
 
-    QByteArray m_bytes; // the file as read
+    QByteArray m_bytes; // the file as read (UTF-16 as UTF-8)
     QList<Section> m_sections{Section()};
     QList<EditedSection> m_edited;
     // Open-addressing hash of the first sections by folded name. Each slot keeps half the hash,
@@ -164,7 +191,7 @@ private:
     std::vector<IndexSlot> m_slots;
     qsizetype m_indexed = 0;
     Encoding m_encoding = Encoding::Utf8;
-    bool m_byteOrderMark = false;
-    bool m_lf = false; // lines end in LF alone rather than CR LF
+    bool m_byteOrderMark = false;  // of a UTF-8 file
+    QByteArray m_lineEnd = "\r\n"; // of lines added: as the first line ends
     qsizetype m_unparsedLines = 0;
 };

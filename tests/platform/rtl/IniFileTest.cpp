@@ -77,6 +77,15 @@ INSTANTIATE_TEST_SUITE_P(
                     ReadRow{"[A]\nk=caf\xE9 \x80\n", "A", "k", "caf\xC3\xA9 \xE2\x82\xAC"},
                     // A last byte that would open a UTF-8 sequence is Windows-1252 too.
                     ReadRow{"[A]\nk=caf\xE9", "A", "k", "caf\xC3\xA9"},
+                    // UTF-8 with one cut character: that byte reads as Windows-1252.
+                    ReadRow{"[A]\nk=fa\xC3"
+                            "ade\nj=\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\n",
+                            "A", "k",
+                            "fa\xC3\x83"
+                            "ade"},
+                    // A byte-order mark opening a line is no part of its syntax.
+                    ReadRow{"[A]\nk=1\n\xEF\xBB\xBF[B]\nj=2\n", "B", "j", "2"},
+                    ReadRow{"[A]\rk=1\rj=2", "A", "j", "2"},
                     ReadRow{"[A]\nk=1\n", "B", "k", nullptr}, ReadRow{"", "A", "k", nullptr}));
 
 struct IntegerRow {
@@ -204,19 +213,25 @@ TEST_F(IniFileTest, WritesKeepTheLayoutOfTheFile) {
     EXPECT_EQ(TIniFile(logPath()).ReadString("DEFAULTS", "new", ""), " x ");
 }
 
-TEST_F(IniFileTest, LinesEndingInLfStaySo) {
-    // The value of j ends in CR; LF alone after it would read back without it.
+TEST_F(IniFileTest, LinesEndingInLfStaySoAndALoneCrEndsALine) {
+    // A lone CR ends the line of j, and an empty line follows; the last line has no end.
     TIniFile ini(withFile("[A]\nk=1\nj=2\r\r\ni=1"));
+    EXPECT_EQ(ini.ReadString("A", "j", ""), "2");
+    EXPECT_EQ(ini.ReadString("A", "i", ""), "1");
     ini.WriteString("A", "k", "3");
-    EXPECT_EQ(fileBytes(logPath()), "[A]\nk=3\nj=2\r\r\ni=1\n");
-    EXPECT_EQ(TIniFile(logPath()).ReadString("A", "j", ""), "2\r");
+    EXPECT_EQ(fileBytes(logPath()), "[A]\nk=3\nj=2\r\r\ni=1");
+    ini.WriteString("A", "h", "4");
+    EXPECT_EQ(fileBytes(logPath()), "[A]\nk=3\nj=2\r\r\ni=1\nh=4\n");
 }
 
-TEST_F(IniFileTest, RewriteEndsEveryLineAsTheFirstOneEnds) {
-    // [B] and [C] are not changed, but their lines end otherwise than the first one.
-    TIniFile ini(withFile("[A]\r\nk=1\r\n[B]\nj=2\r\n[C]\r\nx=1"));
+TEST_F(IniFileTest, UntouchedLinesKeepTheirLineEndsAndNewOnesEndAsTheFirst) {
+    // [B] ends its lines otherwise than the first line; [C] ends in CR alone.
+    TIniFile ini(withFile("[A]\r\nk=1\r\n[B]\nj=2\n[C]\rx=1\r"));
     ini.WriteString("A", "k", "3");
-    EXPECT_EQ(fileBytes(logPath()), "[A]\r\nk=3\r\n[B]\r\nj=2\r\n[C]\r\nx=1\r\n");
+    EXPECT_EQ(fileBytes(logPath()), "[A]\r\nk=3\r\n[B]\nj=2\n[C]\rx=1\r");
+    ini.WriteString("B", "j", "4");
+    ini.WriteString("C", "y", "5");
+    EXPECT_EQ(fileBytes(logPath()), "[A]\r\nk=3\r\n[B]\nj=4\n[C]\rx=1\ry=5\r\n");
 }
 
 struct EncodingRow {
@@ -250,20 +265,32 @@ INSTANTIATE_TEST_SUITE_P(
         EncodingRow{"\xEF\xBB\xBF[A]\r\n", "x", "\xEF\xBB\xBF[A]\r\nj=x\r\n"},
         // Past the start of the file a byte-order mark is text, and stays.
         EncodingRow{"[A]\r\n\xEF\xBB\xBFk=1\r\n", "x", "[A]\r\n\xEF\xBB\xBFk=1\r\nj=x\r\n"},
-        EncodingRow{nullptr, "\xC3\xA9", "[A]\r\nj=\xC3\xA9\r\n"}));
+        EncodingRow{nullptr, "\xC3\xA9", "[A]\r\nj=\xC3\xA9\r\n"},
+        // Windows-1252 that the change would leave valid UTF-8: the whole file becomes UTF-8,
+        // so k still reads as before.
+        EncodingRow{"[A]\r\nk=\xC3\xA9\r\nj=\xE9\r\n", "x", "[A]\r\nk=\xC3\x83\xC2\xA9\r\nj=x\r\n"},
+        // UTF-8 with a stray byte keeps it.
+        EncodingRow{"[A]\r\nk=\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\r\n", "\xCE\xA9",
+                    "[A]\r\nk=\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\r\nj=\xCE\xA9\r\n"}));
 
-TEST_F(IniFileTest, EraseSectionRemovesEveryCopyWithItsKeys) {
+// Only the copy the reader showed goes; the next copy shows then.
+TEST_F(IniFileTest, EraseSectionRemovesTheCopyReadAndTheNextShows) {
     TIniFile ini(withFile("[A]\r\nk=1\r\n[B]\r\nk=2\r\n[a]\r\nk=3\r\n"));
+    ini.EraseSection("A");
+    EXPECT_EQ(fileBytes(logPath()), "[B]\r\nk=2\r\n[a]\r\nk=3\r\n");
+    EXPECT_EQ(ini.ReadString("A", "k", ""), "3");
+    EXPECT_EQ(ini.ReadSections(), QStringList({"B", "a"}));
     ini.EraseSection("A");
     EXPECT_EQ(fileBytes(logPath()), "[B]\r\nk=2\r\n");
     EXPECT_FALSE(ini.SectionExists("A"));
     EXPECT_EQ(ini.ReadString("B", "k", ""), "2");
 }
 
-TEST_F(IniFileTest, DeleteKeyLeavesTheRest) {
+TEST_F(IniFileTest, DeleteKeyRemovesTheEntryReadAndLeavesTheRest) {
     TIniFile ini(withFile("[A]\r\nk=1\r\nj=2\r\nK=3\r\n"));
     ini.DeleteKey("a", "k");
-    EXPECT_EQ(fileBytes(logPath()), "[A]\r\nj=2\r\n");
+    EXPECT_EQ(fileBytes(logPath()), "[A]\r\nj=2\r\nK=3\r\n");
+    EXPECT_EQ(ini.ReadString("A", "k", ""), "3");
 }
 
 TEST_F(IniFileTest, RemovingWhatIsNotThereWritesNothing) {

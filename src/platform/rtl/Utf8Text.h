@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+
+// UTF-8 as files hold it, damage included.
+namespace Utf8Text {
+
+// The length of the well-formed UTF-8 character that opens bytes: 1 for ASCII, 2 to 4 for the
+// rest; 0 when it is not one (overlong forms, surrogates, code points above U+10FFFF and
+// characters cut short are not).
+qsizetype characterLength(QByteArrayView bytes);
+
+struct Count {
+    qsizetype characters = 0; // well-formed characters of two bytes or more
+    qsizetype strayBytes = 0; // bytes of no well-formed character
+};
+Count count(QByteArrayView bytes);
+
+// Well-formed UTF-8 to text; a byte-order mark at the start is kept as a character.
+QString decode(QByteArrayView bytes);
+
+// Well-formed characters as UTF-8, each stray byte as its Windows-1252 character, so every
+// byte of damaged UTF-8 stays in sight and no two byte sequences read the same. A byte-order
+// mark at the start is kept as a character.
+QString decodeLeniently(QByteArrayView bytes);
+
+} // namespace Utf8Text

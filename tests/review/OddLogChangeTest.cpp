@@ -1,0 +1,197 @@
+#include "review/TLogObject.h"
+#include "support/ScopedFormatSettings.h"
+#include "worklog/WorkLogFile.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+// Damaged and odd logs, read as the review reads them, then changed as the review changes them:
+// every entry the change does not touch reads as before, and every section it does not touch
+// keeps its bytes unless the whole file has to change its encoding.
+
+namespace {
+
+enum class Change { Append, Edit, Delete };
+
+struct OddLog {
+    const char *name;
+    const char *file; // in tests/data/worklog
+    int probe;        // an entry whose text shows how the file was decoded
+    const char *probeText;
+    int target; // the entry edited and deleted
+    // After the delete: the text of a second copy of the target's section, which then shows.
+    const char *revealed = nullptr;
+    bool deleteTranscodes = false; // the delete turns the file into UTF-8
+};
+
+QByteArray readBytes(const QString &path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A file's bytes as sections: the lines before the first header, then each header with the
+// lines up to the next one. UTF-16 is compared as UTF-8.
+QList<QByteArray> sectionsOf(QByteArray bytes) {
+    if (bytes.startsWith("\xFF\xFE"))
+        bytes = QStringView(reinterpret_cast<const char16_t *>(bytes.constData() + 2),
+                            (bytes.size() - 2) / 2)
+                    .toUtf8();
+    QList<QByteArray> sections{QByteArray()};
+    qsizetype begin = 0;
+    while (begin < bytes.size()) {
+        qsizetype end = begin;
+        while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n')
+            ++end;
+        if (end < bytes.size())
+            end += bytes.mid(end, 2) == "\r\n" ? 2 : 1;
+        QByteArray line = bytes.mid(begin, end - begin);
+        QByteArray syntax = line;
+        while (syntax.startsWith("\xEF\xBB\xBF"))
+            syntax.remove(0, 3);
+        if (syntax.trimmed().startsWith('['))
+            sections.append(QByteArray());
+        sections.last() += line;
+        begin = end;
+    }
+    return sections;
+}
+
+class OddLogChangeTest : public testing::TestWithParam<std::tuple<OddLog, Change>> {
+protected:
+    const ScopedFormatSettings locale{"dd/MM/yyyy", '/'};
+};
+
+TEST_P(OddLogChangeTest, LeavesWhatTheUserDidNotTouch) {
+    const auto [odd, change] = GetParam();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("project1.log"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(JOTRIX_TEST_DATA "/worklog/") + odd.file, path));
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    const WorkLogFile log(path);
+
+    const QList<TLogObject> before = TLogObject::readAll(path);
+    const QByteArray beforeBytes = readBytes(path);
+    const auto row = [](const QList<TLogObject> &rows, int number) -> std::optional<TLogObject> {
+        for (const TLogObject &r : rows) {
+            if (r.number == number)
+                return r;
+        }
+        return std::nullopt;
+    };
+    ASSERT_TRUE(row(before, odd.probe));
+    EXPECT_EQ(row(before, odd.probe)->entry, QString::fromUtf8(odd.probeText));
+    ASSERT_TRUE(row(before, odd.target));
+
+    int touched = odd.target; // the entry whose section changes
+    switch (change) {
+    case Change::Append:
+        touched = log.append({0, QStringLiteral("eve"), QStringLiteral("u9"),
+                              QStringLiteral("28/12/2001"), QStringLiteral("11:00 AM"),
+                              QStringLiteral("added")});
+        break;
+    case Change::Edit: {
+        // As the entry dialog writes it back: all five keys, only the text changed.
+        const TLogObject &t = *row(before, odd.target);
+        log.rewrite({t.number, t.user, t.unit, t.date, t.time, QStringLiteral("edited")});
+        break;
+    }
+    case Change::Delete:
+        log.erase(odd.target);
+        break;
+    }
+
+    const QList<TLogObject> after = TLogObject::readAll(path);
+    for (const TLogObject &was : before) {
+        if (was.number == touched)
+            continue;
+        const std::optional<TLogObject> now = row(after, was.number);
+        ASSERT_TRUE(now) << "entry " << was.number << " is gone";
+        EXPECT_EQ(std::tie(now->user, now->unit, now->date, now->time, now->entry),
+                  std::tie(was.user, was.unit, was.date, was.time, was.entry))
+            << "entry " << was.number;
+    }
+    const std::optional<TLogObject> changed = row(after, touched);
+    switch (change) {
+    case Change::Append:
+        ASSERT_TRUE(changed);
+        EXPECT_EQ(changed->entry, QStringLiteral("added"));
+        EXPECT_EQ(after.size(), before.size() + 1);
+        break;
+    case Change::Edit:
+        ASSERT_TRUE(changed);
+        EXPECT_EQ(changed->entry, QStringLiteral("edited"));
+        EXPECT_EQ(after.size(), before.size());
+        break;
+    case Change::Delete:
+        if (odd.revealed) {
+            ASSERT_TRUE(changed) << "the second copy does not show";
+            EXPECT_EQ(changed->entry, QString::fromUtf8(odd.revealed));
+        } else {
+            EXPECT_FALSE(changed);
+        }
+        EXPECT_EQ(after.size(), before.size() - (odd.revealed ? 0 : 1));
+        break;
+    }
+
+    const QByteArray afterBytes = readBytes(path);
+    EXPECT_EQ(afterBytes.startsWith("\xFF\xFE"), beforeBytes.startsWith("\xFF\xFE"));
+    if (change == Change::Delete && odd.deleteTranscodes) {
+        EXPECT_EQ(QString::fromUtf8(afterBytes).toUtf8(), afterBytes) << "not UTF-8";
+        return; // every character reads as before, checked above; the bytes are new
+    }
+    // Untouched sections keep their bytes, in their order.
+    const QString touchedHeader = u'[' + WorkLogFile::sectionName(touched) + u']';
+    QList<QByteArray> kept = sectionsOf(afterBytes);
+    bool touchedSkipped = false;
+    for (const QByteArray &section : sectionsOf(beforeBytes)) {
+        const bool isTouched = (!touchedSkipped && section.contains(touchedHeader.toUtf8())) ||
+                               (change == Change::Append && section.contains("[DEFAULTS]"));
+        if (isTouched) {
+            touchedSkipped = touchedSkipped || section.contains(touchedHeader.toUtf8());
+            continue;
+        }
+        while (!kept.isEmpty() && !kept.front().startsWith(section))
+            kept.removeFirst();
+        ASSERT_FALSE(kept.isEmpty()) << "changed or moved: " << section.toStdString();
+        // Only the file's last line may have gained a line end.
+        EXPECT_TRUE(kept.front() == section ||
+                    kept.front().sliced(section.size()).trimmed().isEmpty())
+            << section.toStdString();
+        kept.removeFirst();
+    }
+}
+
+const OddLog oddLogs[] = {
+    {"ByteOrderMarkOpeningASection", "bom-inside.log", 2, "pasted from another log", 1},
+    {"ByteOrderMarkedSectionItself", "bom-inside.log", 3, "third", 2},
+    {"DuplicateSection", "duplicate-section.log", 2, "ours", 2, "theirs"},
+    {"Windows1252WithTextThatIsAlsoUtf8", "cp1252-mojibake.log", 1,
+     "R\xC3\x83\xC2\xA9sum\xC3\x83\xC2\xA9", 2, nullptr, true},
+    {"Windows1252EditOfAPlainEntry", "cp1252-mojibake.log", 2, "Caf\xC3\xA9", 3},
+    {"Utf8WithACutCharacter", "utf8-stray-byte.log", 1,
+     "Gr\xC3\xB6\xC3\x9F"
+     "e ge\xC3\xA4ndert",
+     2},
+    {"CarriageReturnsOnly", "cr-only.log", 2, "second", 1},
+    {"MixedLineEnds", "mixed-line-ends.log", 3, "crlf", 2},
+    {"Utf16LittleEndian", "utf16le.log", 2, "\xCE\xA9\xCE\xBC\xCE\xAD\xCE\xB3\xCE\xB1", 1},
+    {"Windows1252", "cp1252.log", 1, "Caf\xC3\xA9 \xE2\x82\xAC 5\\rna\xC3\xAFve", 2},
+    {"DamagedCountAndOrder", "damaged.log", 5, "fifth\\rline two", 2},
+};
+
+std::string caseName(const testing::TestParamInfo<std::tuple<OddLog, Change>> &info) {
+    static const char *const changes[] = {"Append", "Edit", "Delete"};
+    return std::string(std::get<0>(info.param).name) + "_" + changes[int(std::get<1>(info.param))];
+}
+
+INSTANTIATE_TEST_SUITE_P(Logs, OddLogChangeTest,
+                         testing::Combine(testing::ValuesIn(oddLogs),
+                                          testing::Values(Change::Append, Change::Edit,
+                                                          Change::Delete)),
+                         caseName);
+
+} // namespace
