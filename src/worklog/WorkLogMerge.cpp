@@ -8,8 +8,8 @@
 
 #include <algorithm>
 #include <array>
-#include <map>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -20,31 +20,78 @@ constexpr std::size_t keyCount = std::size(keys);
 
 // An entry's five values as read; a missing key is not an empty one.
 using Values = std::array<std::optional<QString>, keyCount>;
-using Entries = std::map<int, Values>;
+
+// The five values in 128 bits: equal values give equal digests, different ones the same digest
+// with a chance of about one in 2^128. A merge keeps only the digests of the three logs, not
+// their texts, and reads the few values it writes again.
+struct Digest {
+    std::size_t a = 0x243F6A8885A308D3;
+    std::size_t b = 0x13198A2E03707344;
+
+    bool operator==(const Digest &) const = default;
+};
+
+[[maybe_unused]] std::size_t qHash(const Digest &digest, std::size_t seed = 0) {
+    return digest.a ^ seed;
+}
+
+Digest digestOf(const Values &values) {
+    Digest digest;
+    for (const std::optional<QString> &value : values) {
+        // Present or missing, then the text, each step seeded with all before it.
+        digest.a = digest.a * 0x100000001B3 + (value ? 1 : 2);
+        digest.b = digest.b * 0xC6A4A7935BD1E995 + (value ? 1 : 2);
+        if (value) {
+            digest.a = ::qHash(QStringView(*value), digest.a);
+            digest.b = ::qHash(QStringView(*value), digest.b);
+        }
+    }
+    return digest;
+}
+
+struct Entry {
+    int number;
+    Digest digest;
+};
+// In rising number order.
+using Entries = std::vector<Entry>;
 
 Entries entriesOf(const TIniFile &ini) {
     Entries entries;
-    ini.ForEachSection([&entries](QStringView section, const IniDocument::SectionValues &values) {
+    entries.reserve(std::size_t(ini.SectionCount()));
+    bool ordered = true;
+    ini.ForEachSection([&](QStringView section, const IniDocument::SectionValues &sectionValues) {
         const int number = WorkLogFile::entryNumberOf(section);
         if (number == 0)
             return;
-        Values found;
-        values.read(keys, found);
-        entries.emplace(number, std::move(found));
+        Values values;
+        sectionValues.read(keys, values);
+        ordered = ordered && (entries.empty() || entries.back().number < number);
+        entries.push_back({number, digestOf(values)});
     });
+    if (!ordered)
+        std::sort(entries.begin(), entries.end(),
+                  [](const Entry &x, const Entry &y) { return x.number < y.number; });
     return entries;
 }
 
-// Equal values give equal keys: each value is marked present or missing and ended.
-QString identity(const Values &values) {
-    QString key;
-    for (const std::optional<QString> &value : values) {
-        key += value ? u'+' : u'-';
-        if (value)
-            key += *value;
-        key += QChar(0);
+std::optional<Digest> find(const Entries &entries, int number) {
+    const auto it = std::lower_bound(entries.begin(), entries.end(), number,
+                                     [](const Entry &e, int n) { return e.number < n; });
+    return it != entries.end() && it->number == number ? std::optional<Digest>(it->digest)
+                                                       : std::nullopt;
+}
+
+Values valuesOf(const TIniFile &ini, int number) {
+    const QString section = WorkLogFile::sectionName(number);
+    const QStringList present = ini.ReadSection(section);
+    Values values;
+    for (std::size_t k = 0; k < keyCount; ++k) {
+        const QString key = keys[k].toString();
+        if (present.contains(key, Qt::CaseInsensitive))
+            values[k] = ini.ReadString(section, key, QString());
     }
-    return key;
+    return values;
 }
 
 int logCount(const TIniFile &ini) {
@@ -52,12 +99,7 @@ int logCount(const TIniFile &ini) {
 }
 
 int highestNumber(const Entries &entries) {
-    return entries.empty() ? 0 : entries.rbegin()->first;
-}
-
-std::optional<Values> find(const Entries &entries, int number) {
-    const auto it = entries.find(number);
-    return it == entries.end() ? std::nullopt : std::optional<Values>(it->second);
+    return entries.empty() ? 0 : entries.back().number;
 }
 
 // Writes the values into the section, removing the keys the values lack.
@@ -81,50 +123,51 @@ WorkLogMerge::Result WorkLogMerge::merge(const TIniFile &base, TIniFile &ours,
     const Entries theirEntries = entriesOf(theirs);
 
     // Theirs' versions that need a number of their own, by their number in theirs.
-    std::map<int, Values> toAdd;
+    std::vector<int> toAdd;
     Result result;
     ours.BeginUpdate();
-    for (const auto &[number, baseValues] : baseEntries) {
-        const std::optional<Values> mine = find(ourEntries, number);
-        const std::optional<Values> their = find(theirEntries, number);
-        if (their == baseValues || mine == their)
+    for (const Entry &baseEntry : baseEntries) {
+        const std::optional<Digest> mine = find(ourEntries, baseEntry.number);
+        const std::optional<Digest> their = find(theirEntries, baseEntry.number);
+        if (their == baseEntry.digest || mine == their)
             continue;
-        if (mine == baseValues) {
+        if (mine == baseEntry.digest) {
             if (their)
-                writeEntry(ours, number, *their);
+                writeEntry(ours, baseEntry.number, valuesOf(theirs, baseEntry.number));
             else
-                ours.EraseSection(WorkLogFile::sectionName(number));
+                ours.EraseSection(WorkLogFile::sectionName(baseEntry.number));
             ++result.changedFromTheirs;
             continue;
         }
         const Conflict::Kind kind = !their  ? Conflict::ckOursEditedTheirsDeleted
                                     : !mine ? Conflict::ckOursDeletedTheirsEdited
                                             : Conflict::ckBothEdited;
-        result.conflicts.append({kind, number});
+        result.conflicts.append({kind, baseEntry.number});
         if (their)
-            toAdd.emplace(number, *their);
+            toAdd.push_back(baseEntry.number);
     }
 
     // An entry added on both sides is kept once, whatever number each side gave it.
-    QHash<QString, int> addedByUs;
-    for (const auto &[number, values] : ourEntries) {
-        if (!baseEntries.contains(number))
-            ++addedByUs[identity(values)];
+    QHash<Digest, int> addedByUs;
+    for (const Entry &entry : ourEntries) {
+        if (!find(baseEntries, entry.number))
+            ++addedByUs[entry.digest];
     }
-    for (const auto &[number, values] : theirEntries) {
-        if (baseEntries.contains(number))
+    for (const Entry &entry : theirEntries) {
+        if (find(baseEntries, entry.number))
             continue;
-        const auto same = addedByUs.find(identity(values));
+        const auto same = addedByUs.find(entry.digest);
         if (same != addedByUs.end() && same.value() > 0)
             --same.value();
         else
-            toAdd.emplace(number, values);
+            toAdd.push_back(entry.number);
     }
+    std::sort(toAdd.begin(), toAdd.end());
 
     int next = std::max(
         {logCount(ours), highestNumber(ourEntries), logCount(base), highestNumber(baseEntries)});
-    for (const auto &[theirNumber, values] : toAdd) {
-        writeEntry(ours, ++next, values);
+    for (const int theirNumber : toAdd) {
+        writeEntry(ours, ++next, valuesOf(theirs, theirNumber));
         ++result.addedFromTheirs;
         for (Conflict &conflict : result.conflicts) {
             if (conflict.number == theirNumber)
