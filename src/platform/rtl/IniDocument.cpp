@@ -817,8 +817,8 @@ QStringList IniDocument::repeatedSections() const {
         const Section &section = m_sections[i];
         if (section.first)
             continue;
-        const QString name = section.edited >= 0
-                                 ? m_edited[section.edited].name().toString()
+        const QString name = section.begin < 0
+                                 ? m_edited[section.edited].name
                                  : decode(bytes(section.nameBegin, section.nameLength));
         if (!names.contains(name, Qt::CaseInsensitive))
             names.append(name);
