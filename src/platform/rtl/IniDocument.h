@@ -101,8 +101,8 @@ public:
     };
     // Those lines of the file as read, in file order.
     QList<UnparsedLine> unparsedLines() const;
-    // The names of sections that stand in the document more than once (each further copy is
-    // neither read nor written), each once, in file order.
+    // The names of sections that stand in the document more than once (each further copy shows
+    // only once the copies before it are erased), each once, in file order.
     QStringList repeatedSections() const;
 
     std::optional<QString> value(QStringView section, QStringView key) const;
