@@ -68,8 +68,9 @@ InterfacePtr<IOTAProject> TOTA::GetActiveProject() {
     return found(GetProjectGroup()->GetActiveProject(), "Sorry, no Project available");
 }
 
+// A project without a builder would otherwise fail later, inside the member that uses it.
 InterfacePtr<IOTAProjectBuilder> TOTA::GetProjectBuilder() {
-    return GetActiveProject()->GetProjectBuilder();
+    return found(GetActiveProject()->GetProjectBuilder(), "Sorry, no ProjectBuilder available");
 }
 
 namespace {

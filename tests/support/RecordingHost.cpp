@@ -380,7 +380,8 @@ public:
         return record<InterfacePtr<IOTAProjectOptions>>("IOTAProject.GetProjectOptions");
     }
     InterfacePtr<IOTAProjectBuilder> GetProjectBuilder() override {
-        return record<InterfacePtr<IOTAProjectBuilder>>("IOTAProject.GetProjectBuilder");
+        return answer(record<InterfacePtr<IOTAProjectBuilder>>("IOTAProject.GetProjectBuilder"),
+                      host().hasBuilder ? host().object<IOTAProjectBuilder>() : nullptr);
     }
 };
 

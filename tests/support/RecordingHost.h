@@ -116,6 +116,7 @@ public:
     QString fileSystem = QStringLiteral("fs");
     bool hasFileSystem = true;
     bool hasProcess = true;
+    bool hasBuilder = true;
     QByteArray text; // the source editor's text
     QList<TGUID> refusedServices;
 
