@@ -1,3 +1,4 @@
+#include "support/ExceptionMessage.h"
 #include "support/RecordingHost.h"
 
 #include "EditorControl.h"
@@ -12,15 +13,6 @@
 #include <functional>
 
 namespace {
-
-QString messageOf(const std::function<void()> &call) {
-    try {
-        call();
-    } catch (const Exception &error) {
-        return error.Message();
-    }
-    return QStringLiteral("no error");
-}
 
 // What a locating member finds missing, and what every member that goes through it raises.
 TEST(TOTA, MissingObjectsRaiseTheirMessages) {

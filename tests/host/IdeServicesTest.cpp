@@ -3,6 +3,7 @@
 #include "HostFixture.h"
 #include "HostMainWindow.h"
 #include "MessageView.h"
+#include "support/ExceptionMessage.h"
 
 #include "expert/TmProp.h"
 #include "expert/TOTA.h"
@@ -17,15 +18,6 @@
 #include <functional>
 
 namespace {
-
-QString messageOf(const std::function<void()> &call) {
-    try {
-        call();
-    } catch (const Exception &error) {
-        return error.Message();
-    }
-    return QStringLiteral("no error");
-}
 
 QByteArray wholeText() {
     QBuffer stream;
