@@ -176,6 +176,7 @@ TEST_F(IdeServicesTest, WhatTheStandInDoesNotHaveEndsWithTheMessages) {
 TEST_F(IdeServicesTest, PackagesListTheirExperts) {
     host.loadPackage();
     ASSERT_EQ(TOTA::GetPackageCount(), 1);
+    EXPECT_EQ(TOTA::GetPackageName(0), QStringLiteral("libjotrix.so"));
     ASSERT_EQ(TOTA::GetComponentCount(0), 1);
     EXPECT_EQ(TOTA::GetComponentName(0, 0), QStringLiteral("Jotrix"));
     EXPECT_EQ(TOTA::GetBaseRegistryKey(), QStringLiteral("Software\\Borland\\Delphi\\5.0"));

@@ -42,7 +42,7 @@ QString HostFixture::projectFile() const {
 
 void HostFixture::loadPackage() {
     m_packages = std::make_unique<PackageLoader>();
-    m_packages->registerPackage(&Register);
+    m_packages->registerPackage(&Register, QStringLiteral("libjotrix.so"));
 }
 
 void HostFixture::unloadPackage() {
