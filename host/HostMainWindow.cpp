@@ -55,7 +55,13 @@ HostMainWindow::HostMainWindow()
     m_messageDock->setWidget(m_messageView);
     addDockWidget(Qt::BottomDockWidgetArea, m_messageDock);
     m_messageDock->hide();
-    connect(m_messageView, &MessageView::messageAdded, m_messageDock, &QWidget::show);
+    connect(m_messageView, &MessageView::messageAdded, this, [this] {
+        if (!m_messageDock->isHidden())
+            return;
+        // The bar across the screen grows downwards to make room for the messages.
+        m_messageDock->show();
+        resize(width(), height() + 8 * fontMetrics().lineSpacing());
+    });
     m_services = InterfacePtr<HostServices>(new HostServices(*this));
     BorlandIDEServices = m_services.get();
 
