@@ -3,8 +3,8 @@
 #include "platform/gui/StringGrid.h"
 #include "review/LogGridModel.h"
 #include "review/LogOrdering.h"
+#include "review/LogRows.h"
 #include "review/TLogFilter.h"
-#include "review/TLogObject.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -55,9 +55,9 @@ void BM_ReviewOpen(benchmark::State &state) {
     grid.resize(620, 240);
     grid.show();
 
-    QList<TLogObject> rows;
+    LogRows rows;
     const auto open = [&] {
-        rows = TLogObject::readAll(path);
+        rows = LogRows::readAll(path);
         const QList<qsizetype> order = orderLogRows(rows, fileOrder(rows), okDateTime, false);
         model.setRows(rows, TLogFilter().shownRows(rows, order));
         grid.repaint();
@@ -97,7 +97,7 @@ BENCHMARK(BM_ReviewOpen)
 void BM_ReviewResortAndFilter(benchmark::State &state) {
     const int entries = int(state.range(0));
     QTemporaryDir dir;
-    const QList<TLogObject> rows = TLogObject::readAll(writeBenchmarkLog(dir, entries));
+    const LogRows rows = LogRows::readAll(writeBenchmarkLog(dir, entries));
     QList<qsizetype> order = fileOrder(rows);
     LogGridModel model;
     const TLogFilter unit{fkUnit, QStringLiteral("unit3")};

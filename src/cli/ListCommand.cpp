@@ -115,7 +115,7 @@ bool writeTable(const ReviewedLog &log) {
         widths[c] = qstrlen(titles[c]);
     for (const qsizetype i : log.shown()) {
         for (std::size_t c = 0; c < padded; ++c)
-            widths[c] = qMax(widths[c], log.grid().cellText(log.rows().at(i), columns[c]).size());
+            widths[c] = qMax(widths[c], log.grid().cellText(i, columns[c]).size());
     }
     Output output;
     const auto appendLine = [&](const auto &cell) {
@@ -128,8 +128,7 @@ bool writeTable(const ReviewedLog &log) {
     };
     appendLine([&](std::size_t c) { return QString::fromLatin1(titles[c]); });
     for (const qsizetype i : log.shown()) {
-        const TLogObject &row = log.rows().at(i);
-        appendLine([&](std::size_t c) { return log.grid().cellText(row, columns[c]); });
+        appendLine([&](std::size_t c) { return log.grid().cellText(i, columns[c]); });
         if (!output.flushIfFull())
             return false;
     }

@@ -65,7 +65,7 @@ bool ReviewedLog::load(const QString &argument) {
         return false;
     m_target = *target;
     try {
-        m_rows = TLogObject::readAll(m_target.logFile, &m_damaged);
+        m_rows = LogRows::readAll(m_target.logFile, &m_damaged);
     } catch (const Exception &e) {
         Console::error(e.Message());
         return false;

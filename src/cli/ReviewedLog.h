@@ -26,7 +26,7 @@ public:
     // could be read was shown.
     int finish(int status) const;
 
-    const QList<TLogObject> &rows() const { return m_rows; }
+    const LogRows &rows() const { return m_rows; }
     // Positions in rows() of the entries shown, in display order.
     const QList<qsizetype> &shown() const { return m_shown; }
     const LogGridModel &grid() const { return m_grid; }
@@ -42,7 +42,7 @@ private:
     TLogOrderKey m_key = okDateTime;
     bool m_ascending = false;
     QList<TLogFilter> m_filters;
-    QList<TLogObject> m_rows;
+    LogRows m_rows;
     bool m_damaged = false;
     QList<qsizetype> m_shown;
     LogGridModel m_grid;

@@ -1,54 +1,52 @@
 #include "review/LogGridModel.h"
 
 #include "platform/rtl/DateTime.h"
-#include "review/ReviewText.h"
 #include "worklog/DateConv.h"
 #include "worklog/EntryText.h"
 
 LogGridModel::LogGridModel(QObject *parent)
     : QAbstractTableModel(parent) {}
 
-void LogGridModel::setRows(const QList<TLogObject> &rows, QList<qsizetype> shown) {
+void LogGridModel::setRows(const LogRows &rows, QList<qsizetype> shown) {
     beginResetModel();
     m_rows = rows;
     m_shown = std::move(shown);
     m_dateFormat = DefDateFormat(FourDigitYear());
     m_dateTexts.clear();
-    m_unitNames.fill({});
+    m_rowAt.reset();
     endResetModel();
 }
 
 const TLogObject *LogGridModel::rowAt(int modelRow) const {
-    return modelRow >= 0 && modelRow < m_shown.size() ? &m_rows.at(m_shown.at(modelRow)) : nullptr;
+    if (modelRow < 0 || modelRow >= m_shown.size())
+        return nullptr;
+    m_rowAt = m_rows.at(m_shown.at(modelRow));
+    return &*m_rowAt;
 }
 
-QString LogGridModel::cellText(const TLogObject &row, Column column) const {
+QString LogGridModel::cellText(qsizetype position, Column column) const {
     switch (column) {
     case colLoggedBy:
-        return row.user;
-    case colUnit: {
-        // The log's reader gives equal units one string, so a unit is known by where its
-        // characters lie; the slot holds that string, so the place cannot be reused meanwhile.
-        UnitName &slot = m_unitNames[(quintptr(row.unit.constData()) >> 4) % m_unitNames.size()];
-        if (slot.unit.constData() != row.unit.constData() || slot.unit.size() != row.unit.size())
-            slot = {row.unit, truncatedUnit(row.unit)};
-        return slot.name;
-    }
+        return m_rows.user(position);
+    case colUnit:
+        return m_rows.unitName(position);
     case colDate: {
-        if (row.day == TLogObject::unreadable)
-            return row.date;
-        QString &text = m_dateTexts[row.day];
+        const qint32 day = m_rows.day(position);
+        if (day == TLogObject::unreadable)
+            return m_rows.date(position);
+        QString &text = m_dateTexts[day];
         // In UTC: a local date and time would look up the time zone.
         if (text.isNull())
-            text = FormatDateTime(m_dateFormat, QDateTime(row.dateValue(), QTime(0, 0), Qt::UTC));
+            text = FormatDateTime(m_dateFormat,
+                                  QDateTime(QDate::fromJulianDay(day), QTime(0, 0), Qt::UTC));
         return text;
     }
     case colTime:
-        return row.time;
+        return m_rows.time(position);
     case colLogEntry:
-        return EntryText::flatten(row.entry);
+        return EntryText::flatten(m_rows.entry(position));
     case colNumber:
-        return QString::number(row.number);
+        return QString::number(m_rows.number(position));
     }
     Q_UNREACHABLE();
 }
@@ -56,11 +54,9 @@ QString LogGridModel::cellText(const TLogObject &row, Column column) const {
 QList<ExportRow> LogGridModel::shownCells() const {
     QList<ExportRow> cells;
     cells.reserve(m_shown.size());
-    for (const qsizetype i : m_shown) {
-        const TLogObject &row = m_rows.at(i);
-        cells.append({cellText(row, colLoggedBy), cellText(row, colUnit), cellText(row, colDate),
-                      cellText(row, colTime), cellText(row, colLogEntry)});
-    }
+    for (const qsizetype i : m_shown)
+        cells.append({cellText(i, colLoggedBy), cellText(i, colUnit), cellText(i, colDate),
+                      cellText(i, colTime), cellText(i, colLogEntry)});
     return cells;
 }
 
@@ -75,8 +71,8 @@ int LogGridModel::columnCount(const QModelIndex &parent) const {
 QVariant LogGridModel::data(const QModelIndex &index, int role) const {
     if (role != Qt::DisplayRole || !index.isValid())
         return {};
-    const TLogObject *row = rowAt(index.row());
-    return row ? cellText(*row, Column(index.column())) : QString();
+    const int row = index.row();
+    return row < m_shown.size() ? cellText(m_shown.at(row), Column(index.column())) : QString();
 }
 
 QVariant LogGridModel::headerData(int section, Qt::Orientation orientation, int role) const {

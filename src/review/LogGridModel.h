@@ -1,16 +1,17 @@
 #pragma once
 
 #include "review/ExportRow.h"
-#include "review/TLogObject.h"
+#include "review/LogRows.h"
 
 #include <QAbstractTableModel>
 #include <QHash>
 
 #include <array>
+#include <optional>
 
 // The review grid's cells, worked out from the rows when asked for: no text is stored per
-// cell. It holds a copy of the row list (the texts are shared, not copied) and the positions
-// of the rows shown, so it stays valid while the window reloads or re-sorts its own list.
+// cell. It holds a copy of the row list (shared, not copied) and the positions of the rows
+// shown, so it stays valid while the window reloads or re-sorts its own list.
 class LogGridModel : public QAbstractTableModel {
     Q_OBJECT
 
@@ -22,14 +23,16 @@ public:
 
     // Shows rows[i] for each i of shown, in that order. With nothing to show the grid still
     // has one empty row, as the class library's grid always keeps a row under its titles.
-    void setRows(const QList<TLogObject> &rows, QList<qsizetype> shown);
+    void setRows(const LogRows &rows, QList<qsizetype> shown);
     qsizetype shownCount() const { return m_shown.size(); }
-    // The row shown at a model row; nullptr for the empty row.
+    // The row shown at a model row, made on request and valid until the next call; nullptr
+    // for the empty row.
     const TLogObject *rowAt(int modelRow) const;
+    const LogRows &rows() const { return m_rows; }
 
     // The text of a cell: user; unit name; date in the log's date pattern (the stored text
     // when it does not convert); time as stored; entry on one line; entry number.
-    QString cellText(const TLogObject &row, Column column) const;
+    QString cellText(qsizetype position, Column column) const; // position in rows()
     // The five cells of every row shown, in grid order: what print and export take.
     QList<ExportRow> shownCells() const;
 
@@ -42,17 +45,12 @@ public:
                        int role = Qt::EditRole) override;
 
 private:
-    QList<TLogObject> m_rows;
+    LogRows m_rows;
+    mutable std::optional<TLogObject> m_rowAt;
     QList<qsizetype> m_shown;
     QString m_dateFormat;
     // Each day's text in m_dateFormat, made once: printing, export and painting ask for every
     // date cell, and a log holds few distinct days.
     mutable QHash<qint32, QString> m_dateTexts;
-    // Unit names of the units met last, each made once for the same reasons.
-    struct UnitName {
-        QString unit;
-        QString name;
-    };
-    mutable std::array<UnitName, 256> m_unitNames;
     std::array<QString, ColumnCount> m_titles;
 };

@@ -1,7 +1,5 @@
 #include "review/LogOrdering.h"
 
-#include "review/ReviewText.h"
-
 #include <algorithm>
 #include <numeric>
 #include <string_view>
@@ -17,13 +15,12 @@ std::u16string_view textKey(QStringView text) {
 // Each row's key is taken once and sorted beside the row's position; the comparisons then look
 // at nothing else.
 template <class KeyOf>
-QList<qsizetype> sortedOrder(const QList<TLogObject> &rows, const QList<qsizetype> &order,
-                             KeyOf keyOf, bool ascending) {
-    using Key = decltype(keyOf(rows.front()));
+QList<qsizetype> sortedOrder(const QList<qsizetype> &order, KeyOf keyOf, bool ascending) {
+    using Key = decltype(keyOf(qsizetype()));
     std::vector<std::pair<Key, qsizetype>> keyed;
     keyed.reserve(order.size());
     for (qsizetype i : order)
-        keyed.emplace_back(keyOf(rows.at(i)), i);
+        keyed.emplace_back(keyOf(i), i);
     if (ascending)
         std::stable_sort(keyed.begin(), keyed.end(),
                          [](const auto &a, const auto &b) { return a.first < b.first; });
@@ -37,30 +34,44 @@ QList<qsizetype> sortedOrder(const QList<TLogObject> &rows, const QList<qsizetyp
     return sorted;
 }
 
+// The rank of each distinct text in text order: rows then sort on a number.
+std::vector<quint32> ranks(const QStringList &texts) {
+    std::vector<quint32> byText(texts.size());
+    std::iota(byText.begin(), byText.end(), 0u);
+    std::sort(byText.begin(), byText.end(),
+              [&texts](quint32 a, quint32 b) { return textKey(texts[a]) < textKey(texts[b]); });
+    std::vector<quint32> rank(texts.size());
+    for (quint32 r = 0; r < byText.size(); ++r)
+        rank[byText[r]] = r;
+    return rank;
+}
+
 } // namespace
 
-QList<qsizetype> orderLogRows(const QList<TLogObject> &rows, const QList<qsizetype> &order,
-                              TLogOrderKey key, bool ascending) {
+QList<qsizetype> orderLogRows(const LogRows &rows, const QList<qsizetype> &order, TLogOrderKey key,
+                              bool ascending) {
     switch (key) {
     case okDateTime:
         return sortedOrder(
-            rows, order, [](const TLogObject &r) { return r.moment(); }, ascending);
+            order, [&rows](qsizetype i) { return rows.moment(i); }, ascending);
     case okLogEntry:
         return sortedOrder(
-            rows, order, [](const TLogObject &r) { return textKey(r.entry); }, ascending);
-    case okLoggingUser:
+            order, [&rows](qsizetype i) { return textKey(rows.entry(i)); }, ascending);
+    case okLoggingUser: {
+        const std::vector<quint32> rank = ranks(rows.texts());
         return sortedOrder(
-            rows, order, [](const TLogObject &r) { return textKey(r.user); }, ascending);
-    case okUnit:
+            order, [&](qsizetype i) { return rank[rows.userIndex(i)]; }, ascending);
+    }
+    case okUnit: {
+        const std::vector<quint32> rank = ranks(rows.unitNames());
         return sortedOrder(
-            rows, order,
-            [](const TLogObject &r) { return textKey(truncatedUnit(QStringView(r.unit))); },
-            ascending);
+            order, [&](qsizetype i) { return rank[rows.unitNameIndex(i)]; }, ascending);
+    }
     }
     Q_UNREACHABLE();
 }
 
-QList<qsizetype> fileOrder(const QList<TLogObject> &rows) {
+QList<qsizetype> fileOrder(const LogRows &rows) {
     QList<qsizetype> order(rows.size());
     std::iota(order.begin(), order.end(), qsizetype(0));
     return order;

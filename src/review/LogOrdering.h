@@ -1,6 +1,6 @@
 #pragma once
 
-#include "review/TLogObject.h"
+#include "review/LogRows.h"
 
 // The order keys, as the order list offers them.
 enum TLogOrderKey { okDateTime = 0, okLogEntry = 1, okLoggingUser = 2, okUnit = 3 };
@@ -13,11 +13,11 @@ QString orderText(TLogOrderKey key, bool ascending);
 
 // The display order is a list of positions in rows; the rows themselves stay in file order.
 // Every position, in file order (rising entry number after a reload).
-QList<qsizetype> fileOrder(const QList<TLogObject> &rows);
+QList<qsizetype> fileOrder(const LogRows &rows);
 // order sorted on the key. Positions equal on the key keep their relative order, so after a
 // reload equal rows stand in entry-number order and after a re-sort in the order the previous
 // key gave them. Texts compare by character codes, upper case before lower case; "Unit"
 // compares the unit names (truncatedUnit). A date or time that does not convert sorts before
 // every one that does (after, descending).
-QList<qsizetype> orderLogRows(const QList<TLogObject> &rows, const QList<qsizetype> &order,
-                              TLogOrderKey key, bool ascending);
+QList<qsizetype> orderLogRows(const LogRows &rows, const QList<qsizetype> &order, TLogOrderKey key,
+                              bool ascending);

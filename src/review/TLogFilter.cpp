@@ -10,25 +10,28 @@ QStringView valueOf(const TLogObject &row, TLogFilterKind kind) {
     return kind == fkLoggingUser ? QStringView(row.user) : truncatedUnit(QStringView(row.unit));
 }
 
+const QString &valueOf(const LogRows &rows, qsizetype i, TLogFilterKind kind) {
+    return kind == fkLoggingUser ? rows.user(i) : rows.unitName(i);
+}
+
 } // namespace
 
 bool TLogFilter::accepts(const TLogObject &row) const {
     return !isActive() || valueOf(row, kind) == QStringView(*value);
 }
 
-QList<qsizetype> TLogFilter::shownRows(const QList<TLogObject> &rows,
-                                       const QList<qsizetype> &order) const {
+QList<qsizetype> TLogFilter::shownRows(const LogRows &rows, const QList<qsizetype> &order) const {
     if (!isActive())
         return order;
     QList<qsizetype> shown;
     for (qsizetype i : order) {
-        if (accepts(rows.at(i)))
+        if (valueOf(rows, i, kind) == *value)
             shown.append(i);
     }
     return shown;
 }
 
-QStringList TLogFilter::values(const QList<TLogObject> &rows, const QList<qsizetype> &order,
+QStringList TLogFilter::values(const LogRows &rows, const QList<qsizetype> &order,
                                TLogFilterKind kind, const QString &currentUnitName) {
     QStringList result;
     if (kind == fkNone)
@@ -39,10 +42,10 @@ QStringList TLogFilter::values(const QList<TLogObject> &rows, const QList<qsizet
         seen.insert(currentUnitName);
     }
     for (qsizetype i : order) {
-        const QStringView v = valueOf(rows.at(i), kind);
+        const QString &v = valueOf(rows, i, kind);
         if (!seen.contains(v)) {
             seen.insert(v);
-            result.append(v.toString());
+            result.append(v);
         }
     }
     return result;

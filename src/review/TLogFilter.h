@@ -1,6 +1,6 @@
 #pragma once
 
-#include "review/TLogObject.h"
+#include "review/LogRows.h"
 
 #include <QStringList>
 
@@ -23,11 +23,11 @@ struct TLogFilter {
     // Exact, case-sensitive comparison with the user or the unit name (truncatedUnit).
     bool accepts(const TLogObject &row) const;
     // The positions of order whose rows are accepted, in that order.
-    QList<qsizetype> shownRows(const QList<TLogObject> &rows, const QList<qsizetype> &order) const;
+    QList<qsizetype> shownRows(const LogRows &rows, const QList<qsizetype> &order) const;
 
     // The values to choose from for a kind: each distinct user or unit name once, in the
     // order first met walking order; for units the current unit name comes first. Empty for
     // fkNone.
-    static QStringList values(const QList<TLogObject> &rows, const QList<qsizetype> &order,
+    static QStringList values(const LogRows &rows, const QList<qsizetype> &order,
                               TLogFilterKind kind, const QString &currentUnitName);
 };

@@ -31,8 +31,11 @@ struct TLogObject {
     // Orders as the date, then the time; unreadable values below every readable one.
     qint64 moment() const { return qint64(day) << 32 | quint32(msecs - unreadable); }
 
-    // Every live entry of the work log file, in rising number order; the file is created
-    // when missing. Throws EInOutError naming the file when it cannot be read or created.
-    // *damaged as WorkLogFile::readAll gives it.
+    // A date as a day, a time as milliseconds, with the locale's formats; unreadable when the
+    // text does not convert.
+    static qint32 dayOf(const QString &date, const TFormatSettings &settings);
+    static qint32 msecsOf(const QString &time, const TFormatSettings &settings);
+
+    // Every live entry of the work log file, as LogRows::readAll reads it, one record each.
     static QList<TLogObject> readAll(const QString &fileName, bool *damaged = nullptr);
 };

@@ -121,7 +121,7 @@ private:
     const TLogObject *selectedRow() const;
     bool anythingShown() const;
 
-    QList<TLogObject> m_rows; // the row list, in file order
+    LogRows m_rows;           // the row list, in file order
     QList<qsizetype> m_order; // the display order: positions in m_rows
     LogGridModel *m_model;
     std::array<int, 5> colspacing{};

@@ -79,7 +79,7 @@ void TfrmReviewLog::showStatus() {
 
 // When the file cannot be read the rows of the last reading stay.
 void TfrmReviewLog::definelogGrid() {
-    m_rows = TLogObject::readAll(TfrmEntryLog::getfullpathINI());
+    m_rows = LogRows::readAll(TfrmEntryLog::getfullpathINI());
     m_order = fileOrder(m_rows);
 }
 

@@ -1,7 +1,5 @@
 #include "worklog/EntryText.h"
 
-#include <algorithm>
-
 namespace {
 
 const QLatin1StringView encodedBreak("\\r");
@@ -33,16 +31,18 @@ QString EntryText::expand(const QString &stored) {
 QString EntryText::flatten(const QString &stored) {
     // Found by its backslash, which few texts hold: an entry of one line is handed back
     // shared, not copied.
-    const qsizetype size = stored.size();
-    const QChar *in = stored.constData();
     qsizetype at = stored.indexOf(u'\\');
-    while (at >= 0 && (at + 1 == size || in[at + 1] != u'r'))
+    while (at >= 0 && (at + 1 == stored.size() || stored[at + 1] != u'r'))
         at = stored.indexOf(u'\\', at + 1);
-    if (at < 0)
-        return stored;
+    return at < 0 ? stored : flatten(QStringView(stored));
+}
+
+QString EntryText::flatten(QStringView stored) {
+    const qsizetype size = stored.size();
+    const QChar *in = stored.data();
     QString flat(size, Qt::Uninitialized);
-    QChar *out = std::copy(in, in + at, flat.data());
-    for (qsizetype i = at; i < size; ++i) {
+    QChar *out = flat.data();
+    for (qsizetype i = 0; i < size; ++i) {
         if (in[i] == u'\\' && i + 1 < size && in[i + 1] == u'r') {
             *out++ = u' ';
             ++i;

@@ -14,5 +14,6 @@ QString encode(const QString &text);
 QString expand(const QString &stored);
 // Stored value to one display line: each line break becomes a blank.
 QString flatten(const QString &stored);
+QString flatten(QStringView stored);
 
 } // namespace EntryText

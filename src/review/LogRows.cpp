@@ -1,0 +1,117 @@
+#include "review/LogRows.h"
+
+#include "review/ReviewText.h"
+#include "worklog/WorkLogFile.h"
+
+namespace {
+
+constexpr qsizetype recentSlots = 1024;
+constexpr qint32 notConverted = TLogObject::unreadable - 1;
+
+} // namespace
+
+LogRows::LogRows(const QList<TLogObject> &rows) {
+    qsizetype characters = 0;
+    for (const TLogObject &row : rows)
+        characters += row.entry.size();
+    reserve(rows.size(), characters);
+    for (const TLogObject &row : rows)
+        append(row);
+}
+
+LogRows::LogRows(std::initializer_list<TLogObject> rows)
+    : LogRows(QList<TLogObject>(rows)) {}
+
+LogRows LogRows::readAll(const QString &fileName, bool *damaged) {
+    QList<WorkLogEntry> entries = WorkLogFile(fileName).readAll(damaged);
+    qsizetype characters = 0;
+    for (const WorkLogEntry &e : entries)
+        characters += e.entry.size();
+    LogRows rows;
+    rows.reserve(entries.size(), characters);
+    // Dates and times are converted once per distinct text.
+    const TFormatSettings &settings = FormatSettings();
+    QList<qint32> converted;
+    const auto convert = [&](quint32 text, auto convertText) {
+        if (converted.size() <= qsizetype(text))
+            converted.resize(rows.m_texts.size(), notConverted);
+        qint32 &value = converted[text];
+        if (value == notConverted)
+            value = convertText(rows.m_texts.at(text));
+        return value;
+    };
+    const auto dayOf = [&settings](const QString &d) { return TLogObject::dayOf(d, settings); };
+    const auto msecsOf = [&settings](const QString &t) { return TLogObject::msecsOf(t, settings); };
+    for (WorkLogEntry &e : entries) {
+        const quint32 date = rows.textIndex(e.date);
+        const quint32 time = rows.textIndex(e.time);
+        rows.appendRecord(e.number, rows.textIndex(e.user), rows.unitIndex(e.unit), date, time,
+                          e.entry, convert(date, dayOf), convert(time, msecsOf));
+        // Released as it is taken, so the whole log is never held twice.
+        e = {};
+    }
+    rows.m_recent.clear();
+    return rows;
+}
+
+TLogObject LogRows::at(qsizetype i) const {
+    TLogObject row{number(i), user(i), unit(i), date(i), time(i), entry(i).toString()};
+    row.day = day(i);
+    row.msecs = msecs(i);
+    return row;
+}
+
+QStringView LogRows::entry(qsizetype i) const {
+    const qint64 begin = m_records.at(i).entryBegin;
+    const qint64 end = i + 1 < size() ? m_records.at(i + 1).entryBegin : m_entries.size();
+    return QStringView(m_entries).sliced(begin, end - begin);
+}
+
+void LogRows::reserve(qsizetype rows, qsizetype entryCharacters) {
+    m_records.reserve(rows);
+    m_entries.reserve(entryCharacters);
+}
+
+void LogRows::append(const TLogObject &row) {
+    appendRecord(row.number, textIndex(row.user), unitIndex(row.unit), textIndex(row.date),
+                 textIndex(row.time), row.entry, row.day, row.msecs);
+}
+
+quint32 LogRows::textIndex(const QString &text) {
+    if (m_recent.isEmpty())
+        m_recent.resize(recentSlots);
+    Recent &recent = m_recent[(quintptr(text.constData()) >> 4) % recentSlots];
+    if (recent.text.constData() == text.constData() && recent.text.size() == text.size() &&
+        !recent.text.isNull())
+        return recent.index;
+    auto it = m_textIndex.constFind(text);
+    if (it == m_textIndex.cend()) {
+        it = m_textIndex.insert(text, quint32(m_texts.size()));
+        m_texts.append(text);
+    }
+    recent = {text, it.value()};
+    return it.value();
+}
+
+quint32 LogRows::unitIndex(const QString &unit) {
+    const quint32 index = textIndex(unit);
+    if (m_unitNameOf.size() <= qsizetype(index))
+        m_unitNameOf.resize(m_texts.size(), -1);
+    qsizetype &name = m_unitNameOf[index];
+    if (name < 0) {
+        const QString text = truncatedUnit(unit);
+        auto it = m_unitNameIndex.constFind(text);
+        if (it == m_unitNameIndex.cend()) {
+            it = m_unitNameIndex.insert(text, m_unitNames.size());
+            m_unitNames.append(text);
+        }
+        name = it.value();
+    }
+    return index;
+}
+
+void LogRows::appendRecord(int number, quint32 user, quint32 unit, quint32 date, quint32 time,
+                           QStringView entry, qint32 day, qint32 msecs) {
+    m_records.append({number, user, unit, date, time, day, msecs, qint64(m_entries.size())});
+    m_entries.append(entry);
+}

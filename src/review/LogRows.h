@@ -1,0 +1,95 @@
+#pragma once
+
+#include "review/TLogObject.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <initializer_list>
+
+// The review's row list, held compactly for long logs: one fixed record per row with its
+// number, its date and time as converted once, and its user, unit, date and time as places in
+// tables of the distinct texts, which a log holds few of; the entries' texts lie one after
+// another in one buffer. Copies share all of it. Positions count from 0 in file order.
+class LogRows {
+public:
+    LogRows() = default;
+    // Rows made one by one; their day and msecs are taken as they are.
+    LogRows(const QList<TLogObject> &rows);
+    LogRows(std::initializer_list<TLogObject> rows);
+
+    // Every live entry of the work log file, in rising number order; the file is created when
+    // missing, *damaged as WorkLogFile::readAll gives it. Throws EInOutError naming the file
+    // when it cannot be read or created.
+    static LogRows readAll(const QString &fileName, bool *damaged = nullptr);
+
+    qsizetype size() const { return m_records.size(); }
+    bool isEmpty() const { return m_records.isEmpty(); }
+    // The row at a position, made on request.
+    TLogObject at(qsizetype i) const;
+
+    int number(qsizetype i) const { return m_records.at(i).number; }
+    qint32 day(qsizetype i) const { return m_records.at(i).day; }
+    qint32 msecs(qsizetype i) const { return m_records.at(i).msecs; }
+    bool hasReadableDateTime(qsizetype i) const {
+        return day(i) != TLogObject::unreadable && msecs(i) != TLogObject::unreadable;
+    }
+    // As TLogObject::moment().
+    qint64 moment(qsizetype i) const {
+        return qint64(day(i)) << 32 | quint32(msecs(i) - TLogObject::unreadable);
+    }
+    const QString &user(qsizetype i) const { return m_texts.at(m_records.at(i).user); }
+    const QString &unit(qsizetype i) const { return m_texts.at(m_records.at(i).unit); }
+    const QString &date(qsizetype i) const { return m_texts.at(m_records.at(i).date); }
+    const QString &time(qsizetype i) const { return m_texts.at(m_records.at(i).time); }
+    // The unit's name (truncatedUnit), and its place in unitNames().
+    const QString &unitName(qsizetype i) const { return m_unitNames.at(unitNameIndex(i)); }
+    qsizetype unitNameIndex(qsizetype i) const { return m_unitNameOf.at(m_records.at(i).unit); }
+    // The stored, encoded entry; valid while this list or a copy of it lives.
+    QStringView entry(qsizetype i) const;
+
+    // The place in texts() of a row's user.
+    qsizetype userIndex(qsizetype i) const { return m_records.at(i).user; }
+    // The distinct texts of every field, and the distinct unit names.
+    const QStringList &texts() const { return m_texts; }
+    const QStringList &unitNames() const { return m_unitNames; }
+
+    void reserve(qsizetype rows, qsizetype entryCharacters);
+    void append(const TLogObject &row);
+
+private:
+    struct Record {
+        qint32 number;
+        quint32 user;
+        quint32 unit;
+        quint32 date;
+        quint32 time;
+        qint32 day;
+        qint32 msecs;
+        qint64 entryBegin; // in m_entries; the entry ends where the next row's begins
+    };
+
+    // A text met again is most often the very string met before (the log's reader shares
+    // equal values): it is first looked up by where its characters lie. The slot holds the
+    // string, so that place cannot be reused by another text meanwhile.
+    struct Recent {
+        QString text;
+        quint32 index = 0;
+    };
+
+    quint32 textIndex(const QString &text);
+    quint32 unitIndex(const QString &unit);
+    void appendRecord(int number, quint32 user, quint32 unit, quint32 date, quint32 time,
+                      QStringView entry, qint32 day, qint32 msecs);
+
+    QList<Record> m_records;
+    QString m_entries;
+    QStringList m_texts;
+    QList<qsizetype> m_unitNameOf; // per text: its place in m_unitNames when it is a unit
+    QStringList m_unitNames;
+    QHash<QString, quint32> m_textIndex;
+    QHash<QString, qsizetype> m_unitNameIndex;
+    QList<Recent> m_recent;
+};
