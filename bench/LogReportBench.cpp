@@ -1,7 +1,9 @@
+#include "platform/desktop/PrinterDevice.h"
 #include "report/TPgPrinter.h"
 #include "review/LogReportLayout.h"
 
 #include <QFileInfo>
+#include <QPrinter>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -78,5 +80,30 @@ void BM_FastReport(benchmark::State &state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_FastReport)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// The log report printed to a PDF file, as the review prints it on a machine without a
+// printer: layout once, then every page drawn and written out.
+void BM_PrintPdf(benchmark::State &state) {
+    const std::vector<GridRow> rows = gridRows(int(state.range(0)));
+    const LogReportHeading heading{QStringLiteral("/home/ana/demo/project1.dpr"),
+                                   QStringLiteral("Date and time descending"), QString(),
+                                   QStringLiteral("25/12/2026, 05:37 PM")};
+    const QTemporaryDir folder;
+    QPrinter &device = PrinterDevice::current();
+    device.setOutputFormat(QPrinter::PdfFormat);
+    device.setOutputFileName(folder.filePath(QStringLiteral("report.pdf")));
+    TPgPrinter printer;
+    printer.setMode(pmWindows);
+    LogReportLayout layout(printer, heading);
+    for (const GridRow &row : rows)
+        layout.addRow(row[0], row[1], row[2], row[3], row[4]);
+    for (auto _ : state) {
+        if (!printer.ImprimirTodo())
+            state.SkipWithError("the PDF was not written");
+    }
+    state.counters["pages"] = printer.Paginas();
+    state.counters["bytes"] = double(QFileInfo(device.outputFileName()).size());
+}
+BENCHMARK(BM_PrintPdf)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

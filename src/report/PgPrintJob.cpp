@@ -1,10 +1,10 @@
 #include "report/PgPrintJob.h"
 
 #include "platform/rtl/SafeWrite.h"
+#include "report/PgSheet.h"
 
 #include <QCoreApplication>
 #include <QPdfWriter>
-#include <QPicture>
 #include <QPrinter>
 
 PgPrintJob::PgPrintJob(QPrinter &printer)
@@ -74,16 +74,14 @@ bool PgPrintJob::newPage() {
     return fail(QStringLiteral("No se pudo empezar una página nueva en \"%1\".").arg(target()));
 }
 
-void PgPrintJob::drawPage(const QPicture &page) {
-    const QRect picture = page.boundingRect();
-    // A zero-sized picture cannot be stretched; the sheet stays blank.
-    if (picture.width() <= 0 || picture.height() <= 0)
+void PgPrintJob::drawPage(const PgSheet &sheet, const TPage &page) {
+    const QSize size = sheet.size();
+    // A sheet of no size cannot be stretched; it stays blank.
+    if (size.width() <= 0 || size.height() <= 0)
         return;
-    m_painter.save();
-    m_painter.scale(double(m_device->width()) / picture.width(),
-                    double(m_device->height()) / picture.height());
-    m_painter.drawPicture(0, 0, page);
-    m_painter.restore();
+    m_painter.setWorldTransform(QTransform::fromScale(double(m_device->width()) / size.width(),
+                                                      double(m_device->height()) / size.height()));
+    sheet.draw(m_painter, &page, PgSheet::Output::Glyphs);
 }
 
 bool PgPrintJob::finish() {

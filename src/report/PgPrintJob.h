@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QBuffer>
+#include <QPagedPaintDevice>
 #include <QPainter>
 #include <QString>
 
@@ -8,9 +9,10 @@
 
 class QPagedPaintDevice;
 class QPdfWriter;
-class QPicture;
+class PgSheet;
 class QPrinter;
 class SafeWrite;
+struct TPage;
 
 // One print job on a printer: a CUPS queue, or, when the printer is set to PDF output, a PDF
 // file that replaces the old one only once every byte of it is written, so that a failed or
@@ -28,8 +30,10 @@ public:
     // How many times the caller must send the pages itself: a PDF file has no copy count.
     int copiesToSend() const { return m_copiesToSend; }
     bool newPage();
-    // Stretches a page picture over the printable area of the sheet.
-    void drawPage(const QPicture &page);
+    // The device the job draws on, for measuring fonts: 96 dots per inch.
+    const QPaintDevice &device() const { return *m_device; }
+    // Draws a page on the current sheet, stretched over its printable area.
+    void drawPage(const PgSheet &sheet, const TPage &page);
     bool finish();
     const QString &errorString() const { return m_error; }
 

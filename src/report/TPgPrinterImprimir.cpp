@@ -2,12 +2,14 @@
 #include "report/TPgPrinter.h"
 
 #include "platform/desktop/PrinterDevice.h"
+#include "platform/desktop/PrinterFacts.h"
 #include "platform/gui/UserInterface.h"
 #include "report/EPrinterError.h"
 #include "report/PgPrintJob.h"
+#include "report/PgSheet.h"
 
 #include <QApplication>
-#include <QPicture>
+#include <QPrinter>
 
 #include <algorithm>
 #include <utility>
@@ -24,21 +26,23 @@ void showError(const QString &text) {
 }
 
 // Empty when the job went through, else what went wrong. The job is over, and the hourglass
-// gone, before the caller tells the user.
+// gone, before the caller tells the user. The sheet is worked out once for the whole job and
+// each page drawn straight onto the printer.
 QString sendPages(const TPgPrinter &printer, const QString &jobTitle, int first, int last) {
     const BusyCursor busy;
-    PgPrintJob job(PrinterDevice::current());
+    QPrinter &device = PrinterDevice::current();
+    PgPrintJob job(device);
     if (!job.begin(jobTitle, std::max(1, printer.Copies())))
         return job.errorString();
-    QPicture picture;
+    const PgSheet sheet(PrinterFacts::of(device), printer.LinesPerPage(), printer.FastFont(), true,
+                        job.device());
     bool firstSheet = true;
     for (int copy = 0; copy < job.copiesToSend(); ++copy) {
         for (int page = first; page <= last; ++page) {
             if (!firstSheet && !job.newPage())
                 return job.errorString();
             firstSheet = false;
-            printer.HacerHoja(page, picture, true);
-            job.drawPage(picture);
+            job.drawPage(sheet, printer.Page(page));
         }
     }
     return job.finish() ? QString() : job.errorString();

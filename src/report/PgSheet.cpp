@@ -1,0 +1,129 @@
+#include "report/PgSheet.h"
+
+#include "platform/desktop/PrinterFacts.h"
+#include "report/PgCourierFont.h"
+#include "report/PgRound.h"
+#include "report/TEscritura.h"
+#include "report/TPage.h"
+
+#include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QPainter>
+#include <QTransform>
+
+#include <optional>
+
+namespace {
+constexpr int kCompressedColumns = 140;
+constexpr int kColumns = 150;
+constexpr double kPreviewUnitsPerInch = 80;
+// The face is monospaced and needs no shaping: glyph i stands at i advances.
+void drawGlyphs(QPainter &painter, const QRawFont &font, const TEscritura &run, double advance,
+                double ascent) {
+    QGlyphRun glyphs;
+    glyphs.setRawFont(font);
+    const QList<quint32> indexes = font.glyphIndexesForString(run.Chars);
+    QList<QPointF> positions;
+    positions.reserve(indexes.size());
+    for (qsizetype i = 0; i < indexes.size(); ++i)
+        positions.append(QPointF(i * advance, ascent));
+    glyphs.setGlyphIndexes(indexes);
+    glyphs.setPositions(positions);
+    glyphs.setUnderline(run.Font.contains(fntUnderline));
+    painter.drawGlyphRun(QPointF(0, 0), glyphs);
+}
+
+} // namespace
+
+PgSheet::PgSheet(const PrinterFacts &facts, int linesPerPage, TFuente fastFont, bool forPrinter,
+                 const QPaintDevice &metricsDevice)
+    : m_forPrinter(forPrinter)
+    , m_compressedPage(fastFont.contains(Comprimido))
+    , m_columns(m_compressedPage ? kCompressedColumns : kColumns)
+    , m_rows(linesPerPage) {
+    if (forPrinter) {
+        m_width = facts.printingWidth / 4;
+        m_height = facts.printingHeight / 4;
+    } else {
+        const auto toPreview = [](int units, int perInch) {
+            return pgRound(double(units) / perInch * kPreviewUnitsPerInch);
+        };
+        m_width = toPreview(facts.physicalWidth, facts.logPixelsX);
+        m_height = toPreview(facts.physicalHeight, facts.logPixelsY);
+        m_mx = toPreview(facts.physicalOffsetX, facts.logPixelsX);
+        m_my = toPreview(facts.physicalOffsetY, facts.logPixelsY);
+    }
+    m_cw = double(m_width - 2 * m_mx) / m_columns;
+    m_ch = m_rows > 0 ? double(m_height - 2 * m_my) / m_rows : 0;
+    const QFontMetricsF metrics(pgCourierFont(), const_cast<QPaintDevice *>(&metricsDevice));
+    m_wX = metrics.horizontalAdvance(QLatin1Char('X'));
+    m_hX = metrics.height();
+    m_ascent = metrics.ascent();
+    m_pixelSize = pgCourierFont().pointSizeF() * metricsDevice.logicalDpiY() / 72.0;
+}
+
+const QRawFont &PgSheet::rawFont(TFuente style) const {
+    std::optional<QRawFont> &font = m_rawFonts[style.toByte() & 0x0F];
+    if (!font) {
+        font = QRawFont::fromFont(pgCourierFont(style));
+        // The size the text has on the device the sheet was measured on.
+        font->setPixelSize(m_pixelSize);
+    }
+    return *font;
+}
+
+void PgSheet::draw(QPainter &painter, const TPage *page, Output output) const {
+    const QTransform base = painter.worldTransform();
+    painter.fillRect(QRect(0, 0, m_width, m_height), Qt::white);
+    if (!m_forPrinter) {
+        QPen dotted(QColor(192, 192, 192));
+        dotted.setStyle(Qt::DotLine);
+        painter.setPen(dotted);
+        painter.setBrush(Qt::white);
+        const int right = pgRound(m_columns * m_cw + m_mx);
+        const int bottom = pgRound(m_rows * m_ch + m_my);
+        const int gap = m_mx > 2 && m_my > 2 ? 2 : 0;
+        painter.drawRect(QRect(QPoint(m_mx - gap, m_my - gap), QPoint(right + gap, bottom + gap)));
+        painter.setBrush(Qt::NoBrush);
+    }
+    painter.setPen(Qt::black);
+    // The printer layout writes text on an opaque background, the preview on a transparent
+    // one. Glyphs drawn straight on a printer go onto the white sheet without one.
+    painter.setBackgroundMode(m_forPrinter ? Qt::OpaqueMode : Qt::TransparentMode);
+    painter.setBackground(Qt::white);
+    if (!page || m_rows <= 0)
+        return;
+
+    // The preview places column c one cell further right than the printer does.
+    const int colShift = m_forPrinter ? 1 : 0;
+    std::optional<TFuente> font; // set only when it changes: the output stays small
+    for (const TEscritura &run : page->Texts) {
+        if (run.Row > m_rows)
+            continue;
+        const qsizetype length = run.Chars.size();
+        if (length == 0)
+            continue;
+        const double start = (run.Col - colShift) * m_cw + m_mx;
+        const int left = pgRound(start);
+        const int top = pgRound((run.Row - 1) * m_ch + m_my);
+        const int bottom = pgRound(run.Row * m_ch + m_my);
+        const int right = run.Font.contains(Comprimido) && !m_compressedPage
+                              ? pgRound(start + double(m_width) * length / kCompressedColumns)
+                              : pgRound(start + length * m_cw);
+        // Drawn at one size and stretched onto exactly its cells, so the grid holds whatever
+        // the device's font metrics are.
+        painter.setWorldTransform(
+            QTransform((right - left) / (length * m_wX), 0, 0, (bottom - top) / m_hX, left, top) *
+            base);
+        if (output == Output::Glyphs) {
+            drawGlyphs(painter, rawFont(run.Font), run, m_wX, m_ascent);
+            continue;
+        }
+        if (!font || *font != run.Font) {
+            font = run.Font;
+            painter.setFont(pgCourierFont(run.Font));
+        }
+        painter.drawText(QPointF(0, m_ascent), run.Chars);
+    }
+    painter.setWorldTransform(base);
+}
