@@ -1,6 +1,7 @@
 #pragma once
 
 #include "report/PgFastStyles.h"
+#include "report/PgPrintOutcome.h"
 #include "report/PgTypes.h"
 #include "report/TFuente.h"
 #include "report/TPage.h"
@@ -128,12 +129,21 @@ public:
     // the printer, or the whole sheet with its margins for the preview. A page that does not
     // exist draws as an empty sheet.
     void HacerHoja(int Pagina, QPicture &Metafile, bool ForPrinter) const;
-    // Print one page or every page, Copies times. False, after telling the user why, when the
-    // job could not be printed; false and silent, with no job started, when there is no such
-    // page or no page at all. In pmFast the pages go to FastPort one at a time and the first
-    // page that fails ends the print; OnPrinterError, when set, is told instead of the user.
+    // Print one page or every page (of PrintRange), Copies times. False, after telling the
+    // user why, when the job could not be printed; false and silent when it was cancelled, or
+    // when no job was started (no such page, no page at all, no file chosen); LastPrint says
+    // which. In pmWindows a progress window can cancel the job, and a printer that prints to a
+    // PDF file without one asks for the file first, proposing PdfFile. In pmFast the pages go
+    // to FastPort one at a time and the first page that fails ends the print; OnPrinterError,
+    // when set, is told instead of the user.
     bool ImprimirPagina(int Pagina);
     bool ImprimirTodo();
+    const PgPrintOutcome &LastPrint() const { return m_lastPrint; }
+    // The file a print to PDF proposes when none is chosen yet.
+    const QString &PdfFile() const { return m_pdfFile; }
+    void setPdfFile(const QString &Value) { m_pdfFile = Value; }
+    // The pages ImprimirTodo sends, from 1; 0 for either end means the report's own end.
+    void setPrintRange(int First, int Last);
     // The preview window when Preview is set, else every page straight to the printer.
     void Imprimir();
     // Shows the preview window over this printer until the user closes it.
@@ -161,6 +171,7 @@ public:
 private:
     TPage *currentPage();
     bool printPages(const QString &jobTitle, int first, int last);
+    QString askPdfFile() const;
     bool printFast(int first, int last);
     bool printFastPage(int Pagina, bool append);
     TStatus PortStatus(const PgFastPort *openPort);
@@ -183,6 +194,10 @@ private:
     int m_linesPerPage = 0;
     TPgProcedure m_generator;
     TPgProcedure m_excelSender;
+    QString m_pdfFile;
+    int m_rangeFirst = 0;
+    int m_rangeLast = 0;
+    PgPrintOutcome m_lastPrint;
 
     QString m_winPrinter;
     QString m_winPort;

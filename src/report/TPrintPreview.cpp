@@ -13,11 +13,13 @@
 #include "report/TPgPrinter.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QScreen>
@@ -28,6 +30,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -206,6 +209,11 @@ void TPrintPreview::setupStatusBar() {
             Panels[i]->setMinimumWidth(widths[i]);
         StatusBar1->addWidget(Panels[i], i < 3 ? 0 : 1);
     }
+    // Where the last print went, or that it was cancelled.
+    PrintOutcome = new QLabel(StatusBar1);
+    PrintOutcome->setObjectName(QStringLiteral("StatusBar1Outcome"));
+    PrintOutcome->setTextFormat(Qt::PlainText);
+    StatusBar1->addPermanentWidget(PrintOutcome);
 }
 
 void TPrintPreview::FormCreate() {
@@ -417,8 +425,18 @@ void TPrintPreview::EscribirTamanioPapel() {
 }
 
 void TPrintPreview::BtnPropiedadesClick() {
-    // Whether the user confirmed is not asked: the printer may have changed either way.
-    UserInterface::current().printerSetup(this, PrinterDevice::current());
+    QPrinter &device = PrinterDevice::current();
+    // A PDF file not chosen yet is proposed as the report's own, not the dialog's default.
+    const QString chosenFile = device.outputFileName();
+    if (device.outputFormat() == QPrinter::PdfFormat && chosenFile.isEmpty())
+        device.setOutputFileName(m_printer.PdfFile());
+    // Whether the user confirmed is not asked for the paper: the printer may have changed
+    // either way. Copies and a file are taken only from a confirmed set-up.
+    if (UserInterface::current().printerSetup(this, device)) {
+        Copias->setText(QString::number(std::clamp(device.copyCount(), 1, 99)));
+    } else if (chosenFile.isEmpty()) {
+        device.setOutputFileName(chosenFile);
+    }
     if (m_printer.Mode() == pmWindows)
         Panels[0]->setText(PrinterFacts::current().deviceName);
     m_printer.ReadPrinterFacts();
@@ -448,10 +466,33 @@ void TPrintPreview::rebuildForNewPaper() {
 
 void TPrintPreview::BtnImpActualClick() {
     m_printer.ImprimirPagina(m_navigation.page());
+    showPrintOutcome();
 }
 
 void TPrintPreview::BtnImpTodoClick() {
     m_printer.ImprimirTodo();
+    showPrintOutcome();
+}
+
+void TPrintPreview::showPrintOutcome() {
+    const PgPrintOutcome &outcome = m_printer.LastPrint();
+    const QString target =
+        outcome.toFile ? QDir::toNativeSeparators(outcome.target) : outcome.target;
+    switch (outcome.kind) {
+    case PgPrintOutcome::poPrinted:
+        PrintOutcome->setText(outcome.toFile ? QStringLiteral("Impreso en %1").arg(target)
+                                             : QStringLiteral("Enviado a %1").arg(target));
+        break;
+    case PgPrintOutcome::poCancelled:
+        PrintOutcome->setText(
+            outcome.toFile ? QStringLiteral("Impresión cancelada: %1 sigue como estaba").arg(target)
+                           : QStringLiteral("Impresión cancelada"));
+        break;
+    case PgPrintOutcome::poFailed:
+    case PgPrintOutcome::poNone:
+        PrintOutcome->clear();
+        break;
+    }
 }
 
 void TPrintPreview::BtnCancelarClick() {

@@ -72,6 +72,7 @@ private:
     void BtnImpActualClick();
     void BtnImpTodoClick();
     void BtnCancelarClick();
+    void showPrintOutcome();
 
     void writeZoom(int zoom);
     void applyInitialZoom();
@@ -114,4 +115,5 @@ private:
     PreviewShower *Shower = nullptr;
     QStatusBar *StatusBar1 = nullptr;
     QLabel *Panels[4] = {};
+    QLabel *PrintOutcome = nullptr;
 };

@@ -12,6 +12,9 @@
 #include "worklog/TfrmEntryLog.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QPrinter>
 
 namespace {
 
@@ -40,13 +43,61 @@ QList<ExportRow> shownRows(const StringGrid &grid) {
     return rows;
 }
 
+// The project's name as a PDF file beside the project.
+QString proposedPdfFile() {
+    const InterfacePtr<IOTAProject> project = TfrmEntryLog::GetCurrentProject();
+    if (!project)
+        return QString();
+    const QFileInfo file(project->GetFileName());
+    return file.absoluteDir().filePath(file.completeBaseName() + QStringLiteral(".pdf"));
+}
+
+// A print that works says where it went; a cancelled one, that nothing changed.
+void tellOutcome(TfrmReviewLog &window, const PgPrintOutcome &outcome) {
+    const QString target =
+        outcome.toFile ? QDir::toNativeSeparators(outcome.target) : outcome.target;
+    QString text;
+    if (outcome.kind == PgPrintOutcome::poPrinted)
+        text = outcome.toFile
+                   ? QStringLiteral("The report was printed to %1.").arg(target)
+                   : QStringLiteral("The report was sent to the printer %1.").arg(target);
+    else if (outcome.kind == PgPrintOutcome::poCancelled)
+        text = outcome.toFile
+                   ? QStringLiteral("Printing was cancelled; %1 was left as it was.").arg(target)
+                   : QStringLiteral("Printing was cancelled; the printer %1 was told to drop "
+                                    "the job.")
+                         .arg(target);
+    if (!text.isEmpty())
+        UserInterface::current().messageBox(&window, QMessageBox::Information,
+                                            QStringLiteral("Jotrix Expert"), text);
+}
+
 } // namespace
 
 void printLogReport(TfrmReviewLog &window, bool preview) {
-    // The set-up's choice is the printer every report prints on.
-    if (!preview && !UserInterface::current().printerSetup(&window, PrinterDevice::current()))
-        return;
+    UserInterface &ui = UserInterface::current();
+    QPrinter &printer = PrinterDevice::current();
+    const QString pdfFile = proposedPdfFile();
     const LogReportHeading reportHeading = heading(window);
     const QList<ExportRow> rows = shownRows(*window.logGrid);
-    LogReportRun(reportHeading, rows).execute(preview);
+    LogReportRun run(reportHeading, rows);
+    run.setPdfFile(pdfFile);
+    if (printer.outputFormat() == QPrinter::PdfFormat)
+        // Not the last report's file: the print dialog proposes this project's, and the
+        // preview asks for it on its first print.
+        printer.setOutputFileName(preview ? QString() : pdfFile);
+    if (!preview) {
+        // The dialog's choice is the printer every report prints on; its copies and pages are
+        // this print's only.
+        if (!ui.printDialog(&window, printer))
+            return;
+        run.setCopies(printer.copyCount());
+        if (printer.printRange() == QPrinter::PageRange)
+            run.setPageRange(printer.fromPage(), printer.toPage());
+        printer.setPrintRange(QPrinter::AllPages);
+        printer.setFromTo(0, 0);
+    }
+    const PgPrintOutcome outcome = run.execute(preview);
+    if (!preview)
+        tellOutcome(window, outcome);
 }

@@ -15,7 +15,9 @@ LogReportRun::~LogReportRun() {
 void LogReportRun::createprintcomponent() {
     pgprinter1 = std::make_unique<TPgPrinter>();
     pgprinter1->setObjectName(QStringLiteral("PgPrinter1"));
-    pgprinter1->setCopies(1);
+    pgprinter1->setCopies(m_copies);
+    pgprinter1->setPrintRange(m_firstPage, m_lastPage);
+    pgprinter1->setPdfFile(m_pdfFile);
     pgprinter1->setFastFont({});
     pgprinter1->SetModelo(Epson_FX);
     // Text mode needs a parallel printer; the report goes through the platform printer.
@@ -53,9 +55,11 @@ void LogReportRun::executeFast(const QString &port, const QString &modelName) {
     destroyprintcomponent();
 }
 
-void LogReportRun::execute(bool preview) {
+PgPrintOutcome LogReportRun::execute(bool preview) {
     createprintcomponent();
     pgcustomreport1->setPreview(preview ? pYes : pNo);
     pgcustomreport1->Execute();
+    const PgPrintOutcome outcome = pgprinter1->LastPrint();
     destroyprintcomponent();
+    return outcome;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "report/PgPrintOutcome.h"
 #include "review/ExportRow.h"
 #include "review/LogReportLayout.h"
 
@@ -21,8 +22,18 @@ public:
     LogReportRun(const LogReportRun &) = delete;
     LogReportRun &operator=(const LogReportRun &) = delete;
 
+    // What a print takes from the print dialog: the copies and the pages (0: the report's own
+    // first or last), and the PDF file proposed when the printer prints to a file not chosen.
+    void setCopies(int copies) { m_copies = copies; }
+    void setPageRange(int first, int last) {
+        m_firstPage = first;
+        m_lastPage = last;
+    }
+    void setPdfFile(const QString &fileName) { m_pdfFile = fileName; }
+
     // Previews, or prints on the process's printer; the engine tells the user when a job fails.
-    void execute(bool preview);
+    // How the last print ended, for the caller to tell.
+    PgPrintOutcome execute(bool preview);
     // Prints on a text-mode printer at port (as FastPort takes it), with the escape sequences
     // of the model named (one of GetModelos); the engine tells the user when a page fails.
     void executeFast(const QString &port, const QString &modelName);
@@ -38,4 +49,8 @@ public:
 private:
     const LogReportHeading &m_heading;
     const QList<ExportRow> &m_rows;
+    int m_copies = 1;
+    int m_firstPage = 0;
+    int m_lastPage = 0;
+    QString m_pdfFile;
 };

@@ -149,12 +149,14 @@ TEST_F(ReviewOnDesktop, DeleteRemovesTheSelectedEntryAfterTheQuestion) {
     closeReviewAndExit();
 }
 
+// Without a printer the print dialog proposes a PDF file beside the project; the print that
+// went through says where it went.
 TEST_F(ReviewOnDesktop, PrintWritesTheReportThroughThePrintDialog) {
     openReview();
     ASSERT_TRUE(session.key(QStringLiteral("ctrl+p")));
     ASSERT_TRUE(session.waitForWindow(QStringLiteral("^Print$")));
     ASSERT_TRUE(session.key(QStringLiteral("Return")));
-    const QString pdf = folder.filePath(QStringLiteral("home/print.pdf"));
+    const QString pdf = folder.filePath(QStringLiteral("project1.pdf"));
     ASSERT_TRUE(DesktopSession::pollUntil([&] { return QFile::exists(pdf); }));
     QByteArray text;
     EXPECT_TRUE(DesktopSession::pollUntil([&] {
@@ -165,6 +167,10 @@ TEST_F(ReviewOnDesktop, PrintWritesTheReportThroughThePrintDialog) {
     EXPECT_TRUE(text.contains("Jotrix Report Log")) << text.toStdString();
     EXPECT_TRUE(text.contains("Older entry")) << text.toStdString();
     EXPECT_LT(text.indexOf("Newer entry"), text.indexOf("Older entry"));
+    EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("home/print.pdf"))));
+    EXPECT_TRUE(DesktopSession::pollUntil(
+        [this] { return visibleWindows(QStringLiteral("^Jotrix Expert$")) == 2; }, 5000));
+    ASSERT_TRUE(session.key(QStringLiteral("Return")));
     closeReviewAndExit();
 }
 

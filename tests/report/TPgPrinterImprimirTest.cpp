@@ -181,10 +181,6 @@ INSTANTIATE_TEST_SUITE_P(
                         PrinterDevice::current().setOutputFileName(folder + "/plain/out.pdf");
                     },
                     [](TPgPrinter &p) { return p.ImprimirPagina(1); }, "%1/plain/out.pdf"},
-        FailureCase{
-            "NoOutputFile",
-            [](TPgPrinter &, const QString &) { PrinterDevice::current().setOutputFileName({}); },
-            [](TPgPrinter &p) { return p.ImprimirTodo(); }, "archivo PDF"},
         // Text mode writes no PDF: its port is a file that cannot be made.
         FailureCase{"TextModePort",
                     [](TPgPrinter &p, const QString &folder) {
@@ -193,6 +189,29 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     [](TPgPrinter &p) { return p.ImprimirTodo(); }, "%1/none/out.prn"}),
     [](const testing::TestParamInfo<FailureCase> &info) { return std::string(info.param.name); });
+
+// Without a printer and without a file the print asks for the file, proposing the report's;
+// giving none prints nothing and is no failure.
+TEST_F(Printing, WithoutAFileThePrintAsksForOne) {
+    fill(2);
+    PrinterDevice::current().setOutputFileName(QString());
+    m_printer.setPdfFile(folder() + QStringLiteral("/project1.pdf"));
+    EXPECT_FALSE(m_printer.ImprimirTodo());
+    EXPECT_EQ(m_printer.LastPrint().kind, PgPrintOutcome::poNone);
+    EXPECT_TRUE(m_ui.messages().isEmpty());
+    ASSERT_EQ(m_ui.saveRequests().size(), 1);
+    EXPECT_EQ(m_ui.saveRequests()[0].folder, folder());
+    EXPECT_EQ(m_ui.saveRequests()[0].fileName, QStringLiteral("project1.pdf"));
+
+    m_ui.answerNextSave(folder() + QStringLiteral("/chosen"));
+    EXPECT_TRUE(m_printer.ImprimirTodo());
+    EXPECT_EQ(pdfPageTexts(folder() + QStringLiteral("/chosen.pdf")).size(), 2);
+    EXPECT_EQ(m_printer.LastPrint().kind, PgPrintOutcome::poPrinted);
+    EXPECT_EQ(m_printer.LastPrint().target, folder() + QStringLiteral("/chosen.pdf"));
+    // Chosen once: the next print goes there without asking.
+    EXPECT_TRUE(m_printer.ImprimirPagina(1));
+    EXPECT_EQ(m_ui.saveRequests().size(), 2);
+}
 
 // The disk fills while the PDF is written: the file there before stays whole, and the user is
 // told which file and why. The limit stands in for the disk and stops root too.

@@ -16,7 +16,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDate>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPageLayout>
 #include <QPrinter>
@@ -91,9 +93,9 @@ protected:
         return m_output.filePath(QLatin1String(name));
     }
 
-    // The printer set-up answered with PDF output into path on the paper given.
+    // The print dialog answered with PDF output into path on the paper given.
     void choosePdfPrinter(const QString &path, QPageSize::PageSizeId paper = QPageSize::Letter) {
-        ui.answerNextPrinterSetup([path, paper](QPrinter &printer) {
+        ui.answerNextPrintDialog([path, paper](QPrinter &printer) {
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(path);
             printer.setPageLayout(QPageLayout(QPageSize(paper), QPageLayout::Portrait,
@@ -104,6 +106,15 @@ protected:
     }
 
     void review(const std::function<void(TfrmReviewLog &)> &step) { playReview(ui, step); }
+
+    // A print that went through says where it went, and nothing else is said.
+    void expectToldPrintedTo(const QString &path) {
+        ASSERT_EQ(ui.messages().size(), 1);
+        EXPECT_EQ(ui.messages()[0].icon, QMessageBox::Information);
+        EXPECT_EQ(
+            ui.messages()[0].text,
+            QStringLiteral("The report was printed to %1.").arg(QDir::toNativeSeparators(path)));
+    }
 
     static void filterOnUser(TfrmReviewLog &w, const QString &user) {
         w.ComboBox3->setCurrentIndex(1); // Logging user
@@ -131,7 +142,7 @@ TEST_F(LogReportTest, PrintsTheRowsShownWithTheirHeadingOnThePrinterChosen) {
         filterOnUser(w, QStringLiteral("bob"));
         w.ToolButton5->click();
     });
-    EXPECT_TRUE(ui.messages().isEmpty());
+    expectToldPrintedTo(pdfPath());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 
     // 52 body rows on the first Letter page, the rest on the second.
@@ -198,7 +209,7 @@ TEST_F(LogReportTest, ThePagesFollowThePaperChosenInTheSetUp) {
 
 TEST_F(LogReportTest, CancellingThePrinterSetUpPrintsNothing) {
     writeLog(3);
-    ui.answerNextPrinterSetup([this](QPrinter &printer) {
+    ui.answerNextPrintDialog([this](QPrinter &printer) {
         printer.setOutputFileName(pdfPath());
         return false;
     });
@@ -239,7 +250,7 @@ TEST_F(LogReportTest, ThePreviewShowsTheSamePagesThatPrintingGives) {
         ui.onNextModal(playPreview);
         w.ToolButton8->click();
     });
-    EXPECT_TRUE(ui.messages().isEmpty());
+    expectToldPrintedTo(pdfPath("printed.pdf"));
     const QStringList printed = pdfPageTexts(pdfPath("printed.pdf"));
     // Bob's 60 rows and anna's 6: 52 on the first page, 14 on the second.
     ASSERT_EQ(printed.size(), 2);
@@ -254,7 +265,7 @@ TEST_F(LogReportTest, AReportOfMoreThan255PagesPrintsEveryPage) {
         filterOnUser(w, QStringLiteral("bob"));
         w.ToolButton5->click();
     });
-    EXPECT_TRUE(ui.messages().isEmpty());
+    expectToldPrintedTo(pdfPath());
     const QStringList pages = pdfPageTexts(pdfPath());
     ASSERT_EQ(pages.size(), 257);
     for (int page : {1, 255, 256, 257}) {
@@ -266,6 +277,87 @@ TEST_F(LogReportTest, AReportOfMoreThan255PagesPrintsEveryPage) {
     EXPECT_TRUE(pages[256].contains(QStringLiteral("Entry number 13\n")));
     EXPECT_TRUE(pages[256].contains(QStringLiteral("Entry number 1\n")));
     EXPECT_FALSE(pages[255].contains(QStringLiteral("Entry number 13\n")));
+}
+
+// No printer and no file chosen for this report: the first print from the preview asks for
+// the PDF file, proposing the project's name beside it, and the next one uses it.
+TEST_F(LogReportTest, PrintingFromThePreviewAsksOnceForThePdfFile) {
+    writeLog(60);
+    QPrinter &printer = PrinterDevice::current();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdfPath("an earlier report.pdf"));
+    ui.answerNextSave(pdfPath("chosen"));
+    QString outcome;
+    const auto playPreview = [&](QDialog &preview) {
+        preview.findChild<QToolButton *>(QStringLiteral("BtnImpTodo"))->click();
+        preview.findChild<QToolButton *>(QStringLiteral("BtnImpActual"))->click();
+        outcome = preview.findChild<QLabel *>(QStringLiteral("StatusBar1Outcome"))->text();
+        preview.findChild<QPushButton *>(QStringLiteral("BtnCancelar"))->click();
+    };
+    review([&](TfrmReviewLog &w) {
+        ui.onNextModal(playPreview);
+        w.ToolButton8->click();
+    });
+
+    ASSERT_EQ(ui.saveRequests().size(), 1);
+    const UserInterface::SaveRequest &request = ui.saveRequests()[0];
+    const QFileInfo project(host.projectFile());
+    EXPECT_EQ(request.folder, project.absolutePath());
+    EXPECT_EQ(request.fileName, project.completeBaseName() + QStringLiteral(".pdf"));
+    EXPECT_EQ(request.extensions, QStringList{QStringLiteral("pdf")});
+    EXPECT_TRUE(ui.messages().isEmpty());
+    // The second print, of the page shown, replaced the first in the file chosen.
+    EXPECT_EQ(pdfPageTexts(pdfPath("chosen.pdf")).size(), 1);
+    EXPECT_FALSE(QFile::exists(pdfPath("an earlier report.pdf")));
+    EXPECT_EQ(outcome,
+              QStringLiteral("Impreso en %1").arg(QDir::toNativeSeparators(pdfPath("chosen.pdf"))));
+}
+
+// Bob's 170 rows and anna's 17 fill four Letter pages.
+TEST_F(LogReportTest, TheCopiesAndPagesChosenInThePrintDialogArePrinted) {
+    writeLog(170);
+    ui.answerNextPrintDialog([this](QPrinter &printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdfPath());
+        printer.setCopyCount(2);
+        printer.setPrintRange(QPrinter::PageRange);
+        printer.setFromTo(2, 3);
+        return true;
+    });
+    review([&](TfrmReviewLog &w) { w.ToolButton5->click(); });
+
+    const QStringList pages = pdfPageTexts(pdfPath());
+    ASSERT_EQ(pages.size(), 4);
+    for (int sheet = 0; sheet < 4; ++sheet)
+        EXPECT_TRUE(pages[sheet].contains(QStringLiteral("Page %1\n").arg(2 + sheet % 2))) << sheet;
+    // The choice was this print's: the next one prints every page once again.
+    EXPECT_EQ(PrinterDevice::current().printRange(), QPrinter::AllPages);
+}
+
+// The user stops a long print: the file printed before stays as it was, and is named.
+TEST_F(LogReportTest, ACancelledPrintLeavesTheEarlierFileAndSaysSo) {
+    writeLog(170);
+    QFile earlier(pdfPath());
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    earlier.write("the earlier report");
+    earlier.close();
+    choosePdfPrinter(pdfPath());
+    ui.cancelNextProgressAt(2);
+    review([&](TfrmReviewLog &w) { w.ToolButton5->click(); });
+
+    QFile file(pdfPath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "the earlier report");
+    ASSERT_EQ(ui.progresses().size(), 1);
+    EXPECT_EQ(ui.progresses()[0].total, 4);
+    EXPECT_EQ(ui.progresses()[0].label, QStringLiteral("Imprimiendo la página %1 de %2…"));
+    EXPECT_EQ(ui.progresses()[0].lastStep, 2);
+    EXPECT_TRUE(ui.progresses()[0].cancelled);
+    ASSERT_EQ(ui.messages().size(), 1);
+    EXPECT_EQ(ui.messages()[0].text,
+              QStringLiteral("Printing was cancelled; %1 was left as it was.")
+                  .arg(QDir::toNativeSeparators(pdfPath())));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 } // namespace

@@ -49,3 +49,45 @@ bool ScriptedUserInterface::printerSetup(QWidget *, QPrinter &printer) {
     }
     return m_printerSteps.takeFirst()(printer);
 }
+
+bool ScriptedUserInterface::printDialog(QWidget *, QPrinter &printer) {
+    if (m_printDialogSteps.isEmpty()) {
+        ADD_FAILURE() << "unexpected print dialog";
+        return false;
+    }
+    return m_printDialogSteps.takeFirst()(printer);
+}
+
+namespace {
+
+class ScriptedProgress : public UserInterface::Progress {
+public:
+    ScriptedProgress(QList<ScriptedUserInterface::ProgressShown> &shown, qsizetype index,
+                     int cancelAt)
+        : m_shown(shown)
+        , m_index(index)
+        , m_cancelAt(cancelAt) {}
+
+    bool advance(int done) override {
+        ScriptedUserInterface::ProgressShown &entry = m_shown[m_index];
+        entry.lastStep = done;
+        if (m_cancelAt >= 0 && done >= m_cancelAt)
+            entry.cancelled = true;
+        return !entry.cancelled;
+    }
+
+private:
+    QList<ScriptedUserInterface::ProgressShown> &m_shown;
+    qsizetype m_index;
+    int m_cancelAt;
+};
+
+} // namespace
+
+std::unique_ptr<UserInterface::Progress>
+ScriptedUserInterface::progress(QWidget *, const QString &caption, const QString &label,
+                                int total) {
+    m_progresses.append({caption, label, total});
+    const int cancelAt = m_cancelAt.isEmpty() ? -1 : m_cancelAt.takeFirst();
+    return std::make_unique<ScriptedProgress>(m_progresses, m_progresses.size() - 1, cancelAt);
+}

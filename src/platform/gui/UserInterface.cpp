@@ -1,11 +1,14 @@
 #include "platform/gui/UserInterface.h"
 
+#include "platform/gui/PrinterSetupDialog.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProgressDialog>
 
 namespace {
 UserInterface realInterface;
@@ -64,7 +67,51 @@ UserInterface::SaveChoice UserInterface::saveFileName(QWidget *parent, const Sav
 
 bool UserInterface::printerSetup(QWidget *parent, QPrinter &printer) {
     QPrintDialog dialog(&printer, parent);
+    makePrinterSetupDialog(dialog);
     return dialog.exec() == QDialog::Accepted;
+}
+
+bool UserInterface::printDialog(QWidget *parent, QPrinter &printer) {
+    QPrintDialog dialog(&printer, parent);
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintPageRange |
+                      QAbstractPrintDialog::PrintShowPageSize |
+                      QAbstractPrintDialog::PrintCollateCopies);
+    // The pages exist only once the report is laid out: any range is offered.
+    dialog.setMinMax(1, 9999);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+namespace {
+
+class DialogProgress : public UserInterface::Progress {
+public:
+    DialogProgress(QWidget *parent, const QString &caption, const QString &label, int total)
+        : m_dialog(label, QStringLiteral("Cancelar"), 0, total, parent)
+        , m_label(label) {
+        m_dialog.setWindowTitle(caption);
+        m_dialog.setWindowModality(Qt::ApplicationModal);
+        m_dialog.setMinimumDuration(500);
+        m_dialog.setAutoReset(false);
+        m_dialog.setAutoClose(false);
+    }
+
+    bool advance(int done) override {
+        m_dialog.setLabelText(m_label.arg(done + 1).arg(m_dialog.maximum()));
+        // A modal progress dialog answers the window system here, so the window stays alive.
+        m_dialog.setValue(done);
+        return !m_dialog.wasCanceled();
+    }
+
+private:
+    QProgressDialog m_dialog;
+    QString m_label;
+};
+
+} // namespace
+
+std::unique_ptr<UserInterface::Progress>
+UserInterface::progress(QWidget *parent, const QString &caption, const QString &label, int total) {
+    return std::make_unique<DialogProgress>(parent, caption, label, total);
 }
 
 BusyCursor::BusyCursor() {

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 class QDialog;
 class QPrinter;
 class QWidget;
@@ -27,6 +29,14 @@ public:
         int filterIndex = -1; // the filter chosen when the name was confirmed
     };
 
+    // A long step's window: how far it got, and Cancel.
+    class Progress {
+    public:
+        virtual ~Progress() = default;
+        // Step `done` of the total is under way; false once the user has cancelled.
+        virtual bool advance(int done) = 0;
+    };
+
     virtual ~UserInterface() = default;
 
     // Shows the dialog modally; returns its result code (QDialog::Accepted or Rejected).
@@ -37,8 +47,16 @@ public:
                QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
     // The chosen file and filter; an empty name when the user cancelled.
     virtual SaveChoice saveFileName(QWidget *parent, const SaveRequest &request);
-    // Lets the user pick and set up the printer; false when cancelled.
+    // Lets the user pick and set up the printer, its copies included; false when cancelled.
+    // It prints nothing itself, so its accept button says OK.
     virtual bool printerSetup(QWidget *parent, QPrinter &printer);
+    // The print dialog of a print about to start: the printer, the copies and the pages; false
+    // when cancelled. The range chosen is left on the printer (fromPage, toPage).
+    virtual bool printDialog(QWidget *parent, QPrinter &printer);
+    // Shows progress over `total` steps once the step takes a while, with a Cancel button. The
+    // label's %1 is the step under way (from 1), %2 the total.
+    virtual std::unique_ptr<Progress> progress(QWidget *parent, const QString &caption,
+                                               const QString &label, int total);
 
     static UserInterface &current();
     // Installs a replacement (tests); nullptr restores the real one. Not owned.
