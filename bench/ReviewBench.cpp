@@ -11,6 +11,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <malloc.h>
 
 namespace {
@@ -92,6 +93,60 @@ BENCHMARK(BM_ReviewOpen)
     ->Arg(100000)
     ->Arg(1000000)
     ->Unit(benchmark::kMillisecond);
+
+// Opening a log of a thousand entries of which one holds 10 MB, that entry in view, and laying
+// the grid out at two widths as a resize does: the grid shows a bounded part of a long entry, so
+// this should cost a few times BM_ReviewOpen/1000, not seconds.
+void BM_ReviewOpenLongEntry(benchmark::State &state) {
+    constexpr int entries = 1000;
+    constexpr int longEntry = 500;
+    QTemporaryDir dir;
+    const QString path = writeBenchmarkLog(dir, entries);
+    QByteArray bytes;
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            qFatal("cannot read the benchmark log");
+        bytes = file.readAll();
+    }
+    const qsizetype section = bytes.indexOf("[LOGENTRY" + QByteArray::number(longEntry) + "]");
+    const qsizetype value = bytes.indexOf("ENTRY=", section) + 6;
+    QByteArray text;
+    text.reserve(10 << 20);
+    while (text.size() < (10 << 20))
+        text += "A long note, pasted from a build log\\r";
+    bytes.replace(value, bytes.indexOf("\r\n", value) - value, text);
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            qFatal("cannot write the benchmark log");
+    }
+
+    StringGrid grid;
+    LogGridModel model;
+    grid.setModel(&model);
+    grid.resize(620, 240);
+    grid.show();
+    for (auto _ : state) {
+        const LogRows rows = LogRows::readAll(path);
+        const QList<qsizetype> order = orderLogRows(rows, fileOrder(rows), okDateTime, false);
+        const QList<qsizetype> shown = TLogFilter().shownRows(rows, order);
+        model.setRows(rows, shown);
+        const qsizetype at =
+            std::find_if(shown.begin(), shown.end(),
+                         [&rows](qsizetype i) { return rows.number(i) == longEntry; }) -
+            shown.begin();
+        grid.scrollTo(model.index(int(at), LogGridModel::colLogEntry));
+        for (const int width : {620, 1400}) {
+            grid.resize(width, 240);
+            grid.setColumnWidth(LogGridModel::colLogEntry, width - 300);
+            grid.repaint();
+        }
+    }
+    state.counters["file_MB"] = double(bytes.size()) / (1024.0 * 1024.0);
+    state.SetItemsProcessed(state.iterations() * entries);
+}
+BENCHMARK(BM_ReviewOpenLongEntry)->Unit(benchmark::kMillisecond);
 
 // Re-sorting and filtering what is loaded, as the order and filter lists do.
 void BM_ReviewResortAndFilter(benchmark::State &state) {

@@ -68,11 +68,30 @@ int LogGridModel::columnCount(const QModelIndex &parent) const {
     return parent.isValid() ? 0 : ColumnCount;
 }
 
+QString LogGridModel::shownEntry(qsizetype position) const {
+    const QStringView entry = m_rows.entry(position);
+    if (entry.size() <= ShownEntryLength)
+        return cellText(position, colLogEntry);
+    // One character more, so that a line break cut in two is not shown as a backslash.
+    QString shown = EntryText::flatten(entry.left(ShownEntryLength + 1));
+    qsizetype cut = qMin<qsizetype>(shown.size(), ShownEntryLength);
+    if (shown[cut - 1].isHighSurrogate())
+        --cut;
+    shown.truncate(cut);
+    return shown + QChar(0x2026);
+}
+
 QVariant LogGridModel::data(const QModelIndex &index, int role) const {
-    if (role != Qt::DisplayRole || !index.isValid())
+    if ((role != Qt::DisplayRole && role != Qt::EditRole) || !index.isValid())
         return {};
-    const int row = index.row();
-    return row < m_shown.size() ? cellText(m_shown.at(row), Column(index.column())) : QString();
+    if (index.row() >= m_shown.size())
+        return QString();
+    const qsizetype position = m_shown.at(index.row());
+    const Column column = Column(index.column());
+    // The view lays out what it paints: a long entry would cost it time on every paint.
+    if (role == Qt::DisplayRole && column == colLogEntry)
+        return shownEntry(position);
+    return cellText(position, column);
 }
 
 QVariant LogGridModel::headerData(int section, Qt::Orientation orientation, int role) const {

@@ -33,6 +33,11 @@ public:
     // The text of a cell: user; unit name; date in the log's date pattern (the stored text
     // when it does not convert); time as stored; entry on one line; entry number.
     QString cellText(qsizetype position, Column column) const; // position in rows()
+    // What the grid shows of an entry: its text on one line, or of a longer text its first
+    // ShownEntryLength characters and an ellipsis. The cell itself (EditRole, and the
+    // grid's Cells) holds the whole text.
+    static constexpr qsizetype ShownEntryLength = 1000;
+    QString shownEntry(qsizetype position) const; // position in rows()
     // The five cells of every row shown, in grid order: what print and export take.
     QList<ExportRow> shownCells() const;
 

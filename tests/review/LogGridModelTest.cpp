@@ -1,5 +1,6 @@
 #include "support/ScopedFormatSettings.h"
 
+#include "platform/gui/StringGrid.h"
 #include "review/LogGridModel.h"
 
 #include <gtest/gtest.h>
@@ -70,6 +71,43 @@ TEST(LogGridModel, ShowsTheChosenRowsInOrderAndOneEmptyRowWhenNone) {
     EXPECT_EQ(model.rowAt(0), nullptr);
     for (int col = 0; col < LogGridModel::ColumnCount; ++col)
         EXPECT_TRUE(model.index(0, col).data().toString().isEmpty());
+}
+
+// The grid lays out what it shows: of a long entry it shows the beginning, while the cell (what
+// print and export take) holds the whole text.
+TEST(LogGridModel, ALongEntryShowsItsBeginningAndItsCellHoldsItAll) {
+    const QString limit(LogGridModel::ShownEntryLength, u'a');
+    const struct {
+        const char *what;
+        QString stored;
+        QString shown;
+        QString cell;
+    } cases[] = {
+        {"short, whole", QStringLiteral("one\\rtwo"), QStringLiteral("one two"),
+         QStringLiteral("one two")},
+        {"exactly the limit, whole", limit, limit, limit},
+        {"longer, cut with an ellipsis", limit + QStringLiteral("bbb"), limit + QChar(0x2026),
+         limit + QStringLiteral("bbb")},
+        // Cut at its backslash, the line break would show as one.
+        {"a line break at the cut", limit.chopped(1) + QStringLiteral("\\rbbb"),
+         limit.chopped(1) + QStringLiteral(" ") + QChar(0x2026), limit.chopped(1) + " bbb"},
+        {"a character of two halves at the cut", limit.chopped(1) + QStringLiteral("\U0001F600b"),
+         limit.chopped(1) + QChar(0x2026), limit.chopped(1) + QStringLiteral("\U0001F600b")},
+    };
+    const ScopedFormatSettings locale("dd/MM/yyyy", '/');
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        TLogObject r = row(1, "u", "25/12/2001", "");
+        r.entry = c.stored;
+        LogGridModel model;
+        model.setRows({r}, {0});
+        const QModelIndex cell = model.index(0, LogGridModel::colLogEntry);
+        EXPECT_EQ(cell.data(Qt::DisplayRole).toString(), c.shown);
+        EXPECT_EQ(cell.data(Qt::EditRole).toString(), c.cell);
+        StringGrid grid;
+        grid.setModel(&model);
+        EXPECT_EQ(grid.Cells(LogGridModel::colLogEntry, 1), c.cell);
+    }
 }
 
 } // namespace

@@ -51,7 +51,9 @@ QString StringGrid::Cells(int col, int row) const {
         return {};
     if (row < FixedRows)
         return model()->headerData(col, Qt::Horizontal, Qt::DisplayRole).toString();
-    return model()->index(row - FixedRows, col).data(Qt::DisplayRole).toString();
+    const QModelIndex cell = model()->index(row - FixedRows, col);
+    const QVariant whole = cell.data(Qt::EditRole);
+    return (whole.isValid() ? whole : cell.data(Qt::DisplayRole)).toString();
 }
 
 void StringGrid::setCells(int col, int row, const QString &text) {

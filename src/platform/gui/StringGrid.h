@@ -17,7 +17,8 @@ public:
     int ColCount() const;
     // The fixed row and the model's rows.
     int RowCount() const;
-    // Empty outside the grid.
+    // The whole text of a cell (the model's edit role, else its display role), which the view
+    // may show only in part; empty outside the grid.
     QString Cells(int col, int row) const;
     // Row 0 sets a heading; other rows are set only where the model takes edits.
     void setCells(int col, int row, const QString &text);

@@ -398,7 +398,7 @@ bool IniDocument::write(const std::function<bool(QByteArrayView)> &write) const 
     protected:
         void raw(QByteArrayView bytes) override {
             if (m_utf16) {
-                pending.append(toUtf16Le(QString::fromUtf8(bytes)));
+                pending.append(toUtf16Le(Utf8Text::decode(bytes)));
             } else if (!m_keep) {
                 // Marks that open a line stay marks; the rest of each line is transcoded.
                 forEachLineOf(

@@ -18,7 +18,8 @@ public:
     // The text of `bytes` as a value of the key-th key asked for; `decode` makes it when it
     // has not been seen.
     template <class Decode> QString text(QByteArrayView bytes, std::size_t key, Decode decode) {
-        if (bytes.isEmpty() || key >= kColumns || m_columns[key].off)
+        if (bytes.isEmpty() || bytes.size() > kLongestShared || key >= kColumns ||
+            m_columns[key].off)
             return decode(bytes);
         Column &column = m_columns[key];
         ++column.lookups;
@@ -37,6 +38,8 @@ private:
     // Distinct values a key may show before its share of repeats is judged: a log's first
     // entries may each have their own time, and only later ones repeat them.
     static constexpr qsizetype kTrial = 1024;
+    // Longer values hardly repeat, and hashing one costs as much as decoding it.
+    static constexpr qsizetype kLongestShared = 256;
     struct Slot {
         std::size_t hash = 0;
         QByteArrayView bytes; // empty: a free slot (empty values are not kept)

@@ -60,7 +60,15 @@ Count count(QByteArrayView bytes) {
     const qsizetype size = bytes.size();
     qsizetype i = 0;
     while (i < size) {
-        // ASCII, the bulk of any log, eight bytes at a time.
+        // ASCII, the bulk of any log, 32 and then eight bytes at a time.
+        if (i + 32 <= size) {
+            quint64 words[4];
+            std::memcpy(words, p + i, 32);
+            if (((words[0] | words[1] | words[2] | words[3]) & 0x8080808080808080ULL) == 0) {
+                i += 32;
+                continue;
+            }
+        }
         if (i + 8 <= size) {
             quint64 word;
             std::memcpy(&word, p + i, 8);

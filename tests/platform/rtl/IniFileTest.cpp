@@ -274,6 +274,20 @@ INSTANTIATE_TEST_SUITE_P(
                     "[A]\r\nk=\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\r\nj=\xCE\xA9\r\n"}));
 
 // Only the copy the reader showed goes; the next copy shows then.
+// As Windows' own profile functions write it; a mark after the file's own opens a line.
+TEST_F(IniFileTest, Utf16FileStaysUtf16AndKeepsItsMarks) {
+    const auto utf16 = [](const QString &text) {
+        return QByteArray("\xFF\xFE") +
+               QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+    };
+    TIniFile ini(withFile(utf16(QStringLiteral("\uFEFF[A]\r\nk=Gr\u00fc\u00dfe\r\n"))));
+    EXPECT_EQ(ini.Encoding(), IniDocument::Encoding::Utf16LE);
+    EXPECT_EQ(ini.ReadString("A", "k", ""), QStringLiteral("Gr\u00fc\u00dfe"));
+    ini.WriteString("A", "j", QStringLiteral("\u03a9"));
+    EXPECT_EQ(fileBytes(logPath()),
+              utf16(QStringLiteral("\uFEFF[A]\r\nk=Gr\u00fc\u00dfe\r\nj=\u03a9\r\n")));
+}
+
 TEST_F(IniFileTest, EraseSectionRemovesTheCopyReadAndTheNextShows) {
     TIniFile ini(withFile("[A]\r\nk=1\r\n[B]\r\nk=2\r\n[a]\r\nk=3\r\n"));
     ini.EraseSection("A");
