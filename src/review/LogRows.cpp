@@ -3,6 +3,9 @@
 #include "review/ReviewText.h"
 #include "worklog/WorkLogFile.h"
 
+#include <algorithm>
+#include <numeric>
+
 namespace {
 
 constexpr qsizetype recentSlots = 1024;
@@ -23,12 +26,7 @@ LogRows::LogRows(std::initializer_list<TLogObject> rows)
     : LogRows(QList<TLogObject>(rows)) {}
 
 LogRows LogRows::readAll(const QString &fileName, bool *damaged) {
-    QList<WorkLogEntry> entries = WorkLogFile(fileName).readAll(damaged);
-    qsizetype characters = 0;
-    for (const WorkLogEntry &e : entries)
-        characters += e.entry.size();
     LogRows rows;
-    rows.reserve(entries.size(), characters);
     // Dates and times are converted once per distinct text.
     const TFormatSettings &settings = FormatSettings();
     QList<qint32> converted;
@@ -37,21 +35,44 @@ LogRows LogRows::readAll(const QString &fileName, bool *damaged) {
             converted.resize(rows.m_texts.size(), notConverted);
         qint32 &value = converted[text];
         if (value == notConverted)
-            value = convertText(rows.m_texts.at(text));
+            value = convertText(rows.m_texts.at(text), settings);
         return value;
     };
-    const auto dayOf = [&settings](const QString &d) { return TLogObject::dayOf(d, settings); };
-    const auto msecsOf = [&settings](const QString &t) { return TLogObject::msecsOf(t, settings); };
-    for (WorkLogEntry &e : entries) {
-        const quint32 date = rows.textIndex(e.date);
-        const quint32 time = rows.textIndex(e.time);
-        rows.appendRecord(e.number, rows.textIndex(e.user), rows.unitIndex(e.unit), date, time,
-                          e.entry, convert(date, dayOf), convert(time, msecsOf));
-        // Released as it is taken, so the whole log is never held twice.
-        e = {};
-    }
+    const bool ordered = WorkLogFile(fileName).forEachEntry(
+        [&](WorkLogEntry &e) {
+            const quint32 date = rows.textIndex(e.date);
+            const quint32 time = rows.textIndex(e.time);
+            rows.appendRecord(e.number, rows.textIndex(e.user), rows.unitIndex(e.unit), date, time,
+                              e.entry, convert(date, TLogObject::dayOf),
+                              convert(time, TLogObject::msecsOf));
+        },
+        damaged);
     rows.m_recent.clear();
+    if (!ordered)
+        rows.sortByNumber();
+    // Grown by doubling: what was not used goes back.
+    rows.m_records.squeeze();
+    rows.m_entries.squeeze();
     return rows;
+}
+
+void LogRows::sortByNumber() {
+    QList<qsizetype> order(size());
+    std::iota(order.begin(), order.end(), qsizetype(0));
+    std::sort(order.begin(), order.end(),
+              [this](qsizetype a, qsizetype b) { return number(a) < number(b); });
+    QList<Record> records;
+    records.reserve(size());
+    QString entries;
+    entries.reserve(m_entries.size());
+    for (const qsizetype i : order) {
+        Record record = m_records.at(i);
+        record.entryBegin = entries.size();
+        entries.append(entry(i));
+        records.append(record);
+    }
+    m_records = std::move(records);
+    m_entries = std::move(entries);
 }
 
 TLogObject LogRows::at(qsizetype i) const {

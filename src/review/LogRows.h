@@ -80,6 +80,8 @@ private:
     };
 
     quint32 textIndex(const QString &text);
+    // Rows in rising number order, for a file whose sections were moved around.
+    void sortByNumber();
     quint32 unitIndex(const QString &unit);
     void appendRecord(int number, quint32 user, quint32 unit, quint32 date, quint32 time,
                       QStringView entry, qint32 day, qint32 msecs);

@@ -131,14 +131,25 @@ bool WorkLogFile::erase(int number) const {
 }
 
 QList<WorkLogEntry> WorkLogFile::readAll(bool *damaged) const {
+    QList<WorkLogEntry> entries;
+    const bool ordered = forEachEntry(
+        [&entries](WorkLogEntry &entry) { entries.append(std::move(entry)); }, damaged);
+    if (!ordered)
+        std::sort(entries.begin(), entries.end(),
+                  [](const WorkLogEntry &a, const WorkLogEntry &b) { return a.number < b.number; });
+    return entries;
+}
+
+bool WorkLogFile::forEachEntry(const std::function<void(WorkLogEntry &entry)> &visit,
+                               bool *damaged) const {
     createIfMissing();
     const TIniFile ini(m_fileName);
     if (damaged)
         *damaged = ini.HasUnparsedLines();
-    QList<WorkLogEntry> entries;
-    entries.reserve(ini.SectionCount());
     bool ordered = true;
+    int last = 0;
     static constexpr QStringView keys[] = {u"USER", u"UNIT", u"DATE", u"TIME", u"ENTRY"};
+    WorkLogEntry entry;
     ini.ForEachSection([&](QStringView section, const IniDocument::SectionValues &values) {
         const int number = entryNumber(section);
         if (number == 0)
@@ -147,18 +158,13 @@ QList<WorkLogEntry> WorkLogFile::readAll(bool *damaged) const {
         values.read(keys, found);
         if (isBlank(found[4].value_or(QString())))
             return;
-        ordered = ordered && (entries.isEmpty() || entries.last().number < number);
-        WorkLogEntry &entry = entries.emplace_back();
+        ordered = ordered && last < number;
+        last = number;
         entry.number = number;
         QString *fields[] = {&entry.user, &entry.unit, &entry.date, &entry.time, &entry.entry};
-        for (std::size_t k = 0; k < std::size(keys); ++k) {
-            if (found[k])
-                *fields[k] = std::move(*found[k]);
-        }
+        for (std::size_t k = 0; k < std::size(keys); ++k)
+            *fields[k] = found[k] ? std::move(*found[k]) : QString();
+        visit(entry);
     });
-    // The log writes its entries in rising order; only an edited file needs sorting.
-    if (!ordered)
-        std::sort(entries.begin(), entries.end(),
-                  [](const WorkLogEntry &a, const WorkLogEntry &b) { return a.number < b.number; });
-    return entries;
+    return ordered;
 }

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 // A project's work log: an INI file beside the project file. Section DEFAULTS holds LOGCOUNT,
 // the highest entry number given out; each entry is a section "LOGENTRY<n>" with the keys USER,
 // UNIT, DATE, TIME and ENTRY. Numbers are never given out twice.
@@ -50,6 +52,11 @@ public:
     // *damaged, when asked for, tells whether the file held lines that are not INI syntax,
     // which reading passes over.
     QList<WorkLogEntry> readAll(bool *damaged = nullptr) const;
+    // The entries readAll() lists, handed over one at a time as the file holds them, for a
+    // reader that keeps them its own way; the entry may be taken apart. True when they came in
+    // rising number order, as the log writes them.
+    bool forEachEntry(const std::function<void(WorkLogEntry &entry)> &visit,
+                      bool *damaged = nullptr) const;
 
 private:
     QString m_fileName;
