@@ -1,5 +1,6 @@
 #include "review/ExportWriter.h"
 
+#include "support/ChildProcess.h"
 #include "support/FileSizeLimit.h"
 #include "support/SpreadsheetReaders.h"
 
@@ -168,19 +169,25 @@ TEST_P(ExportFailedWrite, FullDiskKeepsTheOldFile) {
     expectOnlyTheOldFile();
 }
 
+// Where permissions bind: root writes the export as nobody, to whom the folder is read-only too.
 TEST_P(ExportFailedWrite, ReadOnlyFolderKeepsTheOldFile) {
     putFile(path(), "old export");
-    QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::ExeOwner);
-    const bool stillWritable = QFileInfo(m_dir.path()).isWritable();
-    if (stillWritable) {
-        QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        GTEST_SKIP() << "this user may write into read-only folders";
-    }
+    const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                        QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+    QFile::setPermissions(m_dir.path(), readOnly);
+    // The old file itself may be written, so that the folder is what refuses.
+    QFile::setPermissions(path(),
+                          readOnly | QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther);
     const ExportDetails d = details(sampleRows);
-    ExportWriter writer(d);
-    EXPECT_FALSE(writer.writeFile(path(), GetParam().format));
+    const std::optional<QString> error = ChildProcess::runBoundByPermissions([&] {
+        ExportWriter writer(d);
+        return writer.writeFile(path(), GetParam().format) ? QStringLiteral("written")
+                                                           : writer.errorString();
+    });
     QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    expectNamesFileAndCause(writer.errorString(), QStringLiteral("permission"));
+    if (!error)
+        GTEST_SKIP() << "no process here is bound by folder permissions";
+    expectNamesFileAndCause(*error, QStringLiteral("permission"));
     expectOnlyTheOldFile();
 }
 
