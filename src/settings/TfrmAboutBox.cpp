@@ -18,6 +18,8 @@ namespace {
 const QString webAddress = QStringLiteral("https://jotrix.example.org/");
 const QString mailAddress = QStringLiteral("jotrix@example.org");
 constexpr int TargetLimit = 255; // the most of a link target handed on
+// Where the drawing starts inside the picture; left of it the picture is a plain ground for text.
+constexpr int pictureDrawingOffset = 166;
 
 // Sizes in pixels, so the box keeps its layout whatever the desktop's font size.
 QFont pixelFont(const QWidget *widget, int pixels, bool bold) {
@@ -74,9 +76,12 @@ TfrmAboutBox::TfrmAboutBox(QWidget *parent)
     Label4->setToolTip(webAddress);
     Label5 = addLabel(this, QStringLiteral("Label5"), QStringLiteral("Comments and suggestions to"),
                       14, 146, plain);
-    // Right after the words that lead to it, should the face run wider than the place.
+    // Beside the words that lead to it where it clears the picture's drawing, else on the line
+    // under them: the address must neither cover the picture nor reach the frame.
     const int mailLeft = qMax(160, Label5->x() + Label5->sizeHint().width() + 3);
     Label6 = addLabel(this, QStringLiteral("Label6"), mailAddress, mailLeft, 146, plain);
+    if (Label6->geometry().right() >= Image1->x() + pictureDrawingOffset)
+        Label6->move(Label5->x(), Label5->geometry().bottom() + 2);
     Label6->setToolTip(mailLink(mailAddress));
     for (QLabel *link : {Label4, Label6}) {
         link->setCursor(Qt::PointingHandCursor);

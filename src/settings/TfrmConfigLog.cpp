@@ -22,6 +22,7 @@
 #include <QStackedWidget>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -171,7 +172,12 @@ void TfrmConfigLog::setupPages() {
     Edit1->setMaxLength(TextLimit);
     // The name goes into every entry's one-line USER value.
     Edit1->setValidator(new OneLineValidator(Edit1));
-    Edit1->setGeometry(154, 80, 123, Edit1->sizeHint().height());
+    // At its place unless the option's text reaches it in the face used: then just after the
+    // text, as wide as the page still allows.
+    const int editLeft = std::max(154, RadioButton2->geometry().right() + 6);
+    const int pageRight = 285 - 2 * panel->frameWidth() - 6;
+    Edit1->setGeometry(editLeft, 80, std::min(123, pageRight - editLeft),
+                       Edit1->sizeHint().height());
     Edit1->hide();
     for (QRadioButton *button : {RadioButton1, RadioButton2}) {
         connect(button, &QRadioButton::toggled, this, [this, button](bool checked) {

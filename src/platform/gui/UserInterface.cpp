@@ -1,9 +1,11 @@
 #include "platform/gui/UserInterface.h"
 
+#include "platform/gui/MessageBoxTitle.h"
 #include "platform/gui/PrinterSetupDialog.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPrintDialog>
@@ -32,6 +34,7 @@ QMessageBox::StandardButton UserInterface::messageBox(QWidget *parent, QMessageB
                                                       QMessageBox::StandardButtons buttons,
                                                       QMessageBox::StandardButton defaultButton) {
     QMessageBox box(icon, caption, text, buttons, parent);
+    widenForTitle(box);
     if (defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(defaultButton);
     return static_cast<QMessageBox::StandardButton>(box.exec());
@@ -59,10 +62,19 @@ UserInterface::SaveChoice UserInterface::saveFileName(QWidget *parent, const Sav
         if (!name.fileName().isEmpty() && !name.isDir())
             dialog.selectFile(name.completeBaseName() + u'.' + extension);
     });
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return {dialog.selectedFiles().constFirst(),
-            int(request.filters.indexOf(dialog.selectedNameFilter()))};
+    // The question about replacing a file is this seam's own, so that it shows whole.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    for (;;) {
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return {};
+        const QString fileName = dialog.selectedFiles().constFirst();
+        if (!QFileInfo::exists(fileName) ||
+            messageBox(&dialog, QMessageBox::Warning, request.caption,
+                       QStringLiteral("%1 already exists.\nDo you want to replace it?")
+                           .arg(QDir::toNativeSeparators(fileName)),
+                       QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes)
+            return {fileName, int(request.filters.indexOf(dialog.selectedNameFilter()))};
+    }
 }
 
 bool UserInterface::printerSetup(QWidget *parent, QPrinter &printer) {
