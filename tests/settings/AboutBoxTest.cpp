@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -83,6 +84,34 @@ TEST(AboutBox, FrameSizeAndTexts) {
         const QUrl mailLink(mail->toolTip());
         EXPECT_EQ(mailLink.scheme(), QStringLiteral("mailto"));
         EXPECT_EQ(mailLink.path(), mail->text());
+        box.accept();
+    });
+}
+
+// Every text stands on the picture's plain ground, clear of its drawing, and inside the
+// frame, in the face the box uses.
+TEST(AboutBox, NoTextCoversThePictureOrTheFrame) {
+    ScriptedUserInterface ui;
+    showAboutBox(ui, [](QDialog &box) {
+        // Where the drawing in the picture begins: the first column darker than its ground.
+        const QImage picture = label(box, "Image1")->pixmap().toImage();
+        int drawing = picture.width();
+        for (int x = 0; x < picture.width() && drawing == picture.width(); ++x) {
+            for (int y = 0; y < picture.height(); ++y) {
+                if (qGray(picture.pixel(x, y)) < 204) {
+                    drawing = x;
+                    break;
+                }
+            }
+        }
+        const int drawingLeft = label(box, "Image1")->x() + drawing;
+        const QRect inside = box.rect().adjusted(2, 2, -2, -2);
+        for (const char *name : {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6"}) {
+            QLabel *text = label(box, name);
+            const QRect ink(text->pos(), text->sizeHint());
+            EXPECT_LT(ink.right(), drawingLeft) << name;
+            EXPECT_TRUE(inside.contains(ink)) << name;
+        }
         box.accept();
     });
 }

@@ -207,6 +207,20 @@ TEST_F(ConfigLogTest, LineBreaksPastedOrStoredInTheAlternativeNameBecomeBlanks) 
               QStringLiteral("Build X Team "));
 }
 
+// In the face the dialog uses, each option's text ends before the control beside it, and the
+// alternative name's box lies inside its page.
+TEST_F(ConfigLogTest, TheAlternativeNameBoxStandsClearOfItsOption) {
+    SettingsStore::writeBool(QStringLiteral("loggingdefaultUser"), false);
+    openControlPanel([](QDialog &dialog) {
+        auto *option = control<QRadioButton>(dialog, "RadioButton2");
+        auto *edit = control<QLineEdit>(dialog, "Edit1");
+        EXPECT_LT(QRect(option->pos(), option->sizeHint()).right(), edit->x());
+        EXPECT_TRUE(edit->parentWidget()->rect().contains(edit->geometry()));
+        EXPECT_GE(edit->width(), 100);
+        dialog.reject();
+    });
+}
+
 TEST_F(ConfigLogTest, OpensAtTheStoredPlaceOnlyWhilePositionsAreSaved) {
     SettingsStore::writePosition(QStringLiteral("frmConfigLog"), QPoint(40, 30));
     for (bool saving : {true, false}) {
