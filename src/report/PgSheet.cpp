@@ -17,19 +17,29 @@ namespace {
 constexpr int kCompressedColumns = 140;
 constexpr int kColumns = 150;
 constexpr double kPreviewUnitsPerInch = 80;
-// The face is monospaced and needs no shaping: glyph i stands at i advances.
+// The face is monospaced and needs no shaping: glyph i stands at i advances. Blanks leave no
+// ink, so they are left out, unless a line under the run must reach its end.
 void drawGlyphs(QPainter &painter, const QRawFont &font, const TEscritura &run, double advance,
                 double ascent) {
+    const bool underline = run.Font.contains(fntUnderline);
+    const QList<quint32> all = font.glyphIndexesForString(run.Chars);
+    QList<quint32> indexes;
+    QList<QPointF> positions;
+    indexes.reserve(all.size());
+    positions.reserve(all.size());
+    for (qsizetype i = 0; i < all.size() && i < run.Chars.size(); ++i) {
+        if (!underline && run.Chars.at(i) == u' ')
+            continue;
+        indexes.append(all.at(i));
+        positions.append(QPointF(i * advance, ascent));
+    }
+    if (indexes.isEmpty())
+        return;
     QGlyphRun glyphs;
     glyphs.setRawFont(font);
-    const QList<quint32> indexes = font.glyphIndexesForString(run.Chars);
-    QList<QPointF> positions;
-    positions.reserve(indexes.size());
-    for (qsizetype i = 0; i < indexes.size(); ++i)
-        positions.append(QPointF(i * advance, ascent));
     glyphs.setGlyphIndexes(indexes);
     glyphs.setPositions(positions);
-    glyphs.setUnderline(run.Font.contains(fntUnderline));
+    glyphs.setUnderline(underline);
     painter.drawGlyphRun(QPointF(0, 0), glyphs);
 }
 
