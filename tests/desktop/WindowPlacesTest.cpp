@@ -87,6 +87,44 @@ INSTANTIATE_TEST_SUITE_P(
                     PlacedWindow{"Review", Window::Review, "frmReviewLog"}),
     [](const auto &info) { return std::string(info.param.name); });
 
+// The fixed-size dialogs ask for neither minimise nor maximise (the Motif hints every window
+// manager reads) and the window manager offers neither maximise nor resize. Openbox keeps
+// minimise for every dialog whatever a program asks, so that action is not checked.
+class FixedDialogHints : public WindowPlaces {
+protected:
+    QByteArray property(const char *name) {
+        QByteArray value;
+        session.run(
+            QStringLiteral("xprop"),
+            {QStringLiteral("-id"), QString::number(windowId(caption)), QString::fromLatin1(name)},
+            5000, &value);
+        return value;
+    }
+};
+
+TEST_P(FixedDialogHints, AskForNeitherMinimiseNorMaximise) {
+    open();
+    const QByteArray motif = property("_MOTIF_WM_HINTS");
+    // "_MOTIF_WM_HINTS(_MOTIF_WM_HINTS) = flags, functions, decorations, ..."
+    const QList<QByteArray> fields = motif.mid(motif.indexOf('=') + 1).split(',');
+    ASSERT_GE(fields.size(), 3) << motif.toStdString();
+    const uint functions = fields[1].trimmed().toUInt(nullptr, 16);
+    const uint decorations = fields[2].trimmed().toUInt(nullptr, 16);
+    EXPECT_EQ(functions & (0x1 | 0x8 | 0x10), 0u) << motif.toStdString(); // all, min, max
+    EXPECT_EQ(decorations & (0x1 | 0x20 | 0x40), 0u) << motif.toStdString();
+    const QByteArray allowed = property("_NET_WM_ALLOWED_ACTIONS");
+    EXPECT_FALSE(allowed.contains("MAXIMIZE")) << allowed.toStdString();
+    EXPECT_FALSE(allowed.contains("RESIZE")) << allowed.toStdString();
+    close();
+    exitIde();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dialogs, FixedDialogHints,
+    testing::Values(PlacedWindow{"EntryDialog", Window::EntryDialog, "frmEntryLog"},
+                    PlacedWindow{"ControlPanel", Window::ControlPanel, "frmConfigLog"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
 // The review as stored on a larger monitor: it opens whole on this screen, Close in reach.
 class ReviewStoredLarger : public IdeOnDesktop {
 protected:
