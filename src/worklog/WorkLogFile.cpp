@@ -6,9 +6,13 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QThread>
 
 #include <algorithm>
 #include <climits>
+#include <exception>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -43,6 +47,26 @@ int entryNumber(QStringView section) {
 // Blank as the class library's Trim sees it: nothing but blanks and control characters.
 bool isBlank(const QString &text) {
     return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() <= u' '; });
+}
+
+// Below this many sections a thread of its own costs more than it saves.
+constexpr qsizetype sectionsPerRun = 8192;
+
+// Fills entry from an entry section whose text is not blank; false for any other section.
+bool readEntry(QStringView section, const IniDocument::SectionValues &values, WorkLogEntry &entry) {
+    static constexpr QStringView keys[] = {u"USER", u"UNIT", u"DATE", u"TIME", u"ENTRY"};
+    const int number = entryNumber(section);
+    if (number == 0)
+        return false;
+    std::optional<QString> found[std::size(keys)];
+    values.read(keys, found);
+    if (isBlank(found[4].value_or(QString())))
+        return false;
+    entry.number = number;
+    QString *fields[] = {&entry.user, &entry.unit, &entry.date, &entry.time, &entry.entry};
+    for (std::size_t k = 0; k < std::size(keys); ++k)
+        *fields[k] = found[k] ? std::move(*found[k]) : QString();
+    return true;
 }
 
 void writeValues(TIniFile &ini, int number, const WorkLogEntry &entry) {
@@ -148,23 +172,55 @@ bool WorkLogFile::forEachEntry(const std::function<void(WorkLogEntry &entry)> &v
         *damaged = ini.HasUnparsedLines();
     bool ordered = true;
     int last = 0;
-    static constexpr QStringView keys[] = {u"USER", u"UNIT", u"DATE", u"TIME", u"ENTRY"};
-    WorkLogEntry entry;
-    ini.ForEachSection([&](QStringView section, const IniDocument::SectionValues &values) {
-        const int number = entryNumber(section);
-        if (number == 0)
-            return;
-        std::optional<QString> found[std::size(keys)];
-        values.read(keys, found);
-        if (isBlank(found[4].value_or(QString())))
-            return;
-        ordered = ordered && last < number;
-        last = number;
-        entry.number = number;
-        QString *fields[] = {&entry.user, &entry.unit, &entry.date, &entry.time, &entry.entry};
-        for (std::size_t k = 0; k < std::size(keys); ++k)
-            *fields[k] = found[k] ? std::move(*found[k]) : QString();
+    const auto take = [&](WorkLogEntry &entry) {
+        ordered = ordered && last < entry.number;
+        last = entry.number;
         visit(entry);
-    });
+    };
+    const qsizetype places = ini.SectionPlaces();
+    const int threads = int(std::clamp<qsizetype>(places / sectionsPerRun, 1,
+                                                  std::max(1, QThread::idealThreadCount())));
+    if (threads == 1) {
+        WorkLogEntry entry;
+        ini.ForEachSection([&](QStringView section, const IniDocument::SectionValues &values) {
+            if (readEntry(section, values, entry))
+                take(entry);
+        });
+        return ordered;
+    }
+    // A long log is decoded a batch at a time, each thread a run of sections of its own, and
+    // handed over in file order; a batch bounds what is held at once.
+    std::vector<std::vector<WorkLogEntry>> runs(threads);
+    std::vector<std::exception_ptr> failures(threads);
+    for (qsizetype begin = 1; begin < places; begin += threads * sectionsPerRun) {
+        std::vector<std::thread> workers;
+        for (int t = 0; t < threads; ++t) {
+            const qsizetype first = begin + t * sectionsPerRun;
+            workers.emplace_back([&, t, first] {
+                try {
+                    WorkLogEntry entry;
+                    ini.ForEachSection(
+                        first, first + sectionsPerRun,
+                        [&](QStringView section, const IniDocument::SectionValues &values) {
+                            if (readEntry(section, values, entry))
+                                runs[t].push_back(std::move(entry));
+                        });
+                } catch (...) {
+                    failures[t] = std::current_exception();
+                }
+            });
+        }
+        for (std::thread &worker : workers)
+            worker.join();
+        for (const std::exception_ptr &failure : failures) {
+            if (failure)
+                std::rethrow_exception(failure);
+        }
+        for (std::vector<WorkLogEntry> &run : runs) {
+            for (WorkLogEntry &entry : run)
+                take(entry);
+            run.clear();
+        }
+    }
     return ordered;
 }

@@ -270,6 +270,38 @@ TEST_F(WorkLogFileTest, AFailedWriteNamesTheFileAndLeavesTheOldLogIntact) {
     EXPECT_EQ(log.append(entry("after")), 21);
 }
 
+// A log long enough to be read in several runs at once: every live entry, once, in rising
+// number order, with its own values, also across the ends of the runs.
+TEST_F(WorkLogFileTest, ALongLogListsEveryEntryOnceInNumberOrder) {
+    constexpr int count = 40000;
+    QByteArray bytes = "[DEFAULTS]\r\nLOGCOUNT=40000\r\n";
+    // Entry 7 stands last in the file; every 1000th is blank.
+    const auto section = [](int n) {
+        return "[LOGENTRY" + QByteArray::number(n) + "]\r\nUSER=u" + QByteArray::number(n % 7) +
+               "\r\nENTRY=" + (n % 1000 == 0 ? QByteArray(" ") : "text " + QByteArray::number(n)) +
+               "\r\n";
+    };
+    for (int n = 1; n <= count; ++n) {
+        if (n != 7)
+            bytes += section(n);
+    }
+    bytes += section(7);
+    QFile file(path());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+    file.close();
+
+    const QList<WorkLogEntry> entries = WorkLogFile(path()).readAll();
+    ASSERT_EQ(entries.size(), count - count / 1000);
+    int expected = 0;
+    for (const WorkLogEntry &e : entries) {
+        expected += expected % 1000 == 999 ? 2 : 1;
+        ASSERT_EQ(e.number, expected);
+        ASSERT_EQ(e.user, QStringLiteral("u%1").arg(expected % 7));
+        ASSERT_EQ(e.entry, QStringLiteral("text %1").arg(expected));
+    }
+}
+
 namespace {
 
 enum class ReadOnly { Folder, File, FileSystem };

@@ -668,9 +668,15 @@ QStringList IniDocument::keys(QStringView section) const {
 
 void IniDocument::forEachSection(
     const std::function<void(QStringView name, const SectionValues &values)> &visit) const {
+    forEachSection(1, m_sections.size(), visit);
+}
+
+void IniDocument::forEachSection(
+    qsizetype first, qsizetype last,
+    const std::function<void(QStringView name, const SectionValues &values)> &visit) const {
     QString buffer;
     const auto cache = std::make_unique<IniValueCache>();
-    for (qsizetype i = 1; i < m_sections.size(); ++i) {
+    for (qsizetype i = std::max<qsizetype>(first, 1); i < std::min(last, m_sections.size()); ++i) {
         const Section &section = m_sections[i];
         if (!section.first)
             continue;

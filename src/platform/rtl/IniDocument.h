@@ -117,6 +117,13 @@ public:
     // the call only) and its values: one pass over the document for a reader of every section.
     void forEachSection(
         const std::function<void(QStringView name, const SectionValues &values)> &visit) const;
+    // The same pass split for readers that share it out over threads: the sections are at the
+    // places 1 to sectionPlaces() - 1, and this visits those of places first to last - 1, in
+    // order. Passes over different places may run at the same time on an unchanged document.
+    qsizetype sectionPlaces() const { return m_sections.size(); }
+    void forEachSection(
+        qsizetype first, qsizetype last,
+        const std::function<void(QStringView name, const SectionValues &values)> &visit) const;
 
     // Replaces the value of the key's first entry in place, or adds the key after the last line
     // of its section that is not blank, or adds the section at the end. Names must read back as

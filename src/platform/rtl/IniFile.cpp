@@ -106,6 +106,12 @@ void TIniFile::ForEachSection(
     m_document.forEachSection(visit);
 }
 
+void TIniFile::ForEachSection(
+    qsizetype first, qsizetype last,
+    const std::function<void(QStringView, const IniDocument::SectionValues &)> &visit) const {
+    m_document.forEachSection(first, last, visit);
+}
+
 void TIniFile::EraseSection(const QString &section) {
     if (m_document.eraseSection(section))
         changed();

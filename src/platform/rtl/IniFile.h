@@ -53,6 +53,12 @@ public:
     void ForEachSection(
         const std::function<void(QStringView name, const IniDocument::SectionValues &values)>
             &visit) const;
+    // That pass in parts, as IniDocument::forEachSection(first, last, visit) splits it.
+    qsizetype SectionPlaces() const { return m_document.sectionPlaces(); }
+    void ForEachSection(
+        qsizetype first, qsizetype last,
+        const std::function<void(QStringView name, const IniDocument::SectionValues &values)>
+            &visit) const;
     // Every section of that name, with all its keys.
     void EraseSection(const QString &section);
     void DeleteKey(const QString &section, const QString &ident);
