@@ -101,6 +101,8 @@ public:
         : m_dialog(label, QStringLiteral("Cancelar"), 0, total, parent)
         , m_label(label) {
         m_dialog.setWindowTitle(caption);
+        // Sized for the longest label it will show.
+        m_dialog.setLabelText(label.arg(total).arg(total));
         m_dialog.setWindowModality(Qt::ApplicationModal);
         m_dialog.setMinimumDuration(500);
         m_dialog.setAutoReset(false);
