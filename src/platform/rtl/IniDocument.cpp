@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstring>
 #include <memory>
 
 using IniLineSyntax::Line;
@@ -20,9 +19,6 @@ using IniLineSyntax::Syntax;
 namespace {
 
 const QByteArray kByteOrderMark("\xEF\xBB\xBF");
-
-// Stretches of unchanged bytes this long go to the writer as they are, without a copy.
-constexpr qsizetype kDirectWrite = 64 * 1024;
 
 // Well-formed characters a file must hold for each stray byte to be read as UTF-8.
 constexpr qsizetype kCharactersPerStrayByte = 4;
@@ -109,99 +105,6 @@ bool isUtf16Le(QByteArrayView bytes) {
     return true;
 }
 
-QByteArray toUtf16Le(QStringView text) {
-    QByteArray out(text.size() * 2, Qt::Uninitialized);
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
-        out[2 * i] = char(c & 0xFF);
-        out[2 * i + 1] = char(c >> 8);
-    }
-    return out;
-}
-
-// How bytes (after a UTF-8 byte-order mark, if any) read.
-IniDocument::Encoding byteEncoding(Utf8Text::Count count) {
-    if (count.strayBytes == 0)
-        return IniDocument::Encoding::Utf8;
-    if (count.characters >= kCharactersPerStrayByte * count.strayBytes)
-        return IniDocument::Encoding::Utf8WithStrayBytes;
-    return IniDocument::Encoding::Windows1252;
-}
-
-bool readsAsUtf8(IniDocument::Encoding encoding) {
-    return encoding != IniDocument::Encoding::Windows1252;
-}
-
-} // namespace
-
-// Lays out what a rewrite writes, line by line, for the writers and readers of that layout:
-// bytes read (whole lines, or a line's start or end) and text that is new. Keeps every line
-// apart from the next: a last line without its end gets one when more follows, and a lone CR
-// that would meet an LF at the start of the next line becomes CR LF.
-class IniDocument::Emitter {
-public:
-    explicit Emitter(QByteArrayView lineEnd)
-        : m_lineEnd(lineEnd) {}
-    virtual ~Emitter() = default;
-
-    // Whole lines of the bytes read; the last may lack its end.
-    void lines(QByteArrayView bytes) {
-        if (bytes.isEmpty())
-            return;
-        startLine(bytes.front());
-        raw(bytes);
-        ended(bytes.back());
-    }
-    // One line: bytes read, new text, and the line end given.
-    void line(QByteArrayView start, QStringView text, QByteArrayView end) {
-        startLine(' ');
-        if (!start.isEmpty())
-            raw(start);
-        this->text(text);
-        if (end.isEmpty()) {
-            m_open = true;
-            m_lastCr = false;
-            return;
-        }
-        raw(end);
-        ended(end.back());
-    }
-
-protected:
-    virtual void raw(QByteArrayView bytes) = 0;
-    virtual void text(QStringView text) = 0;
-
-private:
-    void startLine(char first) {
-        if (m_open)
-            raw(m_lineEnd);
-        else if (m_lastCr && first == '\n')
-            raw("\n");
-    }
-    void ended(char last) {
-        m_open = last != '\n' && last != '\r';
-        m_lastCr = last == '\r';
-    }
-
-    QByteArrayView m_lineEnd;
-    bool m_open = false;
-    bool m_lastCr = false;
-};
-
-namespace {
-
-// Calls visit(marks, text, end) for each line of bytes: the byte-order marks that open it, the
-// rest of its text and its line end.
-template <class Visit> void forEachLineOf(QByteArrayView bytes, Visit visit) {
-    LineScanner scanner(bytes, 0, bytes.size());
-    for (Line line; scanner.next(line);) {
-        const QByteArrayView text = bytes.sliced(line.begin, line.textEnd - line.begin);
-        const qsizetype marks = IniLineSyntax::markLength(text);
-        visit(text.first(marks), text.sliced(marks),
-              bytes.sliced(line.textEnd, line.end - line.textEnd));
-    }
-}
-
 } // namespace
 
 QString IniDocument::encodingName(Encoding encoding) {
@@ -216,6 +119,19 @@ QString IniDocument::encodingName(Encoding encoding) {
         return QStringLiteral("UTF-16LE");
     }
     Q_UNREACHABLE();
+}
+
+// How bytes (after a UTF-8 byte-order mark, if any) read.
+IniDocument::Encoding IniDocument::byteEncoding(Utf8Text::Count count) {
+    if (count.strayBytes == 0)
+        return Encoding::Utf8;
+    if (count.characters >= kCharactersPerStrayByte * count.strayBytes)
+        return Encoding::Utf8WithStrayBytes;
+    return Encoding::Windows1252;
+}
+
+bool IniDocument::readsAsUtf8(Encoding encoding) {
+    return encoding != Encoding::Windows1252;
 }
 
 IniDocument IniDocument::fromBytes(QByteArray bytes) {
@@ -278,200 +194,6 @@ QString IniDocument::decode(QByteArrayView bytes) const {
         break;
     }
     return Utf8Text::decode(bytes);
-}
-
-QByteArray IniDocument::encode(QStringView text, bool utf8) const {
-    return utf8 ? text.toUtf8() : CodePage::toWindows1252(text);
-}
-
-bool IniDocument::editsFitWindows1252() const {
-    for (const Section &section : m_sections) {
-        if (section.edited < 0)
-            continue;
-        const EditedSection &edited = m_edited[section.edited];
-        if (!CodePage::fitsWindows1252(edited.name))
-            return false;
-        for (const EditedLine &line : edited.lines) {
-            if (!CodePage::fitsWindows1252(line.key) ||
-                (line.value && !CodePage::fitsWindows1252(*line.value)))
-                return false;
-        }
-    }
-    return true;
-}
-
-void IniDocument::layOut(Emitter &out) const {
-    for (qsizetype i = 0; i < m_sections.size();) {
-        const Section &section = m_sections[i];
-        if (section.edited < 0) {
-            // Unchanged sections that lie next to each other in the file go in one piece.
-            const qsizetype begin = section.begin;
-            qsizetype end = section.end;
-            for (++i; i < m_sections.size(); ++i) {
-                const Section &next = m_sections[i];
-                if (next.edited >= 0 || next.begin != end)
-                    break;
-                end = next.end;
-            }
-            out.lines(bytes(begin, end - begin));
-            continue;
-        }
-        const EditedSection &edited = m_edited[section.edited];
-        if (section.begin >= 0)
-            out.lines(bytes(section.begin, section.bodyBegin - section.begin));
-        else
-            out.line({}, u'[' + edited.name + u']', m_lineEnd);
-        for (const EditedLine &line : edited.lines) {
-            if (line.begin < 0)
-                out.line({}, line.key + u'=' + *line.value, m_lineEnd);
-            else if (!line.value)
-                out.lines(bytes(line.begin, line.end - line.begin));
-            else
-                out.line(bytes(line.begin, line.valueBegin), *line.value,
-                         bytes(line.textEnd, line.end - line.textEnd));
-        }
-        ++i;
-    }
-}
-
-bool IniDocument::keepsEncoding() const {
-    // Well-formed UTF-8 stays so whatever is added, and UTF-16 holds any text.
-    if (m_encoding == Encoding::Utf8 || m_encoding == Encoding::Utf16LE)
-        return true;
-    if (m_encoding == Encoding::Windows1252 && !editsFitWindows1252())
-        return false;
-    // Whether the bytes the rewrite would write are read in the same way again.
-    class Counter : public Emitter {
-    public:
-        Counter(const IniDocument &doc)
-            : Emitter(doc.m_lineEnd)
-            , m_doc(doc) {}
-        Utf8Text::Count count;
-        QByteArray opening; // the first two bytes
-
-    protected:
-        void raw(QByteArrayView bytes) override { add(bytes); }
-        void text(QStringView text) override {
-            add(m_doc.encode(text, m_doc.m_encoding != Encoding::Windows1252));
-        }
-
-    private:
-        void add(QByteArrayView bytes) {
-            if (opening.size() < 2)
-                opening.append(bytes.first(qMin<qsizetype>(bytes.size(), 2 - opening.size())));
-            const Utf8Text::Count more = Utf8Text::count(bytes);
-            count.characters += more.characters;
-            count.strayBytes += more.strayBytes;
-        }
-        const IniDocument &m_doc;
-    } counter(*this);
-    layOut(counter);
-    // Opening as UTF-16 does, the file might be read as UTF-16.
-    if (!m_byteOrderMark && counter.opening == "\xFF\xFE")
-        return false;
-    // ASCII alone reads the same in every encoding.
-    if (counter.count.characters == 0 && counter.count.strayBytes == 0)
-        return true;
-    return readsAsUtf8(byteEncoding(counter.count)) == readsAsUtf8(m_encoding);
-}
-
-bool IniDocument::write(const std::function<bool(QByteArrayView)> &write) const {
-    const bool keep = keepsEncoding();
-    class Writer : public Emitter {
-    public:
-        Writer(const IniDocument &doc, bool keep, const std::function<bool(QByteArrayView)> &write)
-            : Emitter(doc.m_lineEnd)
-            , m_doc(doc)
-            , m_keep(keep)
-            , m_utf16(doc.m_encoding == Encoding::Utf16LE)
-            , m_write(write) {}
-        bool failed = false;
-        QByteArray pending;
-
-        bool flush() {
-            if (!failed && !pending.isEmpty())
-                failed = !m_write(pending);
-            pending.clear();
-            return !failed;
-        }
-
-    protected:
-        void raw(QByteArrayView bytes) override {
-            if (m_utf16) {
-                pending.append(toUtf16Le(Utf8Text::decode(bytes)));
-            } else if (!m_keep) {
-                // Marks that open a line stay marks; the rest of each line is transcoded.
-                forEachLineOf(
-                    bytes, [this](QByteArrayView marks, QByteArrayView text, QByteArrayView end) {
-                        pending.append(marks);
-                        pending.append(m_doc.decode(text).toUtf8());
-                        pending.append(end);
-                    });
-            } else if (bytes.size() >= kDirectWrite) {
-                if (flush())
-                    failed = !m_write(bytes);
-            } else {
-                pending.append(bytes);
-            }
-            if (pending.size() >= kDirectWrite)
-                flush();
-        }
-        void text(QStringView text) override {
-            if (m_utf16)
-                pending.append(toUtf16Le(text));
-            else
-                pending.append(m_doc.encode(text, !m_keep || readsAsUtf8(m_doc.m_encoding)));
-        }
-
-    private:
-        const IniDocument &m_doc;
-        bool m_keep;
-        bool m_utf16;
-        const std::function<bool(QByteArrayView)> &m_write;
-    } writer(*this, keep, write);
-    if (m_encoding == Encoding::Utf16LE)
-        writer.pending.append("\xFF\xFE");
-    else if (m_byteOrderMark)
-        writer.pending.append(kByteOrderMark);
-    layOut(writer);
-    return writer.flush();
-}
-
-QByteArray IniDocument::toBytes() const {
-    QByteArray out;
-    write([&out](QByteArrayView piece) {
-        out.append(piece);
-        return true;
-    });
-    return out;
-}
-
-QString IniDocument::text() const {
-    class Reader : public Emitter {
-    public:
-        Reader(const IniDocument &doc)
-            : Emitter(doc.m_lineEnd)
-            , m_doc(doc) {}
-        QString all;
-
-    protected:
-        void raw(QByteArrayView bytes) override {
-            forEachLineOf(bytes,
-                          [this](QByteArrayView marks, QByteArrayView text, QByteArrayView end) {
-                              all += QString(marks.size() / 3, QChar(0xFEFF));
-                              all += m_doc.decode(text);
-                              all += QLatin1StringView(end);
-                          });
-        }
-        void text(QStringView text) override { all += text; }
-
-    private:
-        const IniDocument &m_doc;
-    } reader(*this);
-    if (m_byteOrderMark)
-        reader.all += QChar(0xFEFF);
-    layOut(reader);
-    return reader.all;
 }
 
 bool IniDocument::sectionNamed(qsizetype index, QStringView name, bool asciiName) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/rtl/Utf8Text.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -182,6 +184,9 @@ private:
     void rebuildIndex();
     void index(qsizetype section);
     bool editsFitWindows1252() const;
+    // How bytes (after a UTF-8 byte-order mark, if any) read.
+    static Encoding byteEncoding(Utf8Text::Count count);
+    static bool readsAsUtf8(Encoding encoding);
     void layOut(Emitter &emitter) const;
 
     QByteArray m_bytes; // the file as read (UTF-16 as UTF-8)
