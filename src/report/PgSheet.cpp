@@ -17,10 +17,10 @@ namespace {
 constexpr int kCompressedColumns = 140;
 constexpr int kColumns = 150;
 constexpr double kPreviewUnitsPerInch = 80;
-// The face is monospaced and needs no shaping: glyph i stands at i advances. Blanks leave no
-// ink, so they are left out, unless a line under the run must reach its end.
+// The face is monospaced and needs no shaping: glyph i stands at i advances from origin.
+// Blanks leave no ink, so they are left out, unless a line under the run must reach its end.
 void drawGlyphs(QPainter &painter, const QRawFont &font, const TEscritura &run, double advance,
-                double ascent) {
+                double ascent, QPointF origin) {
     const bool underline = run.Font.contains(fntUnderline);
     const QList<quint32> all = font.glyphIndexesForString(run.Chars);
     QList<quint32> indexes;
@@ -40,7 +40,7 @@ void drawGlyphs(QPainter &painter, const QRawFont &font, const TEscritura &run, 
     glyphs.setGlyphIndexes(indexes);
     glyphs.setPositions(positions);
     glyphs.setUnderline(underline);
-    painter.drawGlyphRun(QPointF(0, 0), glyphs);
+    painter.drawGlyphRun(origin, glyphs);
 }
 
 } // namespace
@@ -106,6 +106,9 @@ void PgSheet::draw(QPainter &painter, const TPage *page, Output output) const {
 
     // The preview places column c one cell further right than the printer does.
     const int colShift = m_forPrinter ? 1 : 0;
+    const double scaleX = m_cw / m_wX;
+    const double scaleY = m_ch / m_hX;
+    const QTransform cellScale = QTransform::fromScale(scaleX, scaleY) * base;
     std::optional<TFuente> font; // set only when it changes: the output stays small
     for (const TEscritura &run : page->Texts) {
         if (run.Row > m_rows)
@@ -120,13 +123,24 @@ void PgSheet::draw(QPainter &painter, const TPage *page, Output output) const {
         const int right = run.Font.contains(Comprimido) && !m_compressedPage
                               ? pgRound(start + double(m_width) * length / kCompressedColumns)
                               : pgRound(start + length * m_cw);
+        const bool widerCells = run.Font.contains(Comprimido) && !m_compressedPage;
+        if (output == Output::Glyphs && !widerCells) {
+            // On a printer every run of the page shares one scale, the cell's: each starts
+            // exactly at its cell and ends within a unit of the sheet of its last one, and the
+            // job carries no change of state between runs.
+            if (painter.worldTransform() != cellScale)
+                painter.setWorldTransform(cellScale);
+            drawGlyphs(painter, rawFont(run.Font), run, m_wX, m_ascent,
+                       QPointF(left / scaleX, top / scaleY));
+            continue;
+        }
         // Drawn at one size and stretched onto exactly its cells, so the grid holds whatever
         // the device's font metrics are.
         painter.setWorldTransform(
             QTransform((right - left) / (length * m_wX), 0, 0, (bottom - top) / m_hX, left, top) *
             base);
         if (output == Output::Glyphs) {
-            drawGlyphs(painter, rawFont(run.Font), run, m_wX, m_ascent);
+            drawGlyphs(painter, rawFont(run.Font), run, m_wX, m_ascent, QPointF());
             continue;
         }
         if (!font || *font != run.Font) {
