@@ -2,6 +2,8 @@
 
 #include "review/ReviewText.h"
 
+#include <algorithm>
+
 namespace {
 
 const QLatin1StringView lineEnd("\r\n");
@@ -138,8 +140,10 @@ void ExportLayout::appendCsvRow(QString &out, const ExportRow &row, const QStrin
 
 void ExportLayout::appendCsvField(QString &out, const QString &value) {
     const bool formula = !value.isEmpty() && QStringView(u"=+-@\t\r").contains(value.front());
-    const bool quoted = value.contains(u',') || value.contains(u'"') || value.contains(u'\r') ||
-                        value.contains(u'\n');
+    // One pass: the fields are short, and there are many.
+    const bool quoted = std::any_of(value.begin(), value.end(), [](QChar c) {
+        return c == u',' || c == u'"' || c == u'\r' || c == u'\n';
+    });
     const QLatin1StringView guard(formula ? "'" : "");
     if (!quoted) {
         out += guard;

@@ -1,8 +1,21 @@
 #include "worklog/EntryText.h"
 
+#include <algorithm>
+
 namespace {
 
 const QLatin1StringView encodedBreak("\\r");
+
+// Where the first encoded line break at or after from starts; -1 when there is none. A plain
+// loop: entries are short, and the library's search costs more to start than this to run.
+qsizetype encodedBreakAt(QStringView text, qsizetype from) {
+    const char16_t *c = text.utf16();
+    for (qsizetype i = from; i + 1 < text.size(); ++i) {
+        if (c[i] == u'\\' && c[i + 1] == u'r')
+            return i;
+    }
+    return -1;
+}
 
 } // namespace
 
@@ -29,27 +42,20 @@ QString EntryText::expand(const QString &stored) {
 }
 
 QString EntryText::flatten(const QString &stored) {
-    // Found by its backslash, which few texts hold: an entry of one line is handed back
-    // shared, not copied.
-    qsizetype at = stored.indexOf(u'\\');
-    while (at >= 0 && (at + 1 == stored.size() || stored[at + 1] != u'r'))
-        at = stored.indexOf(u'\\', at + 1);
-    return at < 0 ? stored : flatten(QStringView(stored));
+    // An entry of one line is handed back shared, not copied.
+    return encodedBreakAt(stored, 0) < 0 ? stored : flatten(QStringView(stored));
 }
 
 QString EntryText::flatten(QStringView stored) {
-    const qsizetype size = stored.size();
+    QString flat(stored.size(), Qt::Uninitialized);
     const QChar *in = stored.data();
-    QString flat(size, Qt::Uninitialized);
     QChar *out = flat.data();
-    for (qsizetype i = 0; i < size; ++i) {
-        if (in[i] == u'\\' && i + 1 < size && in[i + 1] == u'r') {
-            *out++ = u' ';
-            ++i;
-        } else {
-            *out++ = in[i];
-        }
+    qsizetype from = 0;
+    for (qsizetype at; (at = encodedBreakAt(stored, from)) >= 0; from = at + 2) {
+        out = std::copy(in + from, in + at, out);
+        *out++ = u' ';
     }
+    out = std::copy(in + from, in + stored.size(), out);
     flat.truncate(out - flat.constData());
     return flat;
 }
