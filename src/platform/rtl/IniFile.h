@@ -59,8 +59,9 @@ public:
         qsizetype first, qsizetype last,
         const std::function<void(QStringView name, const IniDocument::SectionValues &values)>
             &visit) const;
-    // Every section of that name, with all its keys.
+    // The section of that name that is read, with all its keys; a further copy shows then.
     void EraseSection(const QString &section);
+    // The entry of that key that is read.
     void DeleteKey(const QString &section, const QString &ident);
 
     void BeginUpdate();
