@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <future>
 #include <optional>
 #include <vector>
 
@@ -118,9 +119,12 @@ void writeEntry(TIniFile &ini, int number, const Values &values) {
 
 WorkLogMerge::Result WorkLogMerge::merge(const TIniFile &base, TIniFile &ours,
                                          const TIniFile &theirs) {
-    const Entries baseEntries = entriesOf(base);
+    // Each side read on a thread of its own: on long logs that is most of the merge.
+    auto baseRead = std::async(std::launch::async, [&base] { return entriesOf(base); });
+    auto theirRead = std::async(std::launch::async, [&theirs] { return entriesOf(theirs); });
     const Entries ourEntries = entriesOf(ours);
-    const Entries theirEntries = entriesOf(theirs);
+    const Entries baseEntries = baseRead.get();
+    const Entries theirEntries = theirRead.get();
 
     // Theirs' versions that need a number of their own, by their number in theirs.
     std::vector<int> toAdd;
@@ -184,11 +188,16 @@ WorkLogMerge::Result WorkLogMerge::merge(const TIniFile &base, TIniFile &ours,
 
 WorkLogMerge::Result WorkLogMerge::mergeFiles(const QString &base, const QString &ours,
                                               const QString &theirs) {
-    const TIniFile baseFile(base);
-    const TIniFile theirFile(theirs);
+    // The three files parsed at once; ours only once its lock is held.
+    std::optional<TIniFile> baseFile;
+    std::optional<TIniFile> theirFile;
+    auto baseRead = std::async(std::launch::async, [&] { baseFile.emplace(base); });
+    auto theirRead = std::async(std::launch::async, [&] { theirFile.emplace(theirs); });
     const IniFileLock lock(ours);
     TIniFile ourFile(ours);
-    return merge(baseFile, ourFile, theirFile);
+    baseRead.get();
+    theirRead.get();
+    return merge(*baseFile, ourFile, *theirFile);
 }
 
 QString WorkLogMerge::describe(const Conflict &conflict) {
