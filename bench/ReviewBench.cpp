@@ -16,8 +16,8 @@
 
 namespace {
 
-// Memory the heap hands out now: the main arena and the blocks mapped on their own (the
-// benchmark runs on one thread, so there is no other arena).
+// Memory the heap hands out now: every arena (the reader's threads have their own) and the
+// blocks mapped on their own.
 double heapInUseMB() {
     const struct mallinfo2 info = mallinfo2();
     return double(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
