@@ -6,6 +6,7 @@
 #include "review/LogRows.h"
 #include "review/TLogFilter.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -167,5 +168,27 @@ void BM_ReviewResortAndFilter(benchmark::State &state) {
     state.SetItemsProcessed(state.iterations() * entries);
 }
 BENCHMARK(BM_ReviewResortAndFilter)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+// One typed character of the find bar at its slowest: no shown row holds the text, so every
+// row is looked at; compare with one re-sort above. first_ms also makes the lines searched,
+// which the bar does as it opens and again after the rows change.
+void BM_ReviewFindNothing(benchmark::State &state) {
+    const int entries = int(state.range(0));
+    QTemporaryDir dir;
+    const LogRows rows = LogRows::readAll(writeBenchmarkLog(dir, entries));
+    LogGridModel model;
+    model.setRows(rows, orderLogRows(rows, fileOrder(rows), okDateTime, false));
+    QElapsedTimer first;
+    first.start();
+    if (model.findRow(QStringLiteral("refund"), 0, true) != -1)
+        state.SkipWithError("found what no entry holds");
+    state.counters["first_ms"] = double(first.nsecsElapsed()) / 1e6;
+    for (auto _ : state) {
+        if (model.findRow(QStringLiteral("refund"), 0, true) != -1)
+            state.SkipWithError("found what no entry holds");
+    }
+    state.SetItemsProcessed(state.iterations() * entries);
+}
+BENCHMARK(BM_ReviewFindNothing)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 } // namespace

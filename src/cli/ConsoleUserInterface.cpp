@@ -11,7 +11,8 @@ int ConsoleUserInterface::showModal(QDialog &) {
 QMessageBox::StandardButton ConsoleUserInterface::messageBox(QWidget *, QMessageBox::Icon icon,
                                                              const QString &, const QString &text,
                                                              QMessageBox::StandardButtons buttons,
-                                                             QMessageBox::StandardButton) {
+                                                             QMessageBox::StandardButton,
+                                                             const QString &) {
     if (icon == QMessageBox::Critical || icon == QMessageBox::Warning)
         ++m_failures;
     Console::error(QString(text).replace(u'\n', u' '));

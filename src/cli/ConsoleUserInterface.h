@@ -17,7 +17,8 @@ public:
     QMessageBox::StandardButton messageBox(QWidget *parent, QMessageBox::Icon icon,
                                            const QString &caption, const QString &text,
                                            QMessageBox::StandardButtons buttons,
-                                           QMessageBox::StandardButton defaultButton) override;
+                                           QMessageBox::StandardButton defaultButton,
+                                           const QString &informativeText) override;
     SaveChoice saveFileName(QWidget *parent, const SaveRequest &request) override;
     // The printer as the command set it up.
     bool printerSetup(QWidget *parent, QPrinter &printer) override;

@@ -14,6 +14,7 @@ void LogGridModel::setRows(const LogRows &rows, QList<qsizetype> shown) {
     m_dateFormat = DefDateFormat(FourDigitYear());
     m_dateTexts.clear();
     m_rowAt.reset();
+    m_search.reset();
     endResetModel();
 }
 
@@ -60,6 +61,16 @@ QList<ExportRow> LogGridModel::shownCells() const {
     return cells;
 }
 
+void LogGridModel::prepareFind() const {
+    if (!m_search)
+        m_search = std::make_shared<const LogSearch>(m_rows);
+}
+
+int LogGridModel::findRow(const QString &text, int fromRow, bool forward) const {
+    prepareFind();
+    return int(m_search->find(m_shown, text, fromRow, forward));
+}
+
 int LogGridModel::rowCount(const QModelIndex &parent) const {
     return parent.isValid() ? 0 : int(qMax<qsizetype>(m_shown.size(), 1));
 }
@@ -82,7 +93,16 @@ QString LogGridModel::shownEntry(qsizetype position) const {
 }
 
 QVariant LogGridModel::data(const QModelIndex &index, int role) const {
-    if ((role != Qt::DisplayRole && role != Qt::EditRole) || !index.isValid())
+    if (!index.isValid())
+        return {};
+    if (role == Qt::ToolTipRole) {
+        if (index.row() >= m_shown.size() || index.column() != colLogEntry)
+            return {};
+        return EntryText::expand(m_rows.entry(m_shown.at(index.row())).toString())
+            .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+            .left(ToolTipLength);
+    }
+    if (role != Qt::DisplayRole && role != Qt::EditRole)
         return {};
     if (index.row() >= m_shown.size())
         return QString();

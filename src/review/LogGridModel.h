@@ -2,11 +2,13 @@
 
 #include "review/ExportRow.h"
 #include "review/LogRows.h"
+#include "review/LogSearch.h"
 
 #include <QAbstractTableModel>
 #include <QHash>
 
 #include <array>
+#include <memory>
 #include <optional>
 
 // The review grid's cells, worked out from the rows when asked for: no text is stored per
@@ -18,6 +20,7 @@ class LogGridModel : public QAbstractTableModel {
 public:
     enum Column { colLoggedBy, colUnit, colDate, colTime, colLogEntry, colNumber };
     static constexpr int ColumnCount = colNumber + 1;
+    static constexpr int ToolTipLength = 2000;
 
     explicit LogGridModel(QObject *parent = nullptr);
 
@@ -27,8 +30,16 @@ public:
     qsizetype shownCount() const { return m_shown.size(); }
     // The row shown at a model row, made on request and valid until the next call; nullptr
     // for the empty row.
+    // Every row handed over, shown or not.
+    qsizetype rowListCount() const { return m_rows.size(); }
     const TLogObject *rowAt(int modelRow) const;
     const LogRows &rows() const { return m_rows; }
+
+    // The model row of the next shown row from fromRow on (inclusive) whose user, unit name or
+    // text holds text, ignoring case, going round past the end; -1 when none does.
+    int findRow(const QString &text, int fromRow, bool forward) const;
+    // Makes what findRow searches now rather than at the first find (when a find bar opens).
+    void prepareFind() const;
 
     // The text of a cell: user; unit name; date in the log's date pattern (the stored text
     // when it does not convert); time as stored; entry on one line; entry number.
@@ -43,6 +54,7 @@ public:
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
+    // The log entry's tooltip is its text with its line breaks, up to ToolTipLength characters.
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
@@ -52,6 +64,8 @@ public:
 private:
     LogRows m_rows;
     mutable std::optional<TLogObject> m_rowAt;
+    // Made at the first find after the rows were set.
+    mutable std::shared_ptr<const LogSearch> m_search;
     QList<qsizetype> m_shown;
     QString m_dateFormat;
     // Each day's text in m_dateFormat, made once: printing, export and painting ask for every

@@ -49,6 +49,8 @@ public:
     qsizetype unitNameIndex(qsizetype i) const { return m_unitNameOf.at(m_records.at(i).unit); }
     // The stored, encoded entry; valid while this list or a copy of it lives.
     QStringView entry(qsizetype i) const;
+    // Every stored entry, one after another in position order.
+    QStringView entries() const { return m_entries; }
 
     // The place in texts() of a row's user.
     qsizetype userIndex(qsizetype i) const { return m_records.at(i).user; }

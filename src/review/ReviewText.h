@@ -17,3 +17,7 @@ QString reportStamp(const QDateTime &moment);
 
 // count copies of c; empty when count is 0 or less.
 QString makestr(QChar c, int count);
+
+// The first words of a one-line text, at most maxLength characters: cut after the last whole
+// word that fits (or inside a word longer than that) and ended with an ellipsis.
+QString firstWords(const QString &text, int maxLength);

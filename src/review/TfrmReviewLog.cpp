@@ -3,6 +3,7 @@
 #include "platform/gui/StringGrid.h"
 #include "platform/gui/UserInterface.h"
 #include "platform/rtl/Exception.h"
+#include "review/LogFindBar.h"
 #include "review/LogGridModel.h"
 
 #include <QAction>
@@ -11,6 +12,7 @@
 #include <QFont>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -82,6 +84,11 @@ TfrmReviewLog::TfrmReviewLog(QWidget *parent)
     unreadableLabel = new QLabel(StatusBar1);
     unreadableLabel->setObjectName(QStringLiteral("unreadableLabel"));
     StatusBar1->addPermanentWidget(unreadableLabel);
+    countLabel = new QLabel(StatusBar1);
+    countLabel->setObjectName(QStringLiteral("countLabel"));
+    StatusBar1->addPermanentWidget(countLabel);
+    findBar = new LogFindBar(this);
+    setupKeys();
 
     layout->addWidget(Panel2);
     auto *line = new QFrame(this);
@@ -90,6 +97,7 @@ TfrmReviewLog::TfrmReviewLog(QWidget *parent)
     layout->addWidget(line);
     layout->addWidget(ToolBar1);
     layout->addWidget(Panel4, 1);
+    layout->addWidget(findBar);
     layout->addWidget(Panel1);
     layout->addWidget(StatusBar1);
     drawlogGrid(); // nothing loaded yet: only adding applies
@@ -167,6 +175,11 @@ void TfrmReviewLog::setupGrid() {
     connect(logGrid, &StringGrid::resized, this, &TfrmReviewLog::FormResize);
     connect(logGrid, &QAbstractItemView::doubleClicked, this,
             [this] { guarded([this] { ToolButton2Click(); }); });
+    QHeaderView *header = logGrid->horizontalHeader();
+    header->setSectionsClickable(true);
+    header->setSortIndicatorShown(true);
+    connect(header, &QHeaderView::sectionClicked, this,
+            [this](int section) { guarded([this, section] { logGridHeaderClick(section); }); });
 }
 
 void TfrmReviewLog::setupBottomPanel() {
@@ -229,9 +242,12 @@ void TfrmReviewLog::setupBottomPanel() {
 void TfrmReviewLog::setupPopupMenu() {
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    const auto item = [this](const char *name, const char *text, QKeySequence shortcut,
+    const auto item = [this](const char *name, const char *text, QKeySequence shortcut, int image,
                              std::function<void()> handler) {
+        // The tool bar's image beside the item, so the two are seen as one action.
         QAction *action = PopupMenu1->addAction(QLatin1String(text));
+        if (image >= 0)
+            action->setIcon(QIcon(QLatin1String(toolBarImages[image])));
         action->setObjectName(QLatin1String(name));
         action->setShortcut(shortcut);
         // On the window too, so the shortcuts work while the menu is closed.
@@ -239,23 +255,59 @@ void TfrmReviewLog::setupPopupMenu() {
         connect(action, &QAction::triggered, this, [this, handler] { guarded(handler); });
         return action;
     };
-    Addnewlogentry1 = item("Addnewlogentry1", "&Add new log entry", QKeySequence(Qt::Key_Insert),
+    Addnewlogentry1 = item("Addnewlogentry1", "&Add new log entry", QKeySequence(Qt::Key_Insert), 0,
                            [this] { ToolButton1Click(); });
-    Editselectedlogentry1 = item("Editselectedlogentry1", "&Edit selected log entry", {},
+    Editselectedlogentry1 = item("Editselectedlogentry1", "&Edit selected log entry", {}, 1,
                                  [this] { ToolButton2Click(); });
     Deleteselectedlogentry1 = item("Deleteselectedlogentry1", "&Delete selected log entry",
-                                   QKeySequence(Qt::Key_Delete), [this] { ToolButton3Click(); });
+                                   QKeySequence(Qt::Key_Delete), 2, [this] { ToolButton3Click(); });
     PopupMenu1->addSeparator();
     Printpreviewdisplayedlogentries1 =
-        item("Printpreviewdisplayedlogentries1", "Print pre&view displayed log entries", {},
+        item("Printpreviewdisplayedlogentries1", "Print pre&view displayed log entries", {}, 5,
              [this] { ToolButton8Click(Printpreviewdisplayedlogentries1); });
     Printdisplayedlogentries1 = item("Printdisplayedlogentries1", "&Print displayed log entries",
-                                     QKeySequence(Qt::CTRL | Qt::Key_P),
+                                     QKeySequence(Qt::CTRL | Qt::Key_P), 3,
                                      [this] { ToolButton8Click(Printdisplayedlogentries1); });
-    Summary1 = item("Summary1", "&Summary...", {}, [this] { Summary1Click(); });
+    Summary1 = item("Summary1", "&Summary...", {}, -1, [this] { Summary1Click(); });
     PopupMenu1->addSeparator();
     Exportdisplayedlogentries1 = item("Exportdisplayedlogentries1", "E&xport displayed log entries",
-                                      {}, [this] { ToolButton6Click(); });
+                                      {}, 4, [this] { ToolButton6Click(); });
+}
+
+void TfrmReviewLog::setupKeys() {
+    const auto key = [this](QWidget *on, const QList<QKeySequence> &keys,
+                            const std::function<void()> &handler) {
+        auto *action = new QAction(on);
+        action->setShortcuts(keys);
+        action->setShortcutContext(on == this ? Qt::WindowShortcut : Qt::WidgetShortcut);
+        on->addAction(action);
+        connect(action, &QAction::triggered, this, [this, handler] { guarded(handler); });
+    };
+    // Enter and F2 in the grid edit the selected entry, as the edit button does.
+    key(logGrid,
+        {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter), QKeySequence(Qt::Key_F2)},
+        [this] { ToolButton2Click(); });
+    // The lines to search are made as the bar opens, so that typing answers at once.
+    key(this, QKeySequence::keyBindings(QKeySequence::Find), [this] {
+        m_model->prepareFind();
+        findBar->open();
+    });
+    // F3 and Shift+F3 also bring a closed bar back, with the text it had.
+    key(this, QKeySequence::keyBindings(QKeySequence::FindNext), [this] {
+        findBar->show();
+        findInLog(true, true);
+    });
+    key(this, QKeySequence::keyBindings(QKeySequence::FindPrevious), [this] {
+        findBar->show();
+        findInLog(false, true);
+    });
+    connect(findBar, &LogFindBar::textEdited, this,
+            [this] { guarded([this] { findInLog(true, false); }); });
+    connect(findBar, &LogFindBar::nextRequested, this,
+            [this] { guarded([this] { findInLog(true, true); }); });
+    connect(findBar, &LogFindBar::previousRequested, this,
+            [this] { guarded([this] { findInLog(false, true); }); });
+    connect(findBar, &LogFindBar::closed, this, [this] { logGrid->setFocus(); });
 }
 
 void TfrmReviewLog::guarded(const std::function<void()> &action) {

@@ -9,6 +9,7 @@
 #include <array>
 #include <functional>
 
+class LogFindBar;
 class LogGridModel;
 class QAction;
 class QComboBox;
@@ -64,6 +65,11 @@ public:
     void Summary1Click();
     // The rows the grid shows, in its order.
     QList<TLogObject> shownRows() const;
+    // A click on a column heading orders by that column; a second click reverses the order.
+    void logGridHeaderClick(int section);
+    // Moves the selection to the next (or previous) shown entry holding the find bar's text,
+    // from the selected row itself or from the one after it.
+    void findInLog(bool forward, bool afterSelected);
 
     void setVisible(bool visible) override;
 
@@ -91,6 +97,8 @@ public:
     QStatusBar *StatusBar1;
     QLabel *projectPanel;    // the status bar's panel: the project line
     QLabel *unreadableLabel; // how many shown entries have a date or time that does not convert
+    QLabel *countLabel;      // how many entries are shown of those the log holds
+    LogFindBar *findBar;
     QMenu *PopupMenu1;
     QAction *Addnewlogentry1;
     QAction *Editselectedlogentry1;
@@ -112,6 +120,8 @@ private:
     void setupGrid();
     void setupBottomPanel();
     void setupPopupMenu();
+    void setupKeys();
+    void showOrderInHeader();
     void placeWindow();
     void showStatus();
     // Runs an action of the window; a failure is shown to the user, naming the file and the
@@ -126,6 +136,7 @@ private:
     LogGridModel *m_model;
     std::array<int, 5> colspacing{};
     qsizetype m_unreadableShown = 0;
+    int m_orderSection = -1; // the heading last clicked, so Time keeps the mark it was given
     bool m_shown = false;
 };
 

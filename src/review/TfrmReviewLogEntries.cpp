@@ -3,7 +3,9 @@
 #include "platform/gui/StringGrid.h"
 #include "platform/gui/UserInterface.h"
 #include "review/LogExport.h"
+#include "review/LogGridModel.h"
 #include "review/LogReport.h"
+#include "review/ReviewText.h"
 #include "worklog/EntryText.h"
 #include "worklog/TfrmEntryLog.h"
 #include "worklog/WorkLogFile.h"
@@ -62,10 +64,17 @@ void TfrmReviewLog::ToolButton3Click() {
     if (!selected)
         return;
     const int number = selected->number;
+    // Which entry the question is about, as the grid shows it.
+    const int row = logGrid->Row();
+    const QString which = QStringLiteral("%1, %2, %3: %4")
+                              .arg(logGrid->Cells(LogGridModel::colLoggedBy, row),
+                                   logGrid->Cells(LogGridModel::colDate, row),
+                                   logGrid->Cells(LogGridModel::colTime, row),
+                                   firstWords(logGrid->Cells(LogGridModel::colLogEntry, row), 60));
     if (UserInterface::current().messageBox(
             this, QMessageBox::Question, QStringLiteral("Jotrix Expert"),
             QStringLiteral("Are you sure you want to delete the selected log entry?"),
-            QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton, which) != QMessageBox::Yes)
         return;
     WorkLogFile(TfrmEntryLog::getfullpathINI()).erase(number);
     reloadLog();

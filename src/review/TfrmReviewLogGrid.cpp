@@ -4,6 +4,7 @@
 #include "platform/gui/StringGrid.h"
 #include "platform/gui/WindowPlacement.h"
 #include "platform/rtl/LowerCase.h"
+#include "review/LogFindBar.h"
 #include "review/LogGridModel.h"
 #include "settings/SettingsStore.h"
 #include "worklog/TfrmEntryLog.h"
@@ -108,6 +109,12 @@ void TfrmReviewLog::drawlogGrid() {
             : QStringLiteral("They show their stored text and come first in ascending date "
                              "order, last in descending."));
 
+    const qsizetype total = m_model->rowListCount();
+    countLabel->setText(QStringLiteral("%1 of %2 %3")
+                            .arg(m_model->shownCount())
+                            .arg(total)
+                            .arg(total == 1 ? QStringLiteral("entry") : QStringLiteral("entries")));
+
     const bool any = anythingShown();
     for (QToolButton *button : {ToolButton2, ToolButton3, ToolButton5, ToolButton6, ToolButton8})
         button->setEnabled(any);
@@ -115,6 +122,16 @@ void TfrmReviewLog::drawlogGrid() {
          {Editselectedlogentry1, Deleteselectedlogentry1, Printpreviewdisplayedlogentries1,
           Printdisplayedlogentries1, Summary1, Exportdisplayedlogentries1})
         action->setEnabled(any);
+}
+
+void TfrmReviewLog::findInLog(bool forward, bool afterSelected) {
+    const QString text = findBar->text();
+    const int selected = logGrid->Row() - StringGrid::FixedRows;
+    const int from = afterSelected ? selected + (forward ? 1 : -1) : selected;
+    const int found = m_model->findRow(text, from, forward);
+    if (found >= 0)
+        logGrid->setRow(found + StringGrid::FixedRows);
+    findBar->setNotFound(!text.isEmpty() && found < 0);
 }
 
 bool TfrmReviewLog::anythingShown() const {

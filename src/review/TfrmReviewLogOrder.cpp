@@ -1,16 +1,82 @@
 #include "review/TfrmReviewLog.h"
 
+#include "platform/gui/StringGrid.h"
 #include "platform/gui/UserInterface.h"
 #include "platform/rtl/LowerCase.h"
+#include "review/LogGridModel.h"
 #include "review/ReviewText.h"
 #include "worklog/TfrmEntryLog.h"
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QSignalBlocker>
+
+namespace {
+
+// The order key of a grid column; Date and Time both order by date and time.
+TLogOrderKey orderKeyOf(int column) {
+    switch (column) {
+    case LogGridModel::colLoggedBy:
+        return okLoggingUser;
+    case LogGridModel::colUnit:
+        return okUnit;
+    case LogGridModel::colLogEntry:
+        return okLogEntry;
+    default:
+        return okDateTime;
+    }
+}
+
+int columnOf(TLogOrderKey key) {
+    switch (key) {
+    case okLoggingUser:
+        return LogGridModel::colLoggedBy;
+    case okUnit:
+        return LogGridModel::colUnit;
+    case okLogEntry:
+        return LogGridModel::colLogEntry;
+    case okDateTime:
+        break;
+    }
+    return LogGridModel::colDate;
+}
+
+constexpr int ascendingItem = 0;
+constexpr int descendingItem = 1;
+
+} // namespace
 
 void TfrmReviewLog::orderLogGrid(bool ascending) {
     m_order = orderLogRows(m_rows, m_order, TLogOrderKey(std::max(ComboBox1->currentIndex(), 0)),
                            ascending);
+    showOrderInHeader();
+}
+
+void TfrmReviewLog::showOrderInHeader() {
+    const TLogOrderKey key = TLogOrderKey(std::max(ComboBox1->currentIndex(), 0));
+    const int section =
+        m_orderSection >= 0 && orderKeyOf(m_orderSection) == key ? m_orderSection : columnOf(key);
+    logGrid->horizontalHeader()->setSortIndicator(
+        section,
+        ComboBox2->currentIndex() == ascendingItem ? Qt::AscendingOrder : Qt::DescendingOrder);
+}
+
+// A new column starts newest first for the date and time, as the window opens, and from A to
+// Z for the texts; the same column again turns the order round.
+void TfrmReviewLog::logGridHeaderClick(int section) {
+    const TLogOrderKey key = orderKeyOf(section);
+    const bool sameKey = ComboBox1->currentIndex() == key;
+    m_orderSection = section;
+    {
+        const QSignalBlocker order(ComboBox1), direction(ComboBox2);
+        ComboBox1->setCurrentIndex(key);
+        if (sameKey)
+            ComboBox2->setCurrentIndex(ComboBox2->currentIndex() == ascendingItem ? descendingItem
+                                                                                  : ascendingItem);
+        else
+            ComboBox2->setCurrentIndex(key == okDateTime ? descendingItem : ascendingItem);
+    }
+    ComboBox1Change();
 }
 
 void TfrmReviewLog::ComboBox1Change() {

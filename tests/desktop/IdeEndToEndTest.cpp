@@ -127,6 +127,22 @@ protected:
         DesktopSession::pump(300);
     }
 
+    // Delete, and Yes to the question.
+    void deleteSelectedEntry() {
+        ASSERT_TRUE(session.key(QStringLiteral("Delete")));
+        ASSERT_TRUE(DesktopSession::pollUntil(
+            [this] { return visibleWindows(QStringLiteral("^Jotrix Expert$")) == 2; }, 5000));
+        ASSERT_TRUE(session.key(QStringLiteral("alt+y")));
+    }
+
+    // Waits until the log has lost the one entry, and tells whether it still holds the other.
+    bool entryGoneAndOtherKept(int gone, int kept) {
+        const QString log = folder.filePath(QStringLiteral("project1.log"));
+        const QByteArray goneSection = "[LOGENTRY" + QByteArray::number(gone) + "]";
+        return DesktopSession::pollUntil([&] { return !readFile(log).contains(goneSection); }) &&
+               readFile(log).contains("[LOGENTRY" + QByteArray::number(kept) + "]");
+    }
+
     void closeReviewAndExit() {
         ASSERT_TRUE(session.key(QStringLiteral("Escape")));
         EXPECT_TRUE(waitUntilNoWindow(QStringLiteral("^Jotrix Expert$")));
@@ -146,6 +162,38 @@ TEST_F(ReviewOnDesktop, DeleteRemovesTheSelectedEntryAfterTheQuestion) {
     const QByteArray text = readFile(log);
     EXPECT_TRUE(text.contains("[LOGENTRY1]")) << text.toStdString();
     EXPECT_TRUE(text.contains("LOGCOUNT=2")) << text.toStdString();
+    closeReviewAndExit();
+}
+
+// A real click on the "Logged By" heading puts amy first; the first row stays selected, so
+// Delete now asks about amy's entry, which the order by date had put second.
+TEST_F(ReviewOnDesktop, AClickOnAHeadingSortsTheGrid) {
+    openReview();
+    const quint32 review = windowId(QStringLiteral("^Jotrix Expert$"));
+    ASSERT_NE(review, 0u);
+    // The heading row lies under the 45-pixel heading band, its line, the 32-pixel tool bar and
+    // the grid's 8-pixel margin; "Logged By" is the first column, 100 pixels wide.
+    ASSERT_TRUE(session.run(QStringLiteral("xdotool"),
+                            {QStringLiteral("mousemove"), QStringLiteral("--window"),
+                             QString::number(review), QStringLiteral("50"), QStringLiteral("97"),
+                             QStringLiteral("click"), QStringLiteral("1")}));
+    DesktopSession::pump(300);
+    deleteSelectedEntry();
+    EXPECT_TRUE(entryGoneAndOtherKept(1, 2));
+    closeReviewAndExit();
+}
+
+// Ctrl+F and a name move the selection to that entry; Escape closes only the find bar.
+TEST_F(ReviewOnDesktop, CtrlFMovesTheSelectionToTheEntryFound) {
+    openReview();
+    ASSERT_TRUE(session.key(QStringLiteral("ctrl+f")));
+    DesktopSession::pump(300);
+    ASSERT_TRUE(session.type(QStringLiteral("amy")));
+    ASSERT_TRUE(session.key(QStringLiteral("Escape")));
+    DesktopSession::pump(300);
+    EXPECT_EQ(visibleWindows(QStringLiteral("^Jotrix Expert$")), 1);
+    deleteSelectedEntry();
+    EXPECT_TRUE(entryGoneAndOtherKept(1, 2));
     closeReviewAndExit();
 }
 

@@ -254,8 +254,9 @@ TEST_F(PreviewWindow, InitialZoomFollowsThePrinter) {
                     : PreviewZoom::fullPage(box.viewport()->size(), letter);
             EXPECT_EQ(window.Zoom(), expected) << int(initial);
             QCoreApplication::sendPostedEvents();
-            if (initial == zWidth)
+            if (initial == zWidth) {
                 EXPECT_FALSE(box.horizontalScrollBar()->isVisible());
+            }
             EXPECT_EQ(panel(window, 2), QStringLiteral("Magnified %1%").arg(expected));
         });
     }

@@ -35,10 +35,11 @@ public:
     QMessageBox::StandardButton messageBox(QWidget *parent, QMessageBox::Icon icon,
                                            const QString &caption, const QString &text,
                                            QMessageBox::StandardButtons buttons,
-                                           QMessageBox::StandardButton defaultButton) override {
+                                           QMessageBox::StandardButton defaultButton,
+                                           const QString &informativeText) override {
         busyAtMessage.append(QApplication::overrideCursor() != nullptr);
         return ScriptedUserInterface::messageBox(parent, icon, caption, text, buttons,
-                                                 defaultButton);
+                                                 defaultButton, informativeText);
     }
 };
 

@@ -31,4 +31,23 @@ TEST(ReviewText, MakestrRepeatsTheCharacter) {
     EXPECT_TRUE(makestr(u'x', -4).isEmpty());
 }
 
+TEST(ReviewText, FirstWordsEndAtAWholeWord) {
+    const struct {
+        const char *text;
+        int maxLength;
+        const char *words;
+    } cases[] = {
+        {"Fixed the invoice total", 60, "Fixed the invoice total"},
+        {"Fixed the invoice total", 15, "Fixed the\u2026"},
+        {"  spaced   out  ", 60, "spaced out"},
+        // a word longer than the room is cut inside
+        {"Supercalifragilistic", 10, "Supercalif\u2026"},
+        {"", 10, ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(firstWords(QString::fromLatin1(c.text), c.maxLength), QString::fromUtf8(c.words));
+    }
+}
+
 } // namespace

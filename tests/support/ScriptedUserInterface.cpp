@@ -20,12 +20,11 @@ int ScriptedUserInterface::showModal(QDialog &dialog) {
     return dialog.result();
 }
 
-QMessageBox::StandardButton ScriptedUserInterface::messageBox(QWidget *, QMessageBox::Icon icon,
-                                                              const QString &caption,
-                                                              const QString &text,
-                                                              QMessageBox::StandardButtons buttons,
-                                                              QMessageBox::StandardButton) {
-    m_messages.append({icon, caption, text, buttons});
+QMessageBox::StandardButton
+ScriptedUserInterface::messageBox(QWidget *, QMessageBox::Icon icon, const QString &caption,
+                                  const QString &text, QMessageBox::StandardButtons buttons,
+                                  QMessageBox::StandardButton, const QString &informativeText) {
+    m_messages.append({icon, caption, text, buttons, informativeText});
     if (!m_answers.isEmpty())
         return m_answers.takeFirst();
     // Unscripted: the first button offered, as pressing Enter on a plain box would.

@@ -17,6 +17,7 @@ public:
         QString caption;
         QString text;
         QMessageBox::StandardButtons buttons;
+        QString informativeText;
     };
 
     ScriptedUserInterface() { install(this); }
@@ -59,7 +60,8 @@ public:
     QMessageBox::StandardButton messageBox(QWidget *parent, QMessageBox::Icon icon,
                                            const QString &caption, const QString &text,
                                            QMessageBox::StandardButtons buttons,
-                                           QMessageBox::StandardButton defaultButton) override;
+                                           QMessageBox::StandardButton defaultButton,
+                                           const QString &informativeText) override;
     SaveChoice saveFileName(QWidget *parent, const SaveRequest &request) override;
     bool printerSetup(QWidget *parent, QPrinter &printer) override;
     bool printDialog(QWidget *parent, QPrinter &printer) override;

@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 
 StringGrid::StringGrid(QWidget *parent)
     : QTableView(parent) {
@@ -86,6 +87,38 @@ void StringGrid::setRow(int row) {
     selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
                                                  QItemSelectionModel::Rows);
     scrollTo(index);
+}
+
+QString StringGrid::cellHint(const QModelIndex &index) const {
+    if (!index.isValid())
+        return {};
+    const QString hint = index.data(Qt::ToolTipRole).toString();
+    if (hint.isEmpty())
+        return {};
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.rect = visualRect(index);
+    return itemDelegateForIndex(index)->sizeHint(option, index).width() > option.rect.width()
+               ? hint
+               : QString();
+}
+
+bool StringGrid::viewportEvent(QEvent *event) {
+    if (event->type() != QEvent::ToolTip)
+        return QTableView::viewportEvent(event);
+    const auto *help = static_cast<QHelpEvent *>(event);
+    const QModelIndex index = indexAt(help->pos());
+    const QString hint = cellHint(index);
+    if (hint.isEmpty()) {
+        QToolTip::hideText();
+        return true;
+    }
+    // Cells hold plain text: shown as such, with its line breaks, whatever it looks like.
+    QToolTip::showText(
+        help->globalPos(),
+        QStringLiteral("<p style='white-space:pre-wrap'>%1</p>").arg(hint.toHtmlEscaped()),
+        viewport(), visualRect(index));
+    return true;
 }
 
 void StringGrid::rememberRow() {

@@ -35,6 +35,10 @@ public:
 
     void setModel(QAbstractItemModel *model) override;
 
+    // A cell's tooltip (the model's ToolTipRole, plain text) while its text is cut by the
+    // column's width; empty when the whole text shows.
+    QString cellHint(const QModelIndex &index) const;
+
 signals:
     // A mouse button was released over the cells or the title row (after a border drag).
     void mouseReleased();
@@ -43,6 +47,7 @@ signals:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;

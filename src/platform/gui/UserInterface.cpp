@@ -11,6 +11,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressDialog>
+#include <QTextDocument>
 
 namespace {
 UserInterface realInterface;
@@ -32,9 +33,15 @@ int UserInterface::showModal(QDialog &dialog) {
 QMessageBox::StandardButton UserInterface::messageBox(QWidget *parent, QMessageBox::Icon icon,
                                                       const QString &caption, const QString &text,
                                                       QMessageBox::StandardButtons buttons,
-                                                      QMessageBox::StandardButton defaultButton) {
+                                                      QMessageBox::StandardButton defaultButton,
+                                                      const QString &informativeText) {
     QMessageBox box(icon, caption, text, buttons, parent);
     widenForTitle(box);
+    // File names and entries can look like markup; they are shown as they are. The box gives
+    // its informative line no format of its own, so that one is converted.
+    box.setTextFormat(Qt::PlainText);
+    if (!informativeText.isEmpty())
+        box.setInformativeText(Qt::convertFromPlainText(informativeText, Qt::WhiteSpaceNormal));
     if (defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(defaultButton);
     return static_cast<QMessageBox::StandardButton>(box.exec());

@@ -41,10 +41,12 @@ public:
 
     // Shows the dialog modally; returns its result code (QDialog::Accepted or Rejected).
     virtual int showModal(QDialog &dialog);
+    // Texts are shown as plain text. The informative text, when given, stands under the text.
     virtual QMessageBox::StandardButton
     messageBox(QWidget *parent, QMessageBox::Icon icon, const QString &caption, const QString &text,
                QMessageBox::StandardButtons buttons = QMessageBox::Ok,
-               QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+               QMessageBox::StandardButton defaultButton = QMessageBox::NoButton,
+               const QString &informativeText = QString());
     // The chosen file and filter; an empty name when the user cancelled.
     virtual SaveChoice saveFileName(QWidget *parent, const SaveRequest &request);
     // Lets the user pick and set up the printer, its copies included; false when cancelled.

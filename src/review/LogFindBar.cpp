@@ -1,0 +1,102 @@
+#include "review/LogFindBar.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
+#include <QToolButton>
+
+namespace {
+
+QToolButton *barButton(QWidget *parent, const char *name, QIcon icon, const QString &hint) {
+    auto *button = new QToolButton(parent);
+    button->setObjectName(QLatin1StringView(name));
+    button->setAutoRaise(true);
+    button->setIcon(icon);
+    button->setToolTip(hint);
+    return button;
+}
+
+} // namespace
+
+LogFindBar::LogFindBar(QWidget *parent)
+    : QWidget(parent) {
+    setObjectName(QStringLiteral("findBar"));
+    auto *findLabel = new QLabel(QStringLiteral("&Find:"), this);
+    findEdit = new QLineEdit(this);
+    findEdit->setObjectName(QStringLiteral("findEdit"));
+    findEdit->setPlaceholderText(QStringLiteral("user, unit or text"));
+    findEdit->setClearButtonEnabled(true);
+    findLabel->setBuddy(findEdit);
+    previousButton = barButton(this, "previousButton", style()->standardIcon(QStyle::SP_ArrowUp),
+                               QStringLiteral("Previous match (Shift+F3)"));
+    nextButton = barButton(this, "nextButton", style()->standardIcon(QStyle::SP_ArrowDown),
+                           QStringLiteral("Next match (F3)"));
+    notFoundLabel = new QLabel(this);
+    notFoundLabel->setObjectName(QStringLiteral("notFoundLabel"));
+    closeButton =
+        barButton(this, "closeButton", style()->standardIcon(QStyle::SP_TitleBarCloseButton),
+                  QStringLiteral("Close the find bar (Escape)"));
+
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(8, 0, 8, 0);
+    row->setSpacing(4);
+    row->addWidget(findLabel);
+    row->addWidget(findEdit, 1);
+    row->addWidget(previousButton);
+    row->addWidget(nextButton);
+    row->addWidget(notFoundLabel);
+    row->addStretch();
+    row->addWidget(closeButton);
+
+    connect(findEdit, &QLineEdit::textEdited, this, &LogFindBar::textEdited);
+    findEdit->installEventFilter(this);
+    connect(nextButton, &QToolButton::clicked, this, &LogFindBar::nextRequested);
+    connect(previousButton, &QToolButton::clicked, this, &LogFindBar::previousRequested);
+    connect(closeButton, &QToolButton::clicked, this, &LogFindBar::hideBar);
+    hide();
+}
+
+QString LogFindBar::text() const {
+    return findEdit->text();
+}
+
+void LogFindBar::open() {
+    show();
+    findEdit->setFocus(Qt::ShortcutFocusReason);
+    findEdit->selectAll();
+}
+
+void LogFindBar::setNotFound(bool notFound) {
+    notFoundLabel->setText(notFound ? QStringLiteral("not found") : QString());
+}
+
+void LogFindBar::hideBar() {
+    hide();
+    emit closed();
+}
+
+bool LogFindBar::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == findEdit && event->type() == QEvent::KeyPress) {
+        const auto *press = static_cast<QKeyEvent *>(event);
+        // Enter goes to the next match and Shift+Enter back, as in a browser's find bar.
+        if (press->key() == Qt::Key_Return || press->key() == Qt::Key_Enter) {
+            if (press->modifiers().testFlag(Qt::ShiftModifier))
+                emit previousRequested();
+            else
+                emit nextRequested();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void LogFindBar::keyPressEvent(QKeyEvent *event) {
+    // Escape closes the bar, not the window it sits in.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        hideBar();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
