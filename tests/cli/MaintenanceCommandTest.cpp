@@ -204,8 +204,9 @@ TEST_P(ChangeCommandTest, ChangesOneEntry) {
     EXPECT_EQ(run.exitCode, c.exitCode) << run.err.constData();
     EXPECT_TRUE(run.err.contains(c.err)) << run.err.constData();
     const QString log = fixture.logPath();
-    if (c.exitCode != 0)
+    if (c.exitCode != 0) {
         EXPECT_EQ(fixture.logBytes(), before);
+    }
     EXPECT_EQ(value(log, c.number, "ENTRY"),
               c.entry ? QString::fromUtf8(c.entry) : QStringLiteral("(missing)"));
     EXPECT_EQ(logCount(log), 5);
@@ -213,8 +214,9 @@ TEST_P(ChangeCommandTest, ChangesOneEntry) {
     // An edit keeps the entry's user, unit, date and time.
     const QString original = QStringLiteral(JOTRIX_TEST_DATA "/cli/project1.log");
     for (const char *key : {"USER", "UNIT", "DATE", "TIME"}) {
-        if (c.entry)
+        if (c.entry) {
             EXPECT_EQ(value(log, c.number, key), value(original, c.number, key)) << key;
+        }
     }
 }
 

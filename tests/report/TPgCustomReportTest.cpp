@@ -93,8 +93,9 @@ TEST_P(PreviewChoice, PreviewsOrPrintsAndPutsThePrinterBack) {
     EXPECT_EQ(m_generated, 1);
     EXPECT_EQ(m_previews, GetParam().previewed ? 1 : 0);
     EXPECT_EQ(printed(), !GetParam().previewed);
-    if (GetParam().previewed)
+    if (GetParam().previewed) {
         EXPECT_EQ(m_previewedPages, 2);
+    }
     EXPECT_EQ(m_printer.Preview(), GetParam().printerPreview);
     EXPECT_TRUE(m_ui.messages().isEmpty());
     EXPECT_EQ(m_printer.Paginas(), 2); // the pages stay after the run

@@ -166,8 +166,9 @@ TEST_F(PageDrawing, BoxesAndLinesAreNotDrawn) {
         printer.HacerHoja(1, picture, forPrinter);
         const QImage image = play(picture);
         EXPECT_FALSE(inkBounds(image)) << forPrinter;
-        if (forPrinter)
+        if (forPrinter) {
             EXPECT_TRUE(allWhite(image, image.rect()));
+        }
     }
 }
 

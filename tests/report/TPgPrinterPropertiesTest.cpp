@@ -79,8 +79,9 @@ TEST_P(PublishedProperty, ReadsAndWritesByName) {
 
     const QVariant byName = m_printer.property(c.name);
     EXPECT_EQ(byName, c.reader(m_printer));
-    if (c.initial.isValid())
+    if (c.initial.isValid()) {
         EXPECT_EQ(byName, c.initial);
+    }
 
     if (!c.written.isValid()) {
         EXPECT_FALSE(property.isWritable());

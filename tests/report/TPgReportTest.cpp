@@ -195,8 +195,9 @@ TEST_P(PublishedReportProperty, IsReachableByNameWithItsInitialValue) {
     const QByteArray property = qualified.section(QLatin1Char('.'), 1).toLatin1();
     const QMetaObject *meta = object->metaObject();
     ASSERT_GE(meta->indexOfProperty(property), 0);
-    if (GetParam().initial.isValid())
+    if (GetParam().initial.isValid()) {
         EXPECT_EQ(object->property(property), GetParam().initial);
+    }
 }
 
 QObject *newReport() {

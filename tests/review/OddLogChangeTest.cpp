@@ -95,7 +95,7 @@ TEST_P(OddLogChangeTest, LeavesWhatTheUserDidNotTouch) {
         break;
     case Change::Edit: {
         // As the entry dialog writes it back: all five keys, only the text changed.
-        const TLogObject &t = *row(before, odd.target);
+        const TLogObject t = *row(before, odd.target);
         log.rewrite({t.number, t.user, t.unit, t.date, t.time, QStringLiteral("edited")});
         break;
     }

@@ -5,7 +5,11 @@
 namespace {
 
 TLogObject row(int number, const char *user, const char *unit) {
-    return {number, QString::fromLatin1(user), QString::fromLatin1(unit)};
+    TLogObject object;
+    object.number = number;
+    object.user = QString::fromLatin1(user);
+    object.unit = QString::fromLatin1(unit);
+    return object;
 }
 
 const QList<TLogObject> rows = {

@@ -81,8 +81,9 @@ TEST(ParallelPorts, AHandleThatIsNoPortIsReady) {
     ASSERT_TRUE(file.open());
     EXPECT_EQ(ParallelPorts::current().state(1, int(file.handle())), PrinterPortState::Ready);
     // A port with no device behind it (LPT9 is /dev/lp8) is asked nothing either.
-    if (!QFile::exists(QStringLiteral("/dev/lp8")))
+    if (!QFile::exists(QStringLiteral("/dev/lp8"))) {
         EXPECT_EQ(ParallelPorts::current().state(9, -1), PrinterPortState::Ready);
+    }
 }
 
 TEST(ParallelPorts, TheInProcessPortsPlayTheirStatesThenReady) {
