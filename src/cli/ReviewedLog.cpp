@@ -100,7 +100,7 @@ ExportDetails ReviewedLog::exportDetails() const {
     details.reportStamp = reportStamp(Now());
     details.order = orderText(m_key, m_ascending);
     details.filter = filterText();
-    details.rows = m_grid.shownCells();
+    details.shownBy = &m_grid;
     return details;
 }
 

@@ -31,7 +31,8 @@ public:
     const QList<qsizetype> &shown() const { return m_shown; }
     const LogGridModel &grid() const { return m_grid; }
 
-    // What the exports write and what the log report's heading says, made now.
+    // What the exports write and what the log report's heading says, made now; the export's
+    // rows are read from this log's grid as they are written, so the log must outlive them.
     ExportDetails exportDetails() const;
     LogReportHeading reportHeading() const;
 

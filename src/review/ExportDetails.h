@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+class LogGridModel;
+
 // What an export writes: the rows the grid shows, in grid order, and what the text report's
 // heading names.
 struct ExportDetails {
@@ -14,4 +16,7 @@ struct ExportDetails {
     QString order;           // "Date and time descending"
     QString filter;          // "Unit = unit1"; empty while no filter is in force
     QList<ExportRow> rows;
+    // When set, the rows are the ones this grid shows, each made as it is written: a long
+    // log's cells are never all held at once. rows is then not read.
+    const LogGridModel *shownBy = nullptr;
 };

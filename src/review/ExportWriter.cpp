@@ -3,9 +3,12 @@
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/SafeWrite.h"
 #include "review/ExportLayout.h"
+#include "review/LogGridModel.h"
 #include "spreadsheet/DefaultFormatting.h"
 
 #include <QDir>
+
+#include <algorithm>
 
 namespace {
 
@@ -20,15 +23,29 @@ bool ExportWriter::flush(QIODevice &device, QString &pending) {
     return SafeWrite::writeAll(device, bytes, &m_error);
 }
 
+qsizetype ExportWriter::rowCount() const {
+    return m_details.shownBy ? m_details.shownBy->shownCount() : m_details.rows.size();
+}
+
+bool ExportWriter::forEachRow(const std::function<bool(const ExportRow &)> &take) const {
+    if (!m_details.shownBy)
+        return std::all_of(m_details.rows.begin(), m_details.rows.end(), take);
+    for (qsizetype index = 0; index < m_details.shownBy->shownCount(); ++index) {
+        if (!take(m_details.shownBy->shownCellsAt(index)))
+            return false;
+    }
+    return true;
+}
+
 bool ExportWriter::writeText(QIODevice &device) {
     m_error.clear();
     QString pending;
     ExportLayout::appendTextHeading(pending, m_details);
-    for (const ExportRow &row : m_details.rows) {
-        ExportLayout::appendTextRow(pending, row);
-        if (pending.size() >= chunkSize && !flush(device, pending))
-            return false;
-    }
+    if (!forEachRow([&](const ExportRow &row) {
+            ExportLayout::appendTextRow(pending, row);
+            return pending.size() < chunkSize || flush(device, pending);
+        }))
+        return false;
     ExportLayout::appendTextFooter(pending);
     return flush(device, pending);
 }
@@ -37,11 +54,11 @@ bool ExportWriter::writeCsv(QIODevice &device) {
     m_error.clear();
     QString pending;
     ExportLayout::appendCsvHeading(pending);
-    for (const ExportRow &row : m_details.rows) {
-        ExportLayout::appendCsvRow(pending, row, m_details.projectName);
-        if (pending.size() >= chunkSize && !flush(device, pending))
-            return false;
-    }
+    if (!forEachRow([&](const ExportRow &row) {
+            ExportLayout::appendCsvRow(pending, row, m_details.projectName);
+            return pending.size() < chunkSize || flush(device, pending);
+        }))
+        return false;
     return flush(device, pending);
 }
 
@@ -63,7 +80,7 @@ bool ExportWriter::writeFile(const QString &fileName, ExportFormat format) {
 
 bool ExportWriter::writeSpreadsheet(const QString &fileName) {
     const QString what = exportFormatName(efSpreadsheet);
-    const qsizetype entries = m_details.rows.size();
+    const qsizetype entries = rowCount();
     if (entries > maxSpreadsheetEntries)
         return failed(what, fileName,
                       QStringLiteral("a sheet holds at most %1 log entries and %2 are displayed. "
@@ -80,7 +97,7 @@ bool ExportWriter::writeSpreadsheet(const QString &fileName) {
     for (quint16 column = 1; column <= 6; ++column)
         sheet.AddStrCell(column, 1, {acBottomBorder}, QLatin1StringView(titles[column - 1]));
     quint16 sheetRow = 1;
-    for (const ExportRow &row : m_details.rows) {
+    forEachRow([&](const ExportRow &row) {
         ++sheetRow;
         sheet.AddStrCell(1, sheetRow, {}, row.loggedBy);
         sheet.AddStrCell(2, sheetRow, {}, m_details.projectName);
@@ -88,7 +105,8 @@ bool ExportWriter::writeSpreadsheet(const QString &fileName) {
         sheet.AddStrCell(4, sheetRow, {}, row.date);
         sheet.AddStrCell(5, sheetRow, {}, row.time);
         sheet.AddStrCell(6, sheetRow, {}, row.entry);
-    }
+        return true;
+    });
     try {
         sheet.write();
     } catch (const Exception &error) {

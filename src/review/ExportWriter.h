@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QIODevice;
 
 // Writes the displayed rows as the text report, the comma-separated file or the spreadsheet.
@@ -31,6 +33,9 @@ public:
 
 private:
     bool writeSpreadsheet(const QString &fileName);
+    qsizetype rowCount() const;
+    // Calls take for each row in order until it returns false; false then.
+    bool forEachRow(const std::function<bool(const ExportRow &)> &take) const;
     bool flush(QIODevice &device, QString &pending);
     bool failed(const QString &what, const QString &fileName, const QString &cause);
 

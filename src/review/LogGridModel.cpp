@@ -52,12 +52,17 @@ QString LogGridModel::cellText(qsizetype position, Column column) const {
     Q_UNREACHABLE();
 }
 
+ExportRow LogGridModel::shownCellsAt(qsizetype index) const {
+    const qsizetype i = m_shown.at(index);
+    return {cellText(i, colLoggedBy), cellText(i, colUnit), cellText(i, colDate),
+            cellText(i, colTime), cellText(i, colLogEntry)};
+}
+
 QList<ExportRow> LogGridModel::shownCells() const {
     QList<ExportRow> cells;
     cells.reserve(m_shown.size());
-    for (const qsizetype i : m_shown)
-        cells.append({cellText(i, colLoggedBy), cellText(i, colUnit), cellText(i, colDate),
-                      cellText(i, colTime), cellText(i, colLogEntry)});
+    for (qsizetype index = 0; index < m_shown.size(); ++index)
+        cells.append(shownCellsAt(index));
     return cells;
 }
 

@@ -49,6 +49,8 @@ public:
     // grid's Cells) holds the whole text.
     static constexpr qsizetype ShownEntryLength = 1000;
     QString shownEntry(qsizetype position) const; // position in rows()
+    // The five cells of the row shown at index (0 to shownCount() - 1).
+    ExportRow shownCellsAt(qsizetype index) const;
     // The five cells of every row shown, in grid order: what print and export take.
     QList<ExportRow> shownCells() const;
 
