@@ -1,15 +1,8 @@
 #include "report/TPgCustomReport.h"
 
-#include "platform/gui/UserInterface.h"
-
-#include <QApplication>
+#include "report/PgErrorBox.h"
 
 namespace {
-void showError(const QString &text) {
-    UserInterface::current().messageBox(QApplication::activeWindow(), QMessageBox::Critical,
-                                        QStringLiteral("Error"), text);
-}
-
 // Puts the printer's own settings back when the run ends, however it ends.
 class SavedPrinterSettings {
 public:
@@ -39,11 +32,11 @@ TPgCustomReport::TPgCustomReport(QObject *Owner)
 
 void TPgCustomReport::Execute() {
     if (!m_printer) {
-        showError(QStringLiteral("No default printer selected."));
+        ShowPgError(QStringLiteral("No default printer selected."));
         return;
     }
     if (!m_onGenerate) {
-        showError(QStringLiteral("Debe asignar un procedimiento de generación del reporte."));
+        ShowPgError(QStringLiteral("Debe asignar un procedimiento de generación del reporte."));
         return;
     }
     const SavedPrinterSettings saved(*m_printer);

@@ -5,6 +5,7 @@
 #include "platform/desktop/PrinterFacts.h"
 #include "platform/gui/UserInterface.h"
 #include "report/EPrinterError.h"
+#include "report/PgErrorBox.h"
 #include "report/PgPrintJob.h"
 #include "report/PgSheet.h"
 
@@ -21,11 +22,6 @@ namespace {
 TPgPrinter::PreviewOpener &previewOpener() {
     static TPgPrinter::PreviewOpener opener;
     return opener;
-}
-
-void showError(const QString &text) {
-    UserInterface::current().messageBox(QApplication::activeWindow(), QMessageBox::Critical,
-                                        QStringLiteral("Error"), text);
 }
 
 struct SendResult {
@@ -115,7 +111,7 @@ void TPgPrinter::PreviewReal() {
     if (previewOpener())
         previewOpener()(*this);
     else
-        showError(QStringLiteral("La vista previa no está disponible."));
+        ShowPgError(QStringLiteral("La vista previa no está disponible."));
 }
 
 bool TPgPrinter::printPages(const QString &jobTitle, int first, int last) {
@@ -127,7 +123,7 @@ bool TPgPrinter::printPages(const QString &jobTitle, int first, int last) {
         try {
             return printFast(first, last);
         } catch (const EPrinterError &error) {
-            showError(error.Message());
+            ShowPgError(error.Message());
             return false;
         }
     }
@@ -147,6 +143,6 @@ bool TPgPrinter::printPages(const QString &jobTitle, int first, int last) {
     const SendResult result = sendPages(*this, jobTitle, first, last);
     m_lastPrint.kind = result.kind;
     if (result.kind == PgPrintOutcome::poFailed)
-        showError(result.error);
+        ShowPgError(result.error);
     return result.kind == PgPrintOutcome::poPrinted;
 }
