@@ -152,6 +152,13 @@ void ExportLayout::appendCsvField(QString &out, const QString &value) {
     }
     out += u'"';
     out += guard;
-    out += QString(value).replace(u'"', QLatin1StringView("\"\""));
+    // Quotes doubled as the field is appended: no copy of the field, no matcher.
+    const QStringView text(value);
+    qsizetype from = 0;
+    for (qsizetype quote; (quote = text.indexOf(u'"', from)) >= 0; from = quote + 1) {
+        out += text.sliced(from, quote + 1 - from);
+        out += u'"';
+    }
+    out += text.sliced(from);
     out += u'"';
 }
