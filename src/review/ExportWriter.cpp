@@ -30,8 +30,10 @@ qsizetype ExportWriter::rowCount() const {
 bool ExportWriter::forEachRow(const std::function<bool(const ExportRow &)> &take) const {
     if (!m_details.shownBy)
         return std::all_of(m_details.rows.begin(), m_details.rows.end(), take);
+    ExportRow row;
     for (qsizetype index = 0; index < m_details.shownBy->shownCount(); ++index) {
-        if (!take(m_details.shownBy->shownCellsAt(index)))
+        m_details.shownBy->shownCellsAt(index, row);
+        if (!take(row))
             return false;
     }
     return true;

@@ -52,17 +52,23 @@ QString LogGridModel::cellText(qsizetype position, Column column) const {
     Q_UNREACHABLE();
 }
 
-ExportRow LogGridModel::shownCellsAt(qsizetype index) const {
+void LogGridModel::shownCellsAt(qsizetype index, ExportRow &cells) const {
     const qsizetype i = m_shown.at(index);
-    return {cellText(i, colLoggedBy), cellText(i, colUnit), cellText(i, colDate),
-            cellText(i, colTime), cellText(i, colLogEntry)};
+    cells.loggedBy = cellText(i, colLoggedBy);
+    cells.unit = cellText(i, colUnit);
+    cells.date = cellText(i, colDate);
+    cells.time = cellText(i, colTime);
+    EntryText::flattenInto(m_rows.entry(i), cells.entry);
 }
 
 QList<ExportRow> LogGridModel::shownCells() const {
     QList<ExportRow> cells;
     cells.reserve(m_shown.size());
-    for (qsizetype index = 0; index < m_shown.size(); ++index)
-        cells.append(shownCellsAt(index));
+    for (qsizetype index = 0; index < m_shown.size(); ++index) {
+        ExportRow row;
+        shownCellsAt(index, row);
+        cells.append(std::move(row));
+    }
     return cells;
 }
 

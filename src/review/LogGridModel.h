@@ -49,8 +49,9 @@ public:
     // grid's Cells) holds the whole text.
     static constexpr qsizetype ShownEntryLength = 1000;
     QString shownEntry(qsizetype position) const; // position in rows()
-    // The five cells of the row shown at index (0 to shownCount() - 1).
-    ExportRow shownCellsAt(qsizetype index) const;
+    // The five cells of the row shown at index (0 to shownCount() - 1), written into cells:
+    // its entry's buffer is reused, so a writer going through every row allocates once.
+    void shownCellsAt(qsizetype index, ExportRow &cells) const;
     // The five cells of every row shown, in grid order: what print and export take.
     QList<ExportRow> shownCells() const;
 

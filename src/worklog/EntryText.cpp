@@ -47,7 +47,13 @@ QString EntryText::flatten(const QString &stored) {
 }
 
 QString EntryText::flatten(QStringView stored) {
-    QString flat(stored.size(), Qt::Uninitialized);
+    QString flat;
+    flattenInto(stored, flat);
+    return flat;
+}
+
+void EntryText::flattenInto(QStringView stored, QString &flat) {
+    flat.resize(stored.size());
     const QChar *in = stored.data();
     QChar *out = flat.data();
     qsizetype from = 0;
@@ -57,5 +63,4 @@ QString EntryText::flatten(QStringView stored) {
     }
     out = std::copy(in + from, in + stored.size(), out);
     flat.truncate(out - flat.constData());
-    return flat;
 }

@@ -15,5 +15,8 @@ QString expand(const QString &stored);
 // Stored value to one display line: each line break becomes a blank.
 QString flatten(const QString &stored);
 QString flatten(QStringView stored);
+// The same into flat, whose buffer is reused: a writer going through many entries allocates
+// once.
+void flattenInto(QStringView stored, QString &flat);
 
 } // namespace EntryText
