@@ -10,6 +10,10 @@ struct PaperRow {
     const char *text;
 };
 
+void PrintTo(const PaperRow &c, std::ostream *os) {
+    *os << c.width << " x " << c.height << " reads \"" << c.text << '"';
+}
+
 class PaperSizeText : public testing::TestWithParam<PaperRow> {};
 
 TEST_P(PaperSizeText, NamesThePaper) {

@@ -82,6 +82,10 @@ struct PreviewCase {
     bool previewed;
 };
 
+void PrintTo(const PreviewCase &c, std::ostream *os) {
+    *os << c.name;
+}
+
 class PreviewChoice : public CustomReport, public testing::WithParamInterface<PreviewCase> {};
 
 TEST_P(PreviewChoice, PreviewsOrPrintsAndPutsThePrinterBack) {

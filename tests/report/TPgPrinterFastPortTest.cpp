@@ -119,6 +119,10 @@ struct StateCase {
     const char *failure;
 };
 
+void PrintTo(const StateCase &c, std::ostream *os) {
+    *os << c.name;
+}
+
 class PrinterState : public ParallelPort, public testing::WithParamInterface<StateCase> {};
 
 // Cancelled before the page: nothing is sent, nothing more is said.
@@ -189,6 +193,10 @@ struct WriteFailureCase {
     bool diskFull;    // room for the page start only
     const char *cause;
 };
+
+void PrintTo(const WriteFailureCase &c, std::ostream *os) {
+    *os << c.name;
+}
 
 class WriteFailure : public FastPrinterFixture,
                      public testing::WithParamInterface<WriteFailureCase> {

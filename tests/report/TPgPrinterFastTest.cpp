@@ -24,6 +24,10 @@ struct PageCase {
     QList<QByteArray> lines;
 };
 
+void PrintTo(const PageCase &c, std::ostream *os) {
+    *os << c.name;
+}
+
 class FastPage : public FastPrinterFixture, public testing::WithParamInterface<PageCase> {};
 
 TEST_P(FastPage, PrintsItsLines) {
@@ -181,6 +185,10 @@ struct SequenceCase {
     QByteArray sent;
 };
 
+void PrintTo(const SequenceCase &c, std::ostream *os) {
+    *os << c.name;
+}
+
 class Sequence : public testing::TestWithParam<SequenceCase> {};
 
 TEST_P(Sequence, SendsEachNumberAsAByte) {
@@ -217,6 +225,10 @@ struct NameCase {
     const char *modelName;
     TModelo chosen;
 };
+
+void PrintTo(const NameCase &c, std::ostream *os) {
+    *os << c.name;
+}
 
 class ModelName : public testing::TestWithParam<NameCase> {};
 

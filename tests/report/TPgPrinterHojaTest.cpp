@@ -71,6 +71,10 @@ struct PaperCase {
     double widthInches;
 };
 
+void PrintTo(const PaperCase &c, std::ostream *os) {
+    *os << c.name;
+}
+
 class PaperRows : public ReportPrinterFixture, public testing::WithParamInterface<PaperCase> {};
 
 TEST_P(PaperRows, SixLinesPerInchLessTwo) {
@@ -107,6 +111,10 @@ struct RunCase {
     int cellLeft;
     int cellRight;
 };
+
+void PrintTo(const RunCase &c, std::ostream *os) {
+    *os << c.name;
+}
 
 class RunPlacement : public ReportPrinterFixture, public testing::WithParamInterface<RunCase> {};
 

@@ -149,6 +149,10 @@ struct FailureCase {
     const char *messagePart; // "%1" stands for the folder
 };
 
+void PrintTo(const FailureCase &c, std::ostream *os) {
+    *os << c.name;
+}
+
 class PrintFailure : public Printing, public testing::WithParamInterface<FailureCase> {};
 
 TEST_P(PrintFailure, IsToldAndNothingIsPrinted) {
@@ -248,6 +252,10 @@ struct NothingCase {
     TPrinterMode mode;
     std::function<bool(TPgPrinter &)> print;
 };
+
+void PrintTo(const NothingCase &c, std::ostream *os) {
+    *os << c.name;
+}
 
 class NothingToPrint : public Printing, public testing::WithParamInterface<NothingCase> {};
 

@@ -32,6 +32,10 @@ struct OrderCase {
     std::vector<Place> stored;
 };
 
+void PrintTo(const OrderCase &c, std::ostream *os) {
+    *os << c.name;
+}
+
 class TextOrder : public testing::TestWithParam<OrderCase> {};
 
 TEST_P(TextOrder, KeepsRowThenColumnAndInsertionOrderAtOnePlace) {
@@ -84,6 +88,10 @@ struct StrokeCase {
     std::vector<TStroke> horizontals;
     int lastRow;
 };
+
+void PrintTo(const StrokeCase &c, std::ostream *os) {
+    *os << c.name;
+}
 
 class Strokes : public testing::TestWithParam<StrokeCase> {};
 

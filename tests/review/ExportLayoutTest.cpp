@@ -25,6 +25,10 @@ struct PiecesCase {
     QStringList pieces;
 };
 
+void PrintTo(const PiecesCase &c, std::ostream *os) {
+    *os << c.name;
+}
+
 class ExportEntryPieces : public testing::TestWithParam<PiecesCase> {};
 
 TEST_P(ExportEntryPieces, CutsAsTheReportWritesThem) {
@@ -145,6 +149,10 @@ struct CsvCase {
     QString field;
 };
 
+void PrintTo(const CsvCase &c, std::ostream *os) {
+    *os << c.name;
+}
+
 class ExportCsvField : public testing::TestWithParam<CsvCase> {};
 
 TEST_P(ExportCsvField, QuotesAndGuards) {
@@ -188,6 +196,10 @@ struct FormatCase {
     QString fileName;
     ExportFormat format;
 };
+
+void PrintTo(const FormatCase &c, std::ostream *os) {
+    *os << c.name;
+}
 
 class ExportFormatOf : public testing::TestWithParam<FormatCase> {};
 

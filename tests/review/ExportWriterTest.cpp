@@ -137,6 +137,10 @@ struct FormatCase {
     const char *fullDiskCause;
 };
 
+void PrintTo(const FormatCase &c, std::ostream *os) {
+    *os << c.name;
+}
+
 class ExportFailedWrite : public testing::TestWithParam<FormatCase> {
 protected:
     QString path() const { return m_dir.filePath(QLatin1StringView(GetParam().fileName)); }

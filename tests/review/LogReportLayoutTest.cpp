@@ -143,6 +143,10 @@ struct PiecesCase {
     QStringList pieces;
 };
 
+void PrintTo(const PiecesCase &c, std::ostream *os) {
+    *os << c.name;
+}
+
 QString words(int length) {
     QString text;
     while (text.size() < length)
@@ -214,6 +218,11 @@ struct BreakCase {
     int pages;
     int nextRow;
 };
+
+void PrintTo(const BreakCase &c, std::ostream *os) {
+    *os << c.lines << " lines a page, " << c.rows << " rows: " << c.pages << " pages, next row "
+        << c.nextRow;
+}
 
 class ReportPageBreaks : public testing::TestWithParam<BreakCase> {};
 

@@ -17,6 +17,15 @@ namespace {
 
 enum class Change { Append, Edit, Delete };
 
+const char *changeName(Change change) {
+    static const char *const names[] = {"Append", "Edit", "Delete"};
+    return names[int(change)];
+}
+
+void PrintTo(Change change, std::ostream *os) {
+    *os << changeName(change);
+}
+
 struct OddLog {
     const char *name;
     const char *file; // in tests/data/worklog
@@ -27,6 +36,10 @@ struct OddLog {
     const char *revealed = nullptr;
     bool deleteTranscodes = false; // the delete turns the file into UTF-8
 };
+
+void PrintTo(const OddLog &log, std::ostream *os) {
+    *os << log.name;
+}
 
 QByteArray readBytes(const QString &path) {
     QFile file(path);
@@ -184,8 +197,7 @@ const OddLog oddLogs[] = {
 };
 
 std::string caseName(const testing::TestParamInfo<std::tuple<OddLog, Change>> &info) {
-    static const char *const changes[] = {"Append", "Edit", "Delete"};
-    return std::string(std::get<0>(info.param).name) + "_" + changes[int(std::get<1>(info.param))];
+    return std::string(std::get<0>(info.param).name) + "_" + changeName(std::get<1>(info.param));
 }
 
 INSTANTIATE_TEST_SUITE_P(Logs, OddLogChangeTest,

@@ -70,6 +70,11 @@ struct ConfigPathRow {
     const char *expected;
 };
 
+void PrintTo(const ConfigPathRow &c, std::ostream *os) {
+    *os << (c.stored ? testing::PrintToString(std::string(c.stored)) : "absent") << " gives "
+        << testing::PrintToString(std::string(c.expected));
+}
+
 class SettingsStoreConfigPath : public SettingsStoreTest,
                                 public testing::WithParamInterface<ConfigPathRow> {};
 

@@ -10,6 +10,10 @@ struct OrderCase {
     TDateOrder order;
 };
 
+void PrintTo(const OrderCase &c, std::ostream *os) {
+    *os << testing::PrintToString(std::string(c.format)) << " gives date order " << int(c.order);
+}
+
 class GetDateOrderTest : public testing::TestWithParam<OrderCase> {};
 
 TEST_P(GetDateOrderTest, TheFirstFieldLetterDecides) {
@@ -34,6 +38,11 @@ struct PatternCase {
     const char *pattern; // DefDateFormat(FourDigitYear())
     const char *christmas2001;
 };
+
+void PrintTo(const PatternCase &c, std::ostream *os) {
+    *os << testing::PrintToString(std::string(c.shortDateFormat)) << " gives "
+        << testing::PrintToString(std::string(c.pattern));
+}
 
 class DefDateFormatTest : public testing::TestWithParam<PatternCase> {};
 
@@ -63,6 +72,11 @@ struct YearCase {
     const char *shortDateFormat;
     bool fourDigits;
 };
+
+void PrintTo(const YearCase &c, std::ostream *os) {
+    *os << testing::PrintToString(std::string(c.shortDateFormat))
+        << (c.fourDigits ? " has four-digit years" : " has two-digit years");
+}
 
 class FourDigitYearTest : public testing::TestWithParam<YearCase> {};
 

@@ -35,6 +35,10 @@ struct ProjectCase {
     const char *current;
 };
 
+void PrintTo(const ProjectCase &c, std::ostream *os) {
+    *os << c.name;
+}
+
 class GetCurrentProjectTest : public testing::TestWithParam<ProjectCase> {};
 
 TEST_P(GetCurrentProjectTest, FindsTheOneProjectOrTheGroupsActiveOne) {
@@ -90,6 +94,10 @@ struct NameCase {
     const char *logFile;
 };
 
+void PrintTo(const NameCase &c, std::ostream *os) {
+    *os << c.name;
+}
+
 class ProjectNameTest : public testing::TestWithParam<NameCase> {};
 
 TEST_P(ProjectNameTest, NamesTheProjectAndItsLog) {
@@ -131,6 +139,10 @@ struct UnitCase {
     QList<Desktop::TopLevelWindow> windows;
     const char *unit;
 };
+
+void PrintTo(const UnitCase &c, std::ostream *os) {
+    *os << c.name;
+}
 
 class GetSelectedUnitTest : public testing::TestWithParam<UnitCase> {};
 

@@ -9,6 +9,16 @@ struct TransformCase {
     const char *flat;     // flatten(stored)
 };
 
+void PrintTo(const TransformCase &c, std::ostream *os) {
+    // Line breaks shown as escapes keep the case on one line.
+    *os << "memo \""
+        << QString::fromUtf8(c.text)
+               .replace(QLatin1Char('\r'), QLatin1String("\\r"))
+               .replace(QLatin1Char('\n'), QLatin1String("\\n"))
+               .toStdString()
+        << '"';
+}
+
 class EntryTextTest : public testing::TestWithParam<TransformCase> {};
 
 TEST_P(EntryTextTest, EncodesExpandsAndFlattens) {

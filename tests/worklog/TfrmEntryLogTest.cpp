@@ -205,6 +205,10 @@ struct CloseCase {
     std::function<void(TfrmEntryLog &)> close;
 };
 
+void PrintTo(const CloseCase &c, std::ostream *os) {
+    *os << c.name;
+}
+
 class TfrmEntryLogCloseTest : public TfrmEntryLogTest,
                               public testing::WithParamInterface<CloseCase> {};
 

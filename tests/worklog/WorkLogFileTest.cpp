@@ -64,6 +64,11 @@ struct FileNameCase {
     const char *log;
 };
 
+void PrintTo(const FileNameCase &c, std::ostream *os) {
+    *os << "project " << testing::PrintToString(std::string(c.project)) << " logs to "
+        << testing::PrintToString(std::string(c.log));
+}
+
 class FileNameForTest : public testing::TestWithParam<FileNameCase> {};
 
 TEST_P(FileNameForTest, ReplacesTheLastThreeCharacters) {
@@ -204,6 +209,11 @@ struct CountCase {
     int next;             // number of the next entry
 };
 
+void PrintTo(const CountCase &c, std::ostream *os) {
+    *os << "defaults " << testing::PrintToString(std::string(c.defaults)) << " give next entry "
+        << c.next;
+}
+
 class DamagedCountTest : public testing::TestWithParam<CountCase> {};
 
 TEST_P(DamagedCountTest, TheNextNumberIsAboveEverySection) {
@@ -311,6 +321,10 @@ struct ReadOnlyCase {
     ReadOnly what;
     const char *message; // the folder written as <dir>
 };
+
+void PrintTo(const ReadOnlyCase &c, std::ostream *os) {
+    *os << c.name;
+}
 
 // A second append to a log that cannot be written any more: its message, and whether the folder
 // still holds the log alone, as it was.

@@ -24,6 +24,10 @@ struct StatusCase {
     PrinterPortState state;
 };
 
+void PrintTo(const StatusCase &c, std::ostream *os) {
+    *os << c.name;
+}
+
 class StatusByte : public testing::TestWithParam<StatusCase> {};
 
 TEST_P(StatusByte, GivesTheState) {
@@ -53,6 +57,10 @@ struct NameCase {
     const char *port;
     int number;
 };
+
+void PrintTo(const NameCase &c, std::ostream *os) {
+    *os << c.name;
+}
 
 class PortName : public testing::TestWithParam<NameCase> {};
 

@@ -16,6 +16,10 @@ struct Sample {
     char16_t expected; // the character they stand for
 };
 
+void PrintTo(const Sample &c, std::ostream *os) {
+    *os << "bytes " << c.hex << " stand for U+" << std::hex << std::uppercase << int(c.expected);
+}
+
 class Windows1252Decode : public testing::TestWithParam<Sample> {};
 
 TEST_P(Windows1252Decode, MapsByteToCharacterAndBack) {

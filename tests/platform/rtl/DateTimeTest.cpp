@@ -26,6 +26,11 @@ struct FormatCase {
     const char *expected;
 };
 
+void PrintTo(const FormatCase &c, std::ostream *os) {
+    *os << testing::PrintToString(std::string(c.format)) << " gives "
+        << testing::PrintToString(std::string(c.expected));
+}
+
 class FormatDateTimeTest : public testing::TestWithParam<FormatCase> {};
 
 TEST_P(FormatDateTimeTest, Formats) {
@@ -69,6 +74,11 @@ struct DateCase {
     const TFormatSettings *settings;
     QDate expected; // invalid: the text is no date
 };
+
+void PrintTo(const DateCase &c, std::ostream *os) {
+    *os << testing::PrintToString(std::string(c.text))
+        << (c.expected.isValid() ? " is a date" : " is no date");
+}
 
 class StrToDateTest : public testing::TestWithParam<DateCase> {};
 
@@ -115,6 +125,12 @@ struct TimeCase {
     const TFormatSettings *settings;
     QTime expected; // invalid: the text is no time
 };
+
+void PrintTo(const TimeCase &c, std::ostream *os) {
+    *os << testing::PrintToString(std::string(c.text)) << " reads as "
+        << (c.expected.isValid() ? c.expected.toString(Qt::ISODateWithMs).toStdString()
+                                 : "no time");
+}
 
 class StrToTimeTest : public testing::TestWithParam<TimeCase> {};
 

@@ -8,6 +8,10 @@ struct StrftimeCase {
     const char *expected;
 };
 
+void PrintTo(const StrftimeCase &c, std::ostream *os) {
+    *os << '"' << c.pattern << "\" gives \"" << c.expected << '"';
+}
+
 class FormatFromStrftimeTest : public testing::TestWithParam<StrftimeCase> {};
 
 TEST_P(FormatFromStrftimeTest, GivesTheClassLibraryNotation) {

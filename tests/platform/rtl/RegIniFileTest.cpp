@@ -93,6 +93,10 @@ struct KindRow {
     std::optional<bool> asBoolean; // nullopt: the default
 };
 
+void PrintTo(const KindRow &c, std::ostream *os) {
+    *os << "stored " << (c.stored ? testing::PrintToString(std::string(c.stored)) : "nothing");
+}
+
 class RegIniFileKinds : public RegIniFileTest, public testing::WithParamInterface<KindRow> {};
 
 TEST_P(RegIniFileKinds, ValueOfTheWrongKindReadsAsTheDefault) {
@@ -123,6 +127,10 @@ struct DamageRow {
     const char *name;
     QByteArray bytes; // empty: a folder stands where the store should be
 };
+
+void PrintTo(const DamageRow &c, std::ostream *os) {
+    *os << c.name;
+}
 
 class RegIniFileDamaged : public RegIniFileTest, public testing::WithParamInterface<DamageRow> {};
 

@@ -51,6 +51,10 @@ struct Conversion {
     TShortCut shortCut;
 };
 
+void PrintTo(const Conversion &c, std::ostream *os) {
+    *os << '"' << c.text << '"';
+}
+
 class TextToShortCutTest : public testing::TestWithParam<Conversion> {};
 
 TEST_P(TextToShortCutTest, Converts) {
