@@ -1,4 +1,5 @@
 #include "ReportPrinterFixture.h"
+#include "support/ChildProcess.h"
 #include "support/FileSizeLimit.h"
 #include "support/PdfText.h"
 #include "support/ScriptedUserInterface.h"
@@ -14,7 +15,7 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
+#include <optional>
 
 namespace {
 
@@ -299,7 +300,8 @@ INSTANTIATE_TEST_SUITE_P(
                     [](TPgPrinter &p) { return p.ImprimirPagina(5); }}),
     [](const testing::TestParamInfo<NothingCase> &info) { return std::string(info.param.name); });
 
-// A job that cannot be written leaves the file that was there before as it was.
+// A job that cannot be written leaves the file that was there before as it was. Where
+// permissions bind: root prints as nobody, to whom the folder is read-only too.
 TEST_F(Printing, AFailedJobKeepsTheEarlierFile) {
     fill(1);
     ASSERT_TRUE(m_printer.ImprimirTodo());
@@ -308,18 +310,27 @@ TEST_F(Printing, AFailedJobKeepsTheEarlierFile) {
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }();
     ASSERT_FALSE(before.isEmpty());
-    if (geteuid() == 0)
-        GTEST_SKIP() << "a read-only folder does not stop root";
-    // The folder refuses the new file that would replace it.
-    QFile::setPermissions(folder(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    // The folder refuses the new file that would replace it; the old file itself may be written,
+    // so that the folder is what refuses.
+    const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                        QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+    QFile::setPermissions(folder(), readOnly);
+    QFile::setPermissions(pdfPath(),
+                          readOnly | QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther);
     fill(2);
-    EXPECT_FALSE(m_printer.ImprimirTodo());
-    QFile::setPermissions(folder(),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const std::optional<QString> report = ChildProcess::runBoundByPermissions([&] {
+        const bool printed = m_printer.ImprimirTodo();
+        return QStringLiteral("%1, %2 message(s)")
+            .arg(printed ? QStringLiteral("printed") : QStringLiteral("not printed"))
+            .arg(m_ui.messages().size());
+    });
+    QFile::setPermissions(folder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    if (!report)
+        GTEST_SKIP() << "no process here is bound by folder permissions";
+    EXPECT_EQ(report->toStdString(), "not printed, 1 message(s)");
     QFile file(pdfPath());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), before);
-    EXPECT_EQ(m_ui.messages().size(), 1);
 }
 
 } // namespace
