@@ -10,6 +10,9 @@ namespace {
 
 constexpr qsizetype recentSlots = 1024;
 constexpr qint32 notConverted = TLogObject::unreadable - 1;
+// An entry this long is kept as read: copying it into the shared buffer would cost as much as
+// the rest of a usual log.
+constexpr qsizetype longEntryCharacters = 64 * 1024;
 
 } // namespace
 
@@ -68,7 +71,8 @@ void LogRows::sortByNumber() {
     for (const qsizetype i : order) {
         Record record = m_records.at(i);
         record.entryBegin = entries.size();
-        entries.append(entry(i));
+        if (record.longEntry < 0)
+            entries.append(entry(i));
         records.append(record);
     }
     m_records = std::move(records);
@@ -83,9 +87,19 @@ TLogObject LogRows::at(qsizetype i) const {
 }
 
 QStringView LogRows::entry(qsizetype i) const {
-    const qint64 begin = m_records.at(i).entryBegin;
+    const Record &record = m_records.at(i);
+    if (record.longEntry >= 0)
+        return m_longEntries.at(record.longEntry);
+    const qint64 begin = record.entryBegin;
     const qint64 end = i + 1 < size() ? m_records.at(i + 1).entryBegin : m_entries.size();
     return QStringView(m_entries).sliced(begin, end - begin);
+}
+
+qsizetype LogRows::entryCharacters() const {
+    qsizetype characters = m_entries.size();
+    for (const QString &entry : m_longEntries)
+        characters += entry.size();
+    return characters;
 }
 
 void LogRows::reserve(qsizetype rows, qsizetype entryCharacters) {
@@ -132,7 +146,14 @@ quint32 LogRows::unitIndex(const QString &unit) {
 }
 
 void LogRows::appendRecord(int number, quint32 user, quint32 unit, quint32 date, quint32 time,
-                           QStringView entry, qint32 day, qint32 msecs) {
-    m_records.append({number, user, unit, date, time, day, msecs, qint64(m_entries.size())});
-    m_entries.append(entry);
+                           const QString &entry, qint32 day, qint32 msecs) {
+    qint32 longEntry = -1;
+    if (entry.size() >= longEntryCharacters) {
+        longEntry = qint32(m_longEntries.size());
+        m_longEntries.append(entry);
+    }
+    m_records.append(
+        {number, user, unit, date, time, day, msecs, longEntry, qint64(m_entries.size())});
+    if (longEntry < 0)
+        m_entries.append(entry);
 }

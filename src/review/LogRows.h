@@ -12,7 +12,8 @@
 // The review's row list, held compactly for long logs: one fixed record per row with its
 // number, its date and time as converted once, and its user, unit, date and time as places in
 // tables of the distinct texts, which a log holds few of; the entries' texts lie one after
-// another in one buffer. Copies share all of it. Positions count from 0 in file order.
+// another in one buffer, but for very long ones, which are shared as read rather than copied.
+// Copies share all of it. Positions count from 0 in file order.
 class LogRows {
 public:
     LogRows() = default;
@@ -49,8 +50,8 @@ public:
     qsizetype unitNameIndex(qsizetype i) const { return m_unitNameOf.at(m_records.at(i).unit); }
     // The stored, encoded entry; valid while this list or a copy of it lives.
     QStringView entry(qsizetype i) const;
-    // Every stored entry, one after another in position order.
-    QStringView entries() const { return m_entries; }
+    // How many characters the stored entries hold together.
+    qsizetype entryCharacters() const;
 
     // The place in texts() of a row's user.
     qsizetype userIndex(qsizetype i) const { return m_records.at(i).user; }
@@ -70,6 +71,7 @@ private:
         quint32 time;
         qint32 day;
         qint32 msecs;
+        qint32 longEntry;  // its place in m_longEntries, or -1 when the entry is in m_entries
         qint64 entryBegin; // in m_entries; the entry ends where the next row's begins
     };
 
@@ -86,10 +88,11 @@ private:
     void sortByNumber();
     quint32 unitIndex(const QString &unit);
     void appendRecord(int number, quint32 user, quint32 unit, quint32 date, quint32 time,
-                      QStringView entry, qint32 day, qint32 msecs);
+                      const QString &entry, qint32 day, qint32 msecs);
 
     QList<Record> m_records;
     QString m_entries;
+    QStringList m_longEntries;
     QStringList m_texts;
     QList<qsizetype> m_unitNameOf; // per text: its place in m_unitNames when it is a unit
     QStringList m_unitNames;

@@ -55,7 +55,7 @@ qsizetype rarestByte(const QByteArray &text) {
 LogSearch::LogSearch(const LogRows &rows)
     : m_rows(rows) {
     // Written through a pointer into room for the longest outcome, then cut to size.
-    m_folded.resize(rows.entries().size() + rows.size());
+    m_folded.resize(rows.entryCharacters() + rows.size());
     char *out = m_folded.data();
     m_begins.reserve(rows.size() + 1);
     for (qsizetype i = 0; i < rows.size(); ++i) {

@@ -41,4 +41,33 @@ TEST(LogRows, ReadsEveryEntryInRisingNumberOrderWithItsOwnValues) {
     EXPECT_LT(rows.moment(0), rows.moment(1));
 }
 
+// A very long entry is held apart from the others; its neighbours keep their own texts, also
+// when the rows are put back in number order.
+TEST(LogRows, AVeryLongEntryAmongShortOnesKeepsEveryText) {
+    const QString longText(100 * 1024, u'x');
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("long.log"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[DEFAULTS]\r\nLOGCOUNT=3\r\n");
+    const auto section = [&](int number, const QString &entry) {
+        file.write(QStringLiteral("[LOGENTRY%1]\r\nUSER=anna\r\nUNIT=unit1\r\nDATE=01/02/2003\r\n"
+                                  "TIME=09:15 AM\r\nENTRY=%2\r\n")
+                       .arg(number)
+                       .arg(entry)
+                       .toUtf8());
+    };
+    section(3, QStringLiteral("third"));
+    section(2, longText);
+    section(1, QStringLiteral("first"));
+    file.close();
+
+    const LogRows rows = LogRows::readAll(path);
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_EQ(rows.entry(0), QLatin1String("first"));
+    EXPECT_EQ(rows.entry(1), longText);
+    EXPECT_EQ(rows.entry(2), QLatin1String("third"));
+    EXPECT_EQ(rows.entryCharacters(), longText.size() + 10);
+}
+
 } // namespace
