@@ -13,7 +13,12 @@ PgFastWriter::PgFastWriter(const TPage &page, const PgFastStyles &styles, TFuent
     , m_current(base) {}
 
 QByteArray PgFastWriter::printable(QStringView text) {
-    QByteArray bytes = CodePage::toCp437(text);
+    // A rule of macrons (as under a report heading) has no place in code page 437; the page's
+    // own horizontal line draws it.
+    constexpr QChar macron(0x00AF);
+    QByteArray bytes = text.contains(macron)
+                           ? CodePage::toCp437(text.toString().replace(macron, QChar(0x2500)))
+                           : CodePage::toCp437(text);
     for (char &c : bytes) {
         if (quint8(c) < 0x20 || c == 0x7F)
             c = '?';

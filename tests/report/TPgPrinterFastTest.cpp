@@ -116,6 +116,11 @@ INSTANTIATE_TEST_SUITE_P(
         PageCase{"TextInCodePage437",
                  [](TPgPrinter &p) { p.setLineStd(1, 1, QString::fromUtf8("Año € ü\x1b\t")); },
                  {"A\xA4o ? \x81?? "}},
+        // A rule of macrons prints as the page's horizontal line.
+        PageCase{"MacronRuleAsALine",
+                 [](TPgPrinter &p) { p.setLineStd(1, 1, QStringLiteral("a\u00AF\u00AF\u00AFb")); },
+                 {"a\xC4\xC4\xC4"
+                  "b "}},
         PageCase{"EmptyRowsAreBareLineEnds",
                  [](TPgPrinter &p) { p.setLineStd(1, 3, QStringLiteral("c")); },
                  {"", "", "c "}},
