@@ -64,13 +64,9 @@ int exportCommand(const QStringList &arguments) {
     if (format != u"txt" && format != u"csv" && format != u"xls" && format != u"pdf")
         return commandLine.usageError(
             QStringLiteral("unknown format \"%1\" (txt, csv, xls or pdf)").arg(format));
-    QString error;
     ReviewedLog log;
-    if (!log.takeOptions(commandLine, &error))
-        return commandLine.usageError(error);
-
-    if (!log.load(commandLine.positional().at(0)))
-        return esError;
+    if (const auto status = log.open(commandLine))
+        return *status;
     if (sameFile(fileName, log.target().logFile)) {
         Console::error(QStringLiteral("Cannot export to %1: it is the work log itself")
                            .arg(QDir::toNativeSeparators(fileName)));

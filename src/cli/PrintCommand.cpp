@@ -44,13 +44,9 @@ int printCommand(const QStringList &arguments) {
     if (!models.contains(model))
         return commandLine.usageError(
             QStringLiteral("unknown printer model \"%1\" (see --list-models)").arg(model));
-    QString error;
     ReviewedLog log;
-    if (!log.takeOptions(commandLine, &error))
-        return commandLine.usageError(error);
-
-    if (!log.load(commandLine.positional().at(0)))
-        return esError;
+    if (const auto status = log.open(commandLine))
+        return *status;
     ConsoleUserInterface ui;
     const LogReportHeading heading = log.reportHeading();
     const QList<ExportRow> rows = log.grid().shownCells();

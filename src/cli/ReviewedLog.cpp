@@ -59,6 +59,15 @@ bool ReviewedLog::takeOptions(const CommandLine &commandLine, QString *error) {
     return true;
 }
 
+std::optional<int> ReviewedLog::open(const CommandLine &commandLine) {
+    QString error;
+    if (!takeOptions(commandLine, &error))
+        return commandLine.usageError(error);
+    if (!load(commandLine.positional().at(0)))
+        return esError;
+    return std::nullopt;
+}
+
 bool ReviewedLog::load(const QString &argument) {
     const std::optional<LogTarget> target = LogTarget::existing(argument);
     if (!target)

@@ -7,6 +7,8 @@
 #include "review/LogReportLayout.h"
 #include "review/TLogFilter.h"
 
+#include <optional>
+
 class CommandLine;
 
 // A log as the review window shows it: every entry that can be read, in the review's order
@@ -20,6 +22,9 @@ public:
 
     // Reads the log named (LogTarget); false, after telling why on stderr, when it cannot.
     bool load(const QString &argument);
+    // takeOptions(), then load() of the log named first on the command line: the exit status
+    // when either fails, the cause told (an option's as a usage error).
+    std::optional<int> open(const CommandLine &commandLine);
     const LogTarget &target() const { return m_target; }
     // The status of a command that showed the log: when it is done but the file was damaged,
     // says so on stderr, naming the file, and makes it an input error, after every entry that

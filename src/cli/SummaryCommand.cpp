@@ -77,12 +77,9 @@ int summaryCommand(const QStringList &arguments) {
     ReviewedLog::addOptions(commandLine);
     if (const auto status = commandLine.parse(arguments, 1, 1))
         return *status;
-    QString error;
     ReviewedLog log;
-    if (!log.takeOptions(commandLine, &error))
-        return commandLine.usageError(error);
-    if (!log.load(commandLine.positional().at(0)))
-        return esError;
+    if (const auto status = log.open(commandLine))
+        return *status;
     QList<TLogObject> shown;
     shown.reserve(log.shown().size());
     for (const qsizetype i : log.shown())
