@@ -38,12 +38,22 @@ protected:
 
 // ---- reading ----
 
+// A case's text as gtest quotes it, with its control characters escaped.
+std::string quoted(const char *text) {
+    return text ? testing::PrintToString(std::string(text)) : std::string("nothing");
+}
+
 struct ReadRow {
     const char *file;
     const char *section;
     const char *ident;
     const char *expected; // nullptr: absent, reads as the default
 };
+
+void PrintTo(const ReadRow &row, std::ostream *os) {
+    *os << "[" << row.section << "] " << row.ident << " in " << quoted(row.file) << " reads "
+        << quoted(row.expected);
+}
 
 class IniFileRead : public IniFileTest, public testing::WithParamInterface<ReadRow> {};
 
@@ -92,6 +102,10 @@ struct IntegerRow {
     const char *stored;
     int expected;
 };
+
+void PrintTo(const IntegerRow &row, std::ostream *os) {
+    *os << quoted(row.stored) << " reads as " << row.expected;
+}
 
 class IniFileReadInteger : public IniFileTest, public testing::WithParamInterface<IntegerRow> {};
 
@@ -240,6 +254,11 @@ struct EncodingRow {
     const char *after;
 };
 
+void PrintTo(const EncodingRow &row, std::ostream *os) {
+    *os << quoted(row.written) << " written into " << quoted(row.before) << " gives "
+        << quoted(row.after);
+}
+
 class IniFileEncoding : public IniFileTest, public testing::WithParamInterface<EncodingRow> {};
 
 TEST_P(IniFileEncoding, WritesBackInTheEncodingReadWhileTheTextFits) {
@@ -341,6 +360,10 @@ struct RefusedRow {
     const char *ident;
     const char *value;
 };
+
+void PrintTo(const RefusedRow &row, std::ostream *os) {
+    *os << "[" << quoted(row.section) << "] " << quoted(row.ident) << "=" << quoted(row.value);
+}
 
 class IniFileRefused : public IniFileTest, public testing::WithParamInterface<RefusedRow> {};
 
