@@ -83,9 +83,10 @@ private:
 
 } // namespace
 
-std::unique_ptr<UserInterface::Progress>
-ScriptedUserInterface::progress(QWidget *, const QString &caption, const QString &label,
-                                int total) {
+std::unique_ptr<UserInterface::Progress> ScriptedUserInterface::progress(QWidget *,
+                                                                         const QString &caption,
+                                                                         const QString &label,
+                                                                         int total) {
     m_progresses.append({caption, label, total});
     const int cancelAt = m_cancelAt.isEmpty() ? -1 : m_cancelAt.takeFirst();
     return std::make_unique<ScriptedProgress>(m_progresses, m_progresses.size() - 1, cancelAt);
