@@ -1,6 +1,7 @@
 #include "cli/CommandLine.h"
 
 #include "cli/Console.h"
+#include "cli/EntryArgument.h"
 #include "cli/ExitStatus.h"
 
 CommandLine::CommandLine(QString command, QString syntax, const QString &description)
@@ -16,6 +17,10 @@ void CommandLine::addLogArgument() {
     parser.addPositionalArgument(
         QStringLiteral("LOG"),
         QStringLiteral("The work log, or the project file beside it (project1.dpr)."));
+}
+
+void CommandLine::addEntryNumberArgument() {
+    parser.addPositionalArgument(QStringLiteral("N"), QStringLiteral("The entry's number."));
 }
 
 std::optional<int> CommandLine::parse(const QStringList &arguments, qsizetype minPositional,
@@ -38,6 +43,14 @@ std::optional<int> CommandLine::parse(const QStringList &arguments, qsizetype mi
 int CommandLine::usageError(const QString &message) const {
     Console::error(QStringLiteral("%1: %2\nSee \"jotrix-log %1 --help\".").arg(m_command, message));
     return esError;
+}
+
+std::optional<int> CommandLine::entryNumber() const {
+    const QString argument = positional().at(1);
+    const std::optional<int> number = entryNumberArgument(argument);
+    if (!number)
+        usageError(QStringLiteral("\"%1\" is no entry number").arg(argument));
+    return number;
 }
 
 QString CommandLine::helpText() const {

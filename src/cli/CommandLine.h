@@ -17,6 +17,8 @@ public:
 
     // The LOG argument every command but merge takes first.
     void addLogArgument();
+    // The entry number N that edit and delete take after LOG.
+    void addEntryNumberArgument();
 
     // Nothing when the command is to run; else the exit status: 0 after --help, 2 after a
     // usage error. The arguments are those after the command's name.
@@ -27,6 +29,8 @@ public:
     bool isSet(const QString &option) const { return parser.isSet(option); }
     // A usage error: the message on stderr, then a pointer to --help; returns esError.
     int usageError(const QString &message) const;
+    // The entry number N as parsed; nothing after telling the usage error when it is none.
+    std::optional<int> entryNumber() const;
 
 private:
     QString helpText() const;

@@ -13,17 +13,15 @@ int editCommand(const QStringList &arguments) {
         QStringLiteral("Replaces the text of entry N, as editing it in the review does: its "
                        "user, unit, date, time and number stay."));
     commandLine.addLogArgument();
-    commandLine.parser.addPositionalArgument(QStringLiteral("N"),
-                                             QStringLiteral("The entry's number."));
+    commandLine.addEntryNumberArgument();
     commandLine.parser.addPositionalArgument(
         QStringLiteral("TEXT"),
         QStringLiteral("The new text; - reads it from stdin. Line breaks are kept."));
     if (const auto status = commandLine.parse(arguments, 3, 3))
         return *status;
-    const std::optional<int> number = entryNumberArgument(commandLine.positional().at(1));
+    const std::optional<int> number = commandLine.entryNumber();
     if (!number)
-        return commandLine.usageError(
-            QStringLiteral("\"%1\" is no entry number").arg(commandLine.positional().at(1)));
+        return esError;
     QString error;
     const std::optional<QString> text = entryArgument(commandLine.positional().at(2), &error);
     if (!text) {
