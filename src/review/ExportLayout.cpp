@@ -12,11 +12,11 @@ constexpr QChar macron(0x00AF);
 constexpr int labelWidth = 15;
 constexpr int ruleWidth = 122;
 
-bool startsSurrogatePair(const QString &text, qsizetype i) {
+bool startsSurrogatePair(QStringView text, qsizetype i) {
     return text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
 }
 
-qsizetype characterCount(const QString &text) {
+qsizetype characterCount(QStringView text) {
     qsizetype count = text.size();
     for (qsizetype i = 0; i + 1 < text.size(); ++i) {
         if (startsSurrogatePair(text, i)) {
@@ -27,7 +27,7 @@ qsizetype characterCount(const QString &text) {
     return count;
 }
 
-void appendPadded(QString &out, const QString &value, int width) {
+void appendPadded(QString &out, QStringView value, int width) {
     out += value;
     const qsizetype blanks = width - characterCount(value);
     if (blanks > 0)
@@ -42,6 +42,52 @@ void appendLine(QString &out, const QString &label, const QString &value) {
 
 bool isLineBreak(QChar c) {
     return c == u'\r' || c == u'\n';
+}
+
+// Calls piece(begin, end, breaks) for each piece of entryPieces(), as places in text; breaks
+// says that the piece holds line breaks, which it writes as blanks.
+template <typename Piece> void forEachPiece(QStringView text, Piece piece) {
+    const qsizetype size = text.size();
+    qsizetype start = 0;
+    do {
+        qsizetype end = start;
+        int count = 0;
+        qsizetype afterBlank = -1;
+        bool breaks = false;
+        bool lineBreak = false;
+        while (end < size && count < ExportLayout::pieceWidth) {
+            const QChar c = text.at(end);
+            // The break ends the piece as its last blank; the LF of a CR LF becomes the first
+            // blank of the next piece. A lone CR or LF counts as a break too.
+            const bool secondOfPair = c == u'\n' && end > 0 && text.at(end - 1) == u'\r';
+            if (isLineBreak(c) && !secondOfPair) {
+                ++end;
+                breaks = lineBreak = true;
+                break;
+            }
+            end += startsSurrogatePair(text, end) ? 2 : 1;
+            ++count;
+            breaks = breaks || secondOfPair;
+            if (c == u' ' || secondOfPair)
+                afterBlank = end;
+        }
+        if (!lineBreak && count == ExportLayout::pieceWidth && afterBlank > 0)
+            end = afterBlank;
+        piece(start, end, breaks);
+        start = end;
+    } while (start < size);
+}
+
+void appendPiece(QString &out, QStringView piece, bool breaks) {
+    const qsizetype from = out.size();
+    out += piece;
+    if (!breaks)
+        return;
+    QChar *c = out.data();
+    for (qsizetype i = from; i < out.size(); ++i) {
+        if (isLineBreak(c[i]))
+            c[i] = u' ';
+    }
 }
 
 } // namespace
@@ -68,19 +114,23 @@ void ExportLayout::appendTextHeading(QString &out, const ExportDetails &details)
     out += lineEnd;
 }
 
-void ExportLayout::appendTextRow(QString &out, const ExportRow &row) {
+void ExportLayout::appendTextRow(QString &out, const ExportCells &row) {
     appendPadded(out, row.loggedBy, columnWidths[0]);
     appendPadded(out, row.unit, columnWidths[1]);
     appendPadded(out, row.date, columnWidths[2]);
     appendPadded(out, row.time, columnWidths[3]);
-    const QStringList pieces = entryPieces(row.entry);
-    out += pieces.constFirst();
-    out += lineEnd;
-    for (qsizetype i = 1; i < pieces.size(); ++i) {
-        out += makestr(u' ', pieceWidth);
-        out += pieces.at(i);
+    bool first = true;
+    forEachPiece(row.entry, [&](qsizetype begin, qsizetype end, bool breaks) {
+        if (!first)
+            out.resize(out.size() + pieceWidth, u' ');
+        first = false;
+        appendPiece(out, row.entry.sliced(begin, end - begin), breaks);
         out += lineEnd;
-    }
+    });
+}
+
+void ExportLayout::appendTextRow(QString &out, const ExportRow &row) {
+    appendTextRow(out, ExportCells(row));
 }
 
 void ExportLayout::appendTextFooter(QString &out) {
@@ -89,37 +139,12 @@ void ExportLayout::appendTextFooter(QString &out) {
 }
 
 QStringList ExportLayout::entryPieces(const QString &entry) {
-    QString text = entry; // copied only where a line break is turned into a blank
-    const qsizetype size = text.size();
     QStringList pieces;
-    qsizetype start = 0;
-    do {
-        qsizetype end = start;
-        int count = 0;
-        qsizetype afterBlank = -1;
-        bool lineBreak = false;
-        while (end < size && count < pieceWidth) {
-            const QChar c = text.at(end);
-            if (isLineBreak(c)) {
-                // The break ends the piece as its last blank; the LF of a CR LF becomes the
-                // first blank of the next piece. A lone CR or LF counts as a break too.
-                text[end] = u' ';
-                if (c == u'\r' && end + 1 < size && text.at(end + 1) == u'\n')
-                    text[end + 1] = u' ';
-                ++end;
-                lineBreak = true;
-                break;
-            }
-            end += startsSurrogatePair(text, end) ? 2 : 1;
-            ++count;
-            if (c == u' ')
-                afterBlank = end;
-        }
-        if (!lineBreak && count == pieceWidth && afterBlank > 0)
-            end = afterBlank;
-        pieces << text.sliced(start, end - start);
-        start = end;
-    } while (start < size);
+    forEachPiece(entry, [&](qsizetype begin, qsizetype end, bool breaks) {
+        QString piece;
+        appendPiece(piece, QStringView(entry).sliced(begin, end - begin), breaks);
+        pieces << piece;
+    });
     return pieces;
 }
 
@@ -128,17 +153,20 @@ void ExportLayout::appendCsvHeading(QString &out) {
     out += lineEnd;
 }
 
-void ExportLayout::appendCsvRow(QString &out, const ExportRow &row, const QString &projectName) {
-    for (const QString *value :
-         {&row.loggedBy, &projectName, &row.unit, &row.date, &row.time, &row.entry}) {
-        if (value != &row.loggedBy)
-            out += u',';
-        appendCsvField(out, *value);
+void ExportLayout::appendCsvRow(QString &out, const ExportCells &row, QStringView projectName) {
+    appendCsvField(out, row.loggedBy);
+    for (const QStringView value : {projectName, row.unit, row.date, row.time, row.entry}) {
+        out += u',';
+        appendCsvField(out, value);
     }
     out += lineEnd;
 }
 
-void ExportLayout::appendCsvField(QString &out, const QString &value) {
+void ExportLayout::appendCsvRow(QString &out, const ExportRow &row, const QString &projectName) {
+    appendCsvRow(out, ExportCells(row), projectName);
+}
+
+void ExportLayout::appendCsvField(QString &out, QStringView value) {
     const bool formula = !value.isEmpty() && QStringView(u"=+-@\t\r").contains(value.front());
     // One pass: the fields are short, and there are many.
     const bool quoted = std::any_of(value.begin(), value.end(), [](QChar c) {
@@ -153,12 +181,11 @@ void ExportLayout::appendCsvField(QString &out, const QString &value) {
     out += u'"';
     out += guard;
     // Quotes doubled as the field is appended: no copy of the field, no matcher.
-    const QStringView text(value);
     qsizetype from = 0;
-    for (qsizetype quote; (quote = text.indexOf(u'"', from)) >= 0; from = quote + 1) {
-        out += text.sliced(from, quote + 1 - from);
+    for (qsizetype quote; (quote = value.indexOf(u'"', from)) >= 0; from = quote + 1) {
+        out += value.sliced(from, quote + 1 - from);
         out += u'"';
     }
-    out += text.sliced(from);
+    out += value.sliced(from);
     out += u'"';
 }

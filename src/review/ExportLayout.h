@@ -1,5 +1,6 @@
 #pragma once
 
+#include "review/ExportCells.h"
 #include "review/ExportDetails.h"
 
 #include <QString>
@@ -22,6 +23,7 @@ void appendTextHeading(QString &out, const ExportDetails &details);
 // The fixed columns, each padded to its width (a longer value is kept whole and pushes the
 // rest along), then the entry's pieces: the first on the same line, each further one on a
 // line of its own under the entry's column.
+void appendTextRow(QString &out, const ExportCells &row);
 void appendTextRow(QString &out, const ExportRow &row);
 void appendTextFooter(QString &out);
 // The entry cut into the report's pieces. A piece of the full width ends at its last blank,
@@ -31,10 +33,11 @@ QStringList entryPieces(const QString &entry);
 
 void appendCsvHeading(QString &out);
 // Logged by, project, unit, date, time and entry as six fields.
+void appendCsvRow(QString &out, const ExportCells &row, QStringView projectName);
 void appendCsvRow(QString &out, const ExportRow &row, const QString &projectName);
 // A value as one field: quoted when it holds a comma, a quote, a CR or an LF, with its quotes
 // doubled. A value that a spreadsheet would take for a formula (starting with =, +, -, @, a
 // tab or a CR) gets a leading apostrophe, so opening the file never runs what a log holds.
-void appendCsvField(QString &out, const QString &value);
+void appendCsvField(QString &out, QStringView value);
 
 } // namespace ExportLayout

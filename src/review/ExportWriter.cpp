@@ -3,65 +3,101 @@
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/SafeWrite.h"
 #include "review/ExportLayout.h"
+#include "review/GridCellReader.h"
 #include "review/LogGridModel.h"
+#include "review/OrderedChunks.h"
 #include "spreadsheet/DefaultFormatting.h"
 
 #include <QDir>
 
 #include <algorithm>
+#include <memory>
+#include <optional>
 
 namespace {
 
-// Lines are gathered and encoded in chunks of about this many characters.
-constexpr qsizetype chunkSize = 64 * 1024;
+// The cells of the rows an export writes, for one thread: rows given, or the grid's.
+class RowSource {
+public:
+    explicit RowSource(const ExportDetails &details)
+        : m_details(details) {
+        if (details.shownBy)
+            m_grid.emplace(*details.shownBy);
+    }
+
+    ExportCells at(qsizetype index) {
+        return m_grid ? m_grid->at(index) : ExportCells(m_details.rows.at(index));
+    }
+
+private:
+    const ExportDetails &m_details;
+    std::optional<GridCellReader> m_grid;
+};
 
 } // namespace
-
-bool ExportWriter::flush(QIODevice &device, QString &pending) {
-    const QByteArray bytes = pending.toUtf8();
-    pending.resize(0);
-    return SafeWrite::writeAll(device, bytes, &m_error);
-}
 
 qsizetype ExportWriter::rowCount() const {
     return m_details.shownBy ? m_details.shownBy->shownCount() : m_details.rows.size();
 }
 
-bool ExportWriter::forEachRow(const std::function<bool(const ExportRow &)> &take) const {
-    if (!m_details.shownBy)
-        return std::all_of(m_details.rows.begin(), m_details.rows.end(), take);
-    ExportRow row;
-    for (qsizetype index = 0; index < m_details.shownBy->shownCount(); ++index) {
-        m_details.shownBy->shownCellsAt(index, row);
-        if (!take(row))
+bool ExportWriter::forEachRow(const std::function<bool(const ExportCells &)> &take) const {
+    RowSource source(m_details);
+    for (qsizetype index = 0; index < rowCount(); ++index) {
+        if (!take(source.at(index)))
             return false;
     }
     return true;
 }
 
+bool ExportWriter::writeRows(QIODevice &device, const QString &heading, RowLayout layout,
+                             const QString &footer) {
+    const qsizetype rows = rowCount();
+    // The heading goes out with the first chunk and the footer with the last: one chunk even
+    // when there is no row.
+    const qsizetype chunks = std::max<qsizetype>(1, (rows + rowsPerChunk - 1) / rowsPerChunk);
+    const auto makerForThread = [&]() -> OrderedChunks::Maker {
+        auto source = std::make_shared<RowSource>(m_details);
+        return [this, source, rows, chunks, layout, &heading, &footer](qsizetype chunk) {
+            QString text;
+            if (chunk == 0)
+                text += heading;
+            const qsizetype end = std::min(rows, (chunk + 1) * rowsPerChunk);
+            for (qsizetype index = chunk * rowsPerChunk; index < end; ++index)
+                layout(text, source->at(index), m_details);
+            if (chunk == chunks - 1)
+                text += footer;
+            return text.toUtf8();
+        };
+    };
+    return OrderedChunks::run(chunks, makerForThread, [&](QByteArray &chunk) {
+        return SafeWrite::writeAll(device, chunk, &m_error);
+    });
+}
+
 bool ExportWriter::writeText(QIODevice &device) {
     m_error.clear();
-    QString pending;
-    ExportLayout::appendTextHeading(pending, m_details);
-    if (!forEachRow([&](const ExportRow &row) {
-            ExportLayout::appendTextRow(pending, row);
-            return pending.size() < chunkSize || flush(device, pending);
-        }))
-        return false;
-    ExportLayout::appendTextFooter(pending);
-    return flush(device, pending);
+    QString heading;
+    ExportLayout::appendTextHeading(heading, m_details);
+    QString footer;
+    ExportLayout::appendTextFooter(footer);
+    return writeRows(
+        device, heading,
+        [](QString &out, const ExportCells &row, const ExportDetails &) {
+            ExportLayout::appendTextRow(out, row);
+        },
+        footer);
 }
 
 bool ExportWriter::writeCsv(QIODevice &device) {
     m_error.clear();
-    QString pending;
-    ExportLayout::appendCsvHeading(pending);
-    if (!forEachRow([&](const ExportRow &row) {
-            ExportLayout::appendCsvRow(pending, row, m_details.projectName);
-            return pending.size() < chunkSize || flush(device, pending);
-        }))
-        return false;
-    return flush(device, pending);
+    QString heading;
+    ExportLayout::appendCsvHeading(heading);
+    return writeRows(
+        device, heading,
+        [](QString &out, const ExportCells &row, const ExportDetails &details) {
+            ExportLayout::appendCsvRow(out, row, details.projectName);
+        },
+        QString());
 }
 
 bool ExportWriter::writeFile(const QString &fileName, ExportFormat format) {
@@ -99,14 +135,14 @@ bool ExportWriter::writeSpreadsheet(const QString &fileName) {
     for (quint16 column = 1; column <= 6; ++column)
         sheet.AddStrCell(column, 1, {acBottomBorder}, QLatin1StringView(titles[column - 1]));
     quint16 sheetRow = 1;
-    forEachRow([&](const ExportRow &row) {
+    forEachRow([&](const ExportCells &row) {
         ++sheetRow;
-        sheet.AddStrCell(1, sheetRow, {}, row.loggedBy);
+        sheet.AddStrCell(1, sheetRow, {}, row.loggedBy.toString());
         sheet.AddStrCell(2, sheetRow, {}, m_details.projectName);
-        sheet.AddStrCell(3, sheetRow, {}, row.unit);
-        sheet.AddStrCell(4, sheetRow, {}, row.date);
-        sheet.AddStrCell(5, sheetRow, {}, row.time);
-        sheet.AddStrCell(6, sheetRow, {}, row.entry);
+        sheet.AddStrCell(3, sheetRow, {}, row.unit.toString());
+        sheet.AddStrCell(4, sheetRow, {}, row.date.toString());
+        sheet.AddStrCell(5, sheetRow, {}, row.time.toString());
+        sheet.AddStrCell(6, sheetRow, {}, row.entry.toString());
         return true;
     });
     try {

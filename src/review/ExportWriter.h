@@ -1,5 +1,6 @@
 #pragma once
 
+#include "review/ExportCells.h"
 #include "review/ExportDetails.h"
 #include "review/ExportFormat.h"
 #include "spreadsheet/TXLSfile.h"
@@ -16,6 +17,8 @@ class ExportWriter {
 public:
     // A sheet's rows less the heading.
     static constexpr qsizetype maxSpreadsheetEntries = TXLSfile::kMaxRows - 1;
+    // The rows laid out and written as one piece of the text and comma-separated files.
+    static constexpr qsizetype rowsPerChunk = 4096;
 
     // The details must outlive the writer.
     explicit ExportWriter(const ExportDetails &details)
@@ -32,11 +35,16 @@ public:
     QString errorString() const { return m_error; }
 
 private:
+    using RowLayout = void (*)(QString &out, const ExportCells &row, const ExportDetails &details);
+
     bool writeSpreadsheet(const QString &fileName);
     qsizetype rowCount() const;
     // Calls take for each row in order until it returns false; false then.
-    bool forEachRow(const std::function<bool(const ExportRow &)> &take) const;
-    bool flush(QIODevice &device, QString &pending);
+    bool forEachRow(const std::function<bool(const ExportCells &)> &take) const;
+    // The heading, each row as layout lays it out, then the footer, encoded and written in
+    // chunks of rows that are laid out over the machine's cores.
+    bool writeRows(QIODevice &device, const QString &heading, RowLayout layout,
+                   const QString &footer);
     bool failed(const QString &what, const QString &fileName, const QString &cause);
 
     const ExportDetails &m_details;

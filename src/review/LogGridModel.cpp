@@ -36,10 +36,8 @@ QString LogGridModel::cellText(qsizetype position, Column column) const {
         if (day == TLogObject::unreadable)
             return m_rows.date(position);
         QString &text = m_dateTexts[day];
-        // In UTC: a local date and time would look up the time zone.
         if (text.isNull())
-            text = FormatDateTime(m_dateFormat,
-                                  QDateTime(QDate::fromJulianDay(day), QTime(0, 0), Qt::UTC));
+            text = dateText(day);
         return text;
     }
     case colTime:
@@ -50,6 +48,11 @@ QString LogGridModel::cellText(qsizetype position, Column column) const {
         return QString::number(m_rows.number(position));
     }
     Q_UNREACHABLE();
+}
+
+QString LogGridModel::dateText(qint32 day) const {
+    // In UTC: a local date and time would look up the time zone.
+    return FormatDateTime(m_dateFormat, QDateTime(QDate::fromJulianDay(day), QTime(0, 0), Qt::UTC));
 }
 
 void LogGridModel::shownCellsAt(qsizetype index, ExportRow &cells) const {

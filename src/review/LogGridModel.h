@@ -28,6 +28,8 @@ public:
     // has one empty row, as the class library's grid always keeps a row under its titles.
     void setRows(const LogRows &rows, QList<qsizetype> shown);
     qsizetype shownCount() const { return m_shown.size(); }
+    // The position in rows() of the row shown at index (0 to shownCount() - 1).
+    qsizetype shownPosition(qsizetype index) const { return m_shown.at(index); }
     // The row shown at a model row, made on request and valid until the next call; nullptr
     // for the empty row.
     // Every row handed over, shown or not.
@@ -49,6 +51,8 @@ public:
     // grid's Cells) holds the whole text.
     static constexpr qsizetype ShownEntryLength = 1000;
     QString shownEntry(qsizetype position) const; // position in rows()
+    // A converted date as its cell shows it, made anew on each call.
+    QString dateText(qint32 day) const;
     // The five cells of the row shown at index (0 to shownCount() - 1), written into cells:
     // its entry's buffer is reused, so a writer going through every row allocates once.
     void shownCellsAt(qsizetype index, ExportRow &cells) const;

@@ -1,7 +1,10 @@
 #include "review/ExportWriter.h"
 
+#include "review/ExportLayout.h"
+#include "review/LogGridModel.h"
 #include "support/ChildProcess.h"
 #include "support/FileSizeLimit.h"
+#include "support/ScopedFormatSettings.h"
 #include "support/SpreadsheetReaders.h"
 
 #include <QBuffer>
@@ -128,6 +131,74 @@ TEST(ExportWriterDevice, StopsAtTheFirstFailedWrite) {
         EXPECT_EQ(device.writes, 2);
     }
 }
+
+// A grid's rows are laid out in chunks over several threads: however the rows fall into
+// chunks, the file holds each once, in the grid's order, as the rows laid out one by one.
+struct ChunkEdgeCase {
+    const char *name;
+    qsizetype rows;
+};
+
+void PrintTo(const ChunkEdgeCase &c, std::ostream *os) {
+    *os << c.name;
+}
+
+class ExportChunkEdges : public testing::TestWithParam<ChunkEdgeCase> {};
+
+TEST_P(ExportChunkEdges, EveryRowOnceInGridOrder) {
+    const ScopedFormatSettings locale("dd/MM/yyyy", '/');
+    const qsizetype count = GetParam().rows;
+    QList<TLogObject> log;
+    QList<qsizetype> shown;
+    for (qsizetype i = 0; i < count; ++i) {
+        // Many days, an unconvertible date, and entries of two lines with a comma.
+        TLogObject row{int(i + 1),
+                       i % 2 ? QStringLiteral("ana") : QStringLiteral("bo"),
+                       QStringLiteral("c:\\demo\\unit%1").arg(i % 7),
+                       i % 500 == 7 ? QStringLiteral("someday")
+                                    : QStringLiteral("%1/%2/2001").arg(1 + i % 28).arg(1 + i % 12),
+                       QStringLiteral("03:45 PM"),
+                       QStringLiteral("entry %1,\\rsecond line").arg(i + 1)};
+        row.convertDateTime();
+        log.append(row);
+        shown.prepend(i);
+    }
+    LogGridModel grid;
+    grid.setRows(log, shown);
+    ExportDetails d = details({});
+    d.shownBy = &grid;
+
+    QString csv;
+    QString text;
+    ExportLayout::appendCsvHeading(csv);
+    ExportLayout::appendTextHeading(text, d);
+    for (const ExportRow &row : grid.shownCells()) {
+        ExportLayout::appendCsvRow(csv, row, d.projectName);
+        ExportLayout::appendTextRow(text, row);
+    }
+    ExportLayout::appendTextFooter(text);
+
+    for (const bool isCsv : {true, false}) {
+        SCOPED_TRACE(isCsv ? "csv" : "text");
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        ExportWriter writer(d);
+        ASSERT_TRUE(isCsv ? writer.writeCsv(buffer) : writer.writeText(buffer));
+        const QByteArray expected = (isCsv ? csv : text).toUtf8();
+        ASSERT_EQ(buffer.data().size(), expected.size());
+        EXPECT_TRUE(buffer.data() == expected);
+    }
+}
+
+constexpr qsizetype chunk = ExportWriter::rowsPerChunk;
+
+INSTANTIATE_TEST_SUITE_P(Cases, ExportChunkEdges,
+                         testing::Values(ChunkEdgeCase{"NoRow", 0}, ChunkEdgeCase{"OneRow", 1},
+                                         ChunkEdgeCase{"OneRowShortOfAChunk", chunk - 1},
+                                         ChunkEdgeCase{"ExactlyOneChunk", chunk},
+                                         ChunkEdgeCase{"OneRowIntoTheSecondChunk", chunk + 1},
+                                         ChunkEdgeCase{"ManyChunksAndOneRow", 5 * chunk + 1}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 struct FormatCase {
     const char *name;

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "review/ExportRow.h"
+
+#include <QStringView>
+
+// One displayed row's texts as the writers lay them out, seen where they lie: a writer going
+// through many rows copies none of them. The texts must outlive the views.
+struct ExportCells {
+    ExportCells() = default;
+    ExportCells(const ExportRow &row)
+        : loggedBy(row.loggedBy)
+        , unit(row.unit)
+        , date(row.date)
+        , time(row.time)
+        , entry(row.entry) {}
+
+    QStringView loggedBy;
+    QStringView unit;
+    QStringView date;
+    QStringView time;
+    QStringView entry; // on one line, as the grid shows it
+};
