@@ -1,15 +1,23 @@
 #include "platform/desktop/PrinterDevice.h"
 #include "report/TPgPrinter.h"
+#include "report/TPrintPreview.h"
 #include "review/LogReportLayout.h"
+#include "review/LogReportRun.h"
 
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QLabel>
+#include <QPageLayout>
 #include <QPrinter>
 #include <QString>
 #include <QTemporaryDir>
+#include <QToolButton>
 
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <malloc.h>
 #include <vector>
 
 namespace {
@@ -105,5 +113,64 @@ void BM_PrintPdf(benchmark::State &state) {
     state.counters["bytes"] = double(QFileInfo(device.outputFileName()).size());
 }
 BENCHMARK(BM_PrintPdf)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Memory the heap hands out now, in megabytes.
+double heapInUseMB() {
+    const struct mallinfo2 info = mallinfo2();
+    return double(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
+}
+
+// The review's preview of the log report on Letter paper: from asking for it to its first page
+// shown, then a move to the last page; and what the open preview holds beyond the rows.
+void BM_LogReportPreview(benchmark::State &state) {
+    const std::vector<GridRow> grid = gridRows(int(state.range(0)));
+    QList<ExportRow> rows;
+    rows.reserve(qsizetype(grid.size()));
+    for (const GridRow &row : grid)
+        rows.append({row[0], row[1], row[2], row[3], row[4]});
+    const LogReportHeading heading{QStringLiteral("/home/ana/demo/project1.dpr"),
+                                   QStringLiteral("Date and time descending"), QString(),
+                                   QStringLiteral("25/12/2026, 05:37 PM")};
+    QPrinter &device = PrinterDevice::current();
+    device.setOutputFormat(QPrinter::PdfFormat);
+    device.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
+                                     QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch));
+
+    QElapsedTimer clock;
+    double lastPageMs = 0;
+    double heldMB = 0;
+    double heapBefore = 0;
+    QString lastPageText;
+    const TPgPrinter::PreviewOpener previous =
+        TPgPrinter::setPreviewOpener([&](TPgPrinter &printer) {
+            TPrintPreview window(printer);
+            window.show();
+            QApplication::processEvents();
+            state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+            heldMB = heapInUseMB() - heapBefore;
+            clock.restart();
+            window.findChild<QToolButton *>(QStringLiteral("BtnPagUlt"))->click();
+            QApplication::processEvents();
+            lastPageMs = double(clock.nsecsElapsed()) / 1e6;
+            lastPageText = window.findChild<QLabel *>(QStringLiteral("StatusBar1Panel3"))->text();
+        });
+    for (auto _ : state) {
+        malloc_trim(0);
+        heapBefore = heapInUseMB();
+        clock.start();
+        LogReportRun(heading, rows).execute(true);
+    }
+    TPgPrinter::setPreviewOpener(previous);
+    if (!lastPageText.startsWith(QStringLiteral("Page ")))
+        state.SkipWithError("the preview showed no page");
+    state.counters["last_page_ms"] = lastPageMs;
+    state.counters["held_MB"] = heldMB;
+    state.SetLabel(lastPageText.toStdString());
+}
+BENCHMARK(BM_LogReportPreview)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,11 +1,18 @@
 #include "report/TPgPrinter.h"
 
 #include "platform/desktop/PrinterFacts.h"
+#include "report/PgPageSource.h"
+#include "report/PgPageWriter.h"
 #include "report/PgPrinterModel.h"
 
 #include <QtMath>
 
 #include <algorithm>
+
+namespace {
+// The page shown, its neighbours and the page being printed.
+constexpr std::size_t kLaidOutPagesKept = 4;
+} // namespace
 
 TPgPrinter::TPgPrinter(QObject *Owner)
     : QObject(Owner)
@@ -19,6 +26,8 @@ TPgPrinter::~TPgPrinter() = default;
 void TPgPrinter::Clear() {
     m_pages.clear();
     m_currentPage = 0;
+    m_source.reset();
+    m_laidOut.clear();
 }
 
 void TPgPrinter::Commence() {
@@ -39,23 +48,38 @@ TPage *TPgPrinter::currentPage() {
     return m_pages.empty() ? nullptr : &m_pages[m_currentPage];
 }
 
+void TPgPrinter::setPageSource(std::shared_ptr<const PgPageSource> source) {
+    Clear();
+    m_source = std::move(source);
+    m_sourceFont = m_fastFont;
+}
+
+int TPgPrinter::Paginas() const {
+    return m_source ? m_source->pageCount() : int(m_pages.size());
+}
+
 const TPage &TPgPrinter::Page(int Pagina) const {
     Q_ASSERT(Pagina >= 1 && Pagina <= Paginas());
-    return m_pages[Pagina - 1];
+    if (!m_source)
+        return m_pages[Pagina - 1];
+    const auto kept = std::find_if(m_laidOut.begin(), m_laidOut.end(),
+                                   [Pagina](const LaidOutPage &p) { return p.number == Pagina; });
+    if (kept != m_laidOut.end()) {
+        std::rotate(m_laidOut.begin(), kept, kept + 1);
+        return *m_laidOut.front().page;
+    }
+    auto page = std::make_unique<TPage>();
+    PgPageWriter writer(*page, m_sourceFont);
+    m_source->layOutPage(Pagina, writer);
+    if (m_laidOut.size() == kLaidOutPagesKept)
+        m_laidOut.pop_back();
+    m_laidOut.push_front({Pagina, std::move(page)});
+    return *m_laidOut.front().page;
 }
 
 void TPgPrinter::setLine(quint8 Col, quint8 Row, const QString &Text, TFuente Font) {
-    TPage *page = currentPage();
-    if (!page)
-        return;
-    // After every run at the same place, so runs written at one cell keep their order.
-    const auto at =
-        std::upper_bound(page->Texts.begin(), page->Texts.end(), std::pair(Row, Col),
-                         [](const std::pair<quint8, quint8> &place, const TEscritura &run) {
-                             return place < std::pair(run.Row, run.Col);
-                         });
-    page->Texts.insert(at, TEscritura{Col, Row, Font, Text});
-    page->LastRow = std::max(page->LastRow, Row);
+    if (TPage *page = currentPage())
+        PgPageWriter(*page, m_fastFont).setLine(Col, Row, Text, Font);
 }
 
 void TPgPrinter::setLineStd(quint8 Col, quint8 Row, const QString &Text) {
@@ -63,30 +87,18 @@ void TPgPrinter::setLineStd(quint8 Col, quint8 Row, const QString &Text) {
 }
 
 void TPgPrinter::Cuadro(quint8 Col1, quint8 Row1, quint8 Col2, quint8 Row2, TLinea Kind) {
-    TPage *page = currentPage();
-    if (!page)
-        return;
-    page->Verticals.push_back({Col1, Row1, Row2, Kind});
-    page->Verticals.push_back({Col2, Row1, Row2, Kind});
-    page->Horizontals.push_back({Col1, Col2, Row1, Kind});
-    page->Horizontals.push_back({Col1, Col2, Row2, Kind});
-    page->LastRow = std::max(page->LastRow, Row2);
+    if (TPage *page = currentPage())
+        PgPageWriter(*page, m_fastFont).Cuadro(Col1, Row1, Col2, Row2, Kind);
 }
 
 void TPgPrinter::LineaHorizontal(quint8 Col1, quint8 Col2, quint8 Row, TLinea Kind) {
-    TPage *page = currentPage();
-    if (!page)
-        return;
-    page->Horizontals.push_back({Col1, Col2, Row, Kind});
-    page->LastRow = std::max(page->LastRow, Row);
+    if (TPage *page = currentPage())
+        PgPageWriter(*page, m_fastFont).LineaHorizontal(Col1, Col2, Row, Kind);
 }
 
 void TPgPrinter::LineaVertical(quint8 Col, quint8 Row1, quint8 Row2, TLinea Kind) {
-    TPage *page = currentPage();
-    if (!page)
-        return;
-    page->Verticals.push_back({Col, Row1, Row2, Kind});
-    page->LastRow = std::max(page->LastRow, Row2);
+    if (TPage *page = currentPage())
+        PgPageWriter(*page, m_fastFont).LineaVertical(Col, Row1, Row2, Kind);
 }
 
 void TPgPrinter::SetFastPuerto(const QString &Value) {

@@ -11,10 +11,13 @@
 #include <QString>
 #include <QStringList>
 
+#include <deque>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class PgFastPort;
+class PgPageSource;
 class QPicture;
 
 // A procedure of the report's client, called without arguments (generation, sending to a
@@ -26,7 +29,8 @@ using TNotifyEvent = std::function<void(QObject *Sender)>;
 // A report as a list of pages of character cells. A generator fills it (Commence, setLine,
 // boxes, lines, NewPage); the pages are then rendered, printed or previewed. Columns and rows
 // count from 1, column first. Writing keeps no pictures: a page is drawn only when it is shown
-// or printed, which keeps long reports cheap.
+// or printed, which keeps long reports cheap. A generator may instead hand over a page source
+// that lays out each page when it is asked for, so that a long report is never held whole.
 class TPgPrinter : public QObject {
     Q_OBJECT
     // The published properties, reachable by name. The enumerations are named with their
@@ -66,13 +70,20 @@ public:
     void LineaHorizontal(quint8 Col1, quint8 Col2, quint8 Row, TLinea Kind);
     void LineaVertical(quint8 Col, quint8 Row1, quint8 Row2, TLinea Kind);
 
+    // The report's pages are source's from now on, each laid out when it is shown or printed:
+    // the pages written so far are released, and pages written later are no part of the
+    // report, until the next Commence, Clear or Finalizar releases the source. setLineStd on
+    // the source's pages writes in the FastFont of this call.
+    void setPageSource(std::shared_ptr<const PgPageSource> source);
+
     // The full page count; a report is not limited to 255 pages.
-    int Paginas() const { return int(m_pages.size()); }
+    int Paginas() const;
     // Index from 0 of the page that receives writes.
     int CurrentPage() const { return m_currentPage; }
-    // Pages count from 1; Pagina must be between 1 and Paginas().
+    // Pages count from 1; Pagina must be between 1 and Paginas(). A page of a source is laid
+    // out at the first call and kept among the last few asked for: the reference holds until
+    // the next call for another page.
     const TPage &Page(int Pagina) const;
-    const std::vector<TPage> &Pages() const { return m_pages; }
 
     // --- properties -------------------------------------------------------------------------
     TModelo FastPrinter() const { return m_fastPrinter; }
@@ -178,6 +189,14 @@ private:
 
     std::vector<TPage> m_pages;
     int m_currentPage = 0;
+    std::shared_ptr<const PgPageSource> m_source;
+    TFuente m_sourceFont;
+    // The source's pages last asked for, the latest first; a page keeps its place in memory.
+    struct LaidOutPage {
+        int number;
+        std::unique_ptr<TPage> page;
+    };
+    mutable std::deque<LaidOutPage> m_laidOut;
 
     TModelo m_fastPrinter = Epson_FX;
     QString m_fastPort = QStringLiteral("LPT1");

@@ -11,7 +11,7 @@ void TPgPrinter::HacerHoja(int Pagina, QPicture &Metafile, bool ForPrinter) cons
     Metafile = QPicture();
     const PgSheet sheet(PrinterFacts::current(), m_linesPerPage, m_fastFont, ForPrinter, Metafile);
     QPainter painter(&Metafile);
-    sheet.draw(painter, Pagina >= 1 && Pagina <= Paginas() ? &m_pages[Pagina - 1] : nullptr);
+    sheet.draw(painter, Pagina >= 1 && Pagina <= Paginas() ? &Page(Pagina) : nullptr);
     painter.end();
     Metafile.setBoundingRect(QRect(QPoint(0, 0), sheet.size()));
 }

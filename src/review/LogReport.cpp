@@ -6,6 +6,7 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/LowerCase.h"
 #include "review/LogGridModel.h"
+#include "review/LogReportRows.h"
 #include "review/LogReportRun.h"
 #include "review/ReviewText.h"
 #include "review/TfrmReviewLog.h"
@@ -15,6 +16,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPrinter>
+
+#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -33,15 +37,31 @@ LogReportHeading heading(const TfrmReviewLog &window) {
     return heading;
 }
 
-QList<ExportRow> shownRows(const StringGrid &grid) {
-    QList<ExportRow> rows;
-    for (int row = 1; row < grid.RowCount(); ++row)
-        rows.append({grid.Cells(LogGridModel::colLoggedBy, row),
-                     grid.Cells(LogGridModel::colUnit, row), grid.Cells(LogGridModel::colDate, row),
-                     grid.Cells(LogGridModel::colTime, row),
-                     grid.Cells(LogGridModel::colLogEntry, row)});
-    return rows;
-}
+// The grid's data rows as the report reads them, each when a page needs it: a long log is
+// not copied before its preview opens. The rows stand still while the report runs, since
+// the preview and the print dialog are modal over the window.
+class ShownRows : public LogReportRows {
+public:
+    explicit ShownRows(const LogGridModel &model)
+        : m_model(model) {}
+
+    // With nothing shown, the empty row the grid keeps.
+    qsizetype count() const override { return std::max<qsizetype>(m_model.shownCount(), 1); }
+    void cellsAt(qsizetype index, ExportRow &cells) const override {
+        if (index < m_model.shownCount())
+            m_model.shownCellsAt(index, cells);
+        else
+            cells = ExportRow();
+    }
+    void entryAt(qsizetype index, QString &entry) const override {
+        cellsAt(index, m_cells);
+        std::swap(entry, m_cells.entry);
+    }
+
+private:
+    const LogGridModel &m_model;
+    mutable ExportRow m_cells; // its buffers are reused from row to row
+};
 
 // The project's name as a PDF file beside the project.
 QString proposedPdfFile() {
@@ -79,7 +99,9 @@ void printLogReport(TfrmReviewLog &window, bool preview) {
     QPrinter &printer = PrinterDevice::current();
     const QString pdfFile = proposedPdfFile();
     const LogReportHeading reportHeading = heading(window);
-    const QList<ExportRow> rows = shownRows(*window.logGrid);
+    const auto *model = qobject_cast<const LogGridModel *>(window.logGrid->model());
+    Q_ASSERT(model);
+    const ShownRows rows(*model);
     LogReportRun run(reportHeading, rows);
     run.setPdfFile(pdfFile);
     if (printer.outputFormat() == QPrinter::PdfFormat)

@@ -1,5 +1,6 @@
 #include "review/LogReportLayout.h"
 
+#include "report/PgPageWriter.h"
 #include "report/TPgPrinter.h"
 #include "review/ReviewText.h"
 
@@ -20,9 +21,9 @@ const QString &headingRule() {
     return text;
 }
 
-// Calls piece(begin, length) for each piece of entryPieces(), begin counted from 0. A carriage
-// return and the character after it become blanks in entry, which is read through its constant
-// data otherwise, so an entry without one is never copied.
+// Calls piece(begin, length) for each piece of entryPieces(), begin counted from 0, until it
+// returns false. A carriage return and the character after it become blanks in entry, which is
+// read through its constant data otherwise, so an entry without one is never copied.
 template <class Piece> void forEachPiece(QString &entry, Piece piece) {
     constexpr qsizetype pieceLength = LogReportLayout::PieceLength;
     const qsizetype length = entry.size();
@@ -50,7 +51,8 @@ template <class Piece> void forEachPiece(QString &entry, Piece piece) {
                 }
             }
         }
-        piece(p - 1, e - p + 1);
+        if (!piece(p - 1, e - p + 1))
+            return;
         p = e + 1;
     } while (e < length);
 }
@@ -62,10 +64,30 @@ const QString &footRule() {
 } // namespace
 
 LogReportLayout::LogReportLayout(TPgPrinter &printer, const LogReportHeading &heading)
-    : m_printer(printer)
+    : m_printer(&printer)
     , m_produced(QStringLiteral("Report produced ") + heading.produced)
     , m_lines(printer.LinesPerPage()) {
-    m_printer.Commence();
+    m_printer->Commence();
+    placeFirstPageHeading(heading);
+}
+
+LogReportLayout::LogReportLayout(PgPageWriter &page, const LogReportHeading &heading,
+                                 int linesPerPage, int pageNumber)
+    : m_onePage(&page)
+    , m_produced(QStringLiteral("Report produced ") + heading.produced)
+    , m_lines(linesPerPage)
+    , m_page(pageNumber) {
+    if (pageNumber == 1) {
+        placeFirstPageHeading(heading);
+        return;
+    }
+    // As a page break opens it.
+    placeColumnHeading(2);
+    m_row = 4;
+    placeFoot();
+}
+
+void LogReportLayout::placeFirstPageHeading(const LogReportHeading &heading) {
     place(LeftColumn, 2, QStringLiteral("Jotrix Report Log"), {fntBold, fntUnderline});
 
     // Order and filter end at column 146; the filter starts where the order does.
@@ -85,13 +107,21 @@ LogReportLayout::LogReportLayout(TPgPrinter &printer, const LogReportHeading &he
 }
 
 void LogReportLayout::place(int col, int row, const QString &text, TFuente font) {
-    if (col >= 1 && col <= 255 && row >= 1 && row <= 255)
-        m_printer.setLine(quint8(col), quint8(row), text, font);
+    if (col < 1 || col > 255 || row < 1 || row > 255)
+        return;
+    if (m_onePage)
+        m_onePage->setLine(quint8(col), quint8(row), text, font);
+    else
+        m_printer->setLine(quint8(col), quint8(row), text, font);
 }
 
 void LogReportLayout::placeStd(int col, int row, const QString &text) {
-    if (col >= 1 && col <= 255 && row >= 1 && row <= 255)
-        m_printer.setLineStd(quint8(col), quint8(row), text);
+    if (col < 1 || col > 255 || row < 1 || row > 255)
+        return;
+    if (m_onePage)
+        m_onePage->setLineStd(quint8(col), quint8(row), text);
+    else
+        m_printer->setLineStd(quint8(col), quint8(row), text);
 }
 
 void LogReportLayout::placeColumnHeading(int row) {
@@ -107,7 +137,21 @@ void LogReportLayout::placeFoot() {
 }
 
 void LogReportLayout::addRow(const QString &loggedBy, const QString &unit, const QString &date,
-                             const QString &time, const QString &entry) {
+                             const QString &time, const QString &entry, qsizetype fromPiece) {
+    if (m_full)
+        return;
+    if (fromPiece > 0) {
+        QString text = entry;
+        qsizetype index = 0;
+        forEachPiece(text, [this, &text, &index, fromPiece](qsizetype begin, qsizetype length) {
+            if (index++ < fromPiece)
+                return true;
+            placeStd(EntryColumn, m_row, text.mid(begin, length));
+            nextRow();
+            return !m_full;
+        });
+        return;
+    }
     placeStd(LeftColumn, m_row, loggedBy);
     placeStd(UnitColumn, m_row, unit);
     // Entries of a day often share date and time: their text is made once.
@@ -128,6 +172,7 @@ void LogReportLayout::addRow(const QString &loggedBy, const QString &unit, const
     forEachPiece(text, [this, &text](qsizetype begin, qsizetype length) {
         placeStd(EntryColumn, m_row, text.mid(begin, length));
         nextRow();
+        return !m_full;
     });
 }
 
@@ -137,7 +182,11 @@ void LogReportLayout::nextRow() {
     ++m_row;
     if (m_row < m_lines - 3)
         return;
-    m_printer.NewPage();
+    if (m_onePage) {
+        m_full = true;
+        return;
+    }
+    m_printer->NewPage();
     ++m_page;
     placeColumnHeading(2);
     m_row = 4;
@@ -148,6 +197,26 @@ QStringList LogReportLayout::entryPieces(QString entry) {
     QStringList pieces;
     forEachPiece(entry, [&pieces, &entry](qsizetype begin, qsizetype length) {
         pieces.append(entry.mid(begin, length));
+        return true;
     });
     return pieces;
+}
+
+qsizetype LogReportLayout::pieceCount(const QString &entry) {
+    if (entry.size() < PieceLength && !entry.contains(QLatin1Char('\r')))
+        return 1;
+    QString text = entry;
+    qsizetype count = 0;
+    forEachPiece(text, [&count](qsizetype, qsizetype) {
+        ++count;
+        return true;
+    });
+    return count;
+}
+
+int LogReportLayout::bodyLines(int pageNumber, int linesPerPage) {
+    // Body rows run from 9 (first page) or 4 up to the row before linesPerPage - 3, and the
+    // first one is always placed.
+    const int firstRow = pageNumber == 1 ? 9 : 4;
+    return std::max(1, linesPerPage - 3 - firstRow);
 }

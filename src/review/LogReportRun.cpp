@@ -3,8 +3,14 @@
 #include "platform/gui/UserInterface.h"
 #include "report/TPgCustomReport.h"
 #include "report/TPgPrinter.h"
+#include "review/LogReportPages.h"
 
 LogReportRun::LogReportRun(const LogReportHeading &heading, const QList<ExportRow> &rows)
+    : m_heading(heading)
+    , m_listRows(std::in_place, rows)
+    , m_rows(*m_listRows) {}
+
+LogReportRun::LogReportRun(const LogReportHeading &heading, const LogReportRows &rows)
     : m_heading(heading)
     , m_rows(rows) {}
 
@@ -40,9 +46,8 @@ void LogReportRun::destroyprintcomponent() {
 
 void LogReportRun::PgCustomReport1Generate() {
     const BusyCursor busy;
-    LogReportLayout layout(*pgprinter1, m_heading);
-    for (const ExportRow &row : m_rows)
-        layout.addRow(row.loggedBy, row.unit, row.date, row.time, row.entry);
+    pgprinter1->setPageSource(
+        std::make_shared<LogReportPages>(m_heading, m_rows, pgprinter1->LinesPerPage()));
 }
 
 void LogReportRun::executeFast(const QString &port, const QString &modelName) {

@@ -3,10 +3,12 @@
 #include "report/PgPrintOutcome.h"
 #include "review/ExportRow.h"
 #include "review/LogReportLayout.h"
+#include "review/LogReportRowList.h"
 
 #include <QList>
 
 #include <memory>
+#include <optional>
 
 class TPgCustomReport;
 class TPgPrinter;
@@ -18,6 +20,7 @@ class LogReportRun {
 public:
     // The heading and rows must outlive the run.
     LogReportRun(const LogReportHeading &heading, const QList<ExportRow> &rows);
+    LogReportRun(const LogReportHeading &heading, const LogReportRows &rows);
     ~LogReportRun();
     LogReportRun(const LogReportRun &) = delete;
     LogReportRun &operator=(const LogReportRun &) = delete;
@@ -40,7 +43,8 @@ public:
 
     void createprintcomponent();
     void destroyprintcomponent();
-    // Lays out every page; the preview calls it again when the paper changes.
+    // Works out the page breaks for the printer's paper and hands the pages to it, each laid
+    // out when it is shown or printed; the preview calls it again when the paper changes.
     void PgCustomReport1Generate();
 
     std::unique_ptr<TPgPrinter> pgprinter1;
@@ -48,7 +52,8 @@ public:
 
 private:
     const LogReportHeading &m_heading;
-    const QList<ExportRow> &m_rows;
+    std::optional<LogReportRowList> m_listRows;
+    const LogReportRows &m_rows;
     int m_copies = 1;
     int m_firstPage = 0;
     int m_lastPage = 0;

@@ -1,6 +1,7 @@
 #include "review/LogReportLayout.h"
 #include "report/TPgPrinter.h"
 #include "review/ReviewText.h"
+#include "support/TEscrituraPrint.h"
 
 #include <QStringList>
 
@@ -8,11 +9,6 @@
 
 #include <ostream>
 #include <vector>
-
-void PrintTo(const TEscritura &run, std::ostream *os) {
-    *os << "(" << int(run.Col) << ", " << int(run.Row) << ", font " << int(run.Font.toByte())
-        << ", \"" << run.Chars.toStdString() << "\")";
-}
 
 namespace {
 
