@@ -1,8 +1,13 @@
+#include "BenchmarkLog.h"
+
 #include "platform/desktop/PrinterDevice.h"
 #include "report/TPgPrinter.h"
 #include "report/TPrintPreview.h"
+#include "review/LogGridModel.h"
+#include "review/LogReportGridRows.h"
 #include "review/LogReportLayout.h"
 #include "review/LogReportRun.h"
+#include "review/LogRows.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -18,6 +23,7 @@
 
 #include <array>
 #include <malloc.h>
+#include <numeric>
 #include <vector>
 
 namespace {
@@ -120,14 +126,17 @@ double heapInUseMB() {
     return double(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
 }
 
-// The review's preview of the log report on Letter paper: from asking for it to its first page
-// shown, then a move to the last page; and what the open preview holds beyond the rows.
+// The review's preview of the log report of a generated log on Letter paper, its rows read
+// from the review's grid model: from asking for it to its first page shown, then a move to the
+// last page; and what the open preview holds.
 void BM_LogReportPreview(benchmark::State &state) {
-    const std::vector<GridRow> grid = gridRows(int(state.range(0)));
-    QList<ExportRow> rows;
-    rows.reserve(qsizetype(grid.size()));
-    for (const GridRow &row : grid)
-        rows.append({row[0], row[1], row[2], row[3], row[4]});
+    QTemporaryDir dir;
+    const LogRows log = LogRows::readAll(writeBenchmarkLog(dir, int(state.range(0))));
+    QList<qsizetype> shown(log.size());
+    std::iota(shown.begin(), shown.end(), 0);
+    LogGridModel model;
+    model.setRows(log, shown);
+    const LogReportGridRows rows(model);
     const LogReportHeading heading{QStringLiteral("/home/ana/demo/project1.dpr"),
                                    QStringLiteral("Date and time descending"), QString(),
                                    QStringLiteral("25/12/2026, 05:37 PM")};

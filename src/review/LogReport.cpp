@@ -6,7 +6,7 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/LowerCase.h"
 #include "review/LogGridModel.h"
-#include "review/LogReportRows.h"
+#include "review/LogReportGridRows.h"
 #include "review/LogReportRun.h"
 #include "review/ReviewText.h"
 #include "review/TfrmReviewLog.h"
@@ -16,9 +16,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPrinter>
-
-#include <algorithm>
-#include <utility>
 
 namespace {
 
@@ -36,32 +33,6 @@ LogReportHeading heading(const TfrmReviewLog &window) {
     heading.produced = reportStamp(Now());
     return heading;
 }
-
-// The grid's data rows as the report reads them, each when a page needs it: a long log is
-// not copied before its preview opens. The rows stand still while the report runs, since
-// the preview and the print dialog are modal over the window.
-class ShownRows : public LogReportRows {
-public:
-    explicit ShownRows(const LogGridModel &model)
-        : m_model(model) {}
-
-    // With nothing shown, the empty row the grid keeps.
-    qsizetype count() const override { return std::max<qsizetype>(m_model.shownCount(), 1); }
-    void cellsAt(qsizetype index, ExportRow &cells) const override {
-        if (index < m_model.shownCount())
-            m_model.shownCellsAt(index, cells);
-        else
-            cells = ExportRow();
-    }
-    void entryAt(qsizetype index, QString &entry) const override {
-        cellsAt(index, m_cells);
-        std::swap(entry, m_cells.entry);
-    }
-
-private:
-    const LogGridModel &m_model;
-    mutable ExportRow m_cells; // its buffers are reused from row to row
-};
 
 // The project's name as a PDF file beside the project.
 QString proposedPdfFile() {
@@ -101,7 +72,7 @@ void printLogReport(TfrmReviewLog &window, bool preview) {
     const LogReportHeading reportHeading = heading(window);
     const auto *model = qobject_cast<const LogGridModel *>(window.logGrid->model());
     Q_ASSERT(model);
-    const ShownRows rows(*model);
+    const LogReportGridRows rows(*model);
     LogReportRun run(reportHeading, rows);
     run.setPdfFile(pdfFile);
     if (printer.outputFormat() == QPrinter::PdfFormat)

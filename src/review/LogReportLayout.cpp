@@ -30,20 +30,21 @@ template <class Piece> void forEachPiece(QString &entry, Piece piece) {
     // Positions from 1, as the pieces are measured; p is the first of a piece, e its last.
     qsizetype p = 1;
     qsizetype e = 0;
+    // The first carriage return from p on, from 0; found by one search rather than piece by
+    // piece, since most entries have none.
+    qsizetype nextReturn = entry.indexOf(QLatin1Char('\r'));
     do {
         e = std::min<qsizetype>(p + pieceLength - 1, length);
-        const QChar *at = entry.constData() - 1;
-        for (qsizetype q = p; q <= e; ++q) {
-            if (at[q] == QLatin1Char('\r')) {
-                entry[q - 1] = QLatin1Char(' ');
-                if (q < length)
-                    entry[q] = QLatin1Char(' ');
-                e = q;
-                break;
-            }
+        if (nextReturn >= 0 && nextReturn < e) {
+            const qsizetype q = nextReturn + 1;
+            entry[q - 1] = QLatin1Char(' ');
+            if (q < length)
+                entry[q] = QLatin1Char(' ');
+            e = q;
+            nextReturn = entry.indexOf(QLatin1Char('\r'), q + 1);
         }
         if (e - p + 1 == pieceLength) {
-            at = entry.constData() - 1;
+            const QChar *at = entry.constData() - 1;
             for (qsizetype q = e; q >= p; --q) {
                 if (at[q] == QLatin1Char(' ')) {
                     e = q;
