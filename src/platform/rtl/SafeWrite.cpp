@@ -13,6 +13,8 @@
 namespace {
 
 const QString kTempInfix = QStringLiteral(".jotrix-save-");
+// How many bytes a save file gathers before their writing out is started.
+constexpr qint64 writeOutStep = 8 << 20;
 
 QString systemError(int error) {
     return QString::fromLocal8Bit(std::strerror(error));
@@ -49,6 +51,20 @@ mode_t modeFor(const QByteArray &target) {
 }
 
 } // namespace
+
+qint64 SafeWrite::SaveFile::writeData(const char *data, qint64 size) {
+    const qint64 written = QFile::writeData(data, size);
+    if (written <= 0)
+        return written;
+    m_written += written;
+    if (m_written - m_writtenOut >= writeOutStep) {
+        // Only a hint: where it fails, the sync at commit still writes everything.
+        ::sync_file_range(int(handle()), m_writtenOut, m_written - m_writtenOut,
+                          SYNC_FILE_RANGE_WRITE);
+        m_writtenOut = m_written;
+    }
+    return written;
+}
 
 SafeWrite::SafeWrite(const QString &fileName)
     : m_fileName(fileName) {}

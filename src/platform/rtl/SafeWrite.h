@@ -46,11 +46,22 @@ public:
     static void removeLeftovers(const QString &fileName);
 
 private:
+    // The save file. Once a long file's bytes pile up, the system is asked to start writing
+    // them out while the rest is written, so that the sync at commit waits for the last only.
+    class SaveFile : public QFile {
+    protected:
+        qint64 writeData(const char *data, qint64 size) override;
+
+    private:
+        qint64 m_written = 0;
+        qint64 m_writtenOut = 0; // the bytes whose writing out was started
+    };
+
     bool fail(const QString &cause = QString());
     void discard();
 
     QString m_fileName;
-    QFile m_file;
+    SaveFile m_file;
     int m_fd = -1;
     QString m_tempName; // empty while the temporary file has no name
     QString m_error;
