@@ -3,7 +3,26 @@
 #include "review/LogGridModel.h"
 #include "worklog/EntryText.h"
 
+namespace {
+
+// Rows are shown in another order than the entries lie in memory, so each entry would be a
+// wait on memory; the one this many rows ahead is fetched meanwhile.
+constexpr qsizetype fetchAhead = 8;
+
+void fetchEntry(const LogGridModel &grid, qsizetype index) {
+    if (index >= grid.shownCount())
+        return;
+    const QStringView entry = grid.rows().entry(grid.shownPosition(index));
+    const char *bytes = reinterpret_cast<const char *>(entry.data());
+    const char *end = reinterpret_cast<const char *>(entry.data() + entry.size());
+    for (int line = 0; line < 4 && bytes < end; ++line, bytes += 64)
+        __builtin_prefetch(bytes);
+}
+
+} // namespace
+
 const ExportCells &GridCellReader::at(qsizetype index) {
+    fetchEntry(*m_grid, index + fetchAhead);
     const LogRows &rows = m_grid->rows();
     const qsizetype i = m_grid->shownPosition(index);
     m_cells.loggedBy = rows.user(i);
