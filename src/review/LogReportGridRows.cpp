@@ -1,9 +1,9 @@
 #include "review/LogReportGridRows.h"
 
 #include "review/LogGridModel.h"
+#include "worklog/EntryText.h"
 
 #include <algorithm>
-#include <utility>
 
 qsizetype LogReportGridRows::count() const {
     return std::max<qsizetype>(m_model.shownCount(), 1);
@@ -17,6 +17,9 @@ void LogReportGridRows::cellsAt(qsizetype index, ExportRow &cells) const {
 }
 
 void LogReportGridRows::entryAt(qsizetype index, QString &entry) const {
-    cellsAt(index, m_cells);
-    std::swap(entry, m_cells.entry);
+    // As shownCellsAt makes it, without the other cells, whose dates are cached unguarded.
+    if (index < m_model.shownCount())
+        EntryText::flattenInto(m_model.rows().entry(m_model.shownPosition(index)), entry);
+    else
+        entry.clear();
 }

@@ -19,5 +19,4 @@ public:
 
 private:
     const LogGridModel &m_model;
-    mutable ExportRow m_cells; // its buffers are reused from row to row
 };

@@ -4,6 +4,56 @@
 #include "review/LogReportLayout.h"
 #include "review/LogReportRows.h"
 
+#include <QThread>
+
+#include <algorithm>
+#include <exception>
+#include <thread>
+
+namespace {
+// Below this many rows a thread costs more than it saves.
+constexpr qsizetype kRowsPerThread = 20000;
+
+// How many pieces each row's entry takes, worked out over the machine's cores: reading and
+// flattening every entry is most of what opening the report costs.
+std::vector<qsizetype> pieceCounts(const LogReportRows &rows) {
+    const qsizetype count = rows.count();
+    std::vector<qsizetype> pieces(std::size_t(count), 0);
+    const auto countRange = [&rows, &pieces](qsizetype from, qsizetype to) {
+        QString entry;
+        for (qsizetype row = from; row < to; ++row) {
+            rows.entryAt(row, entry);
+            pieces[std::size_t(row)] = LogReportLayout::pieceCount(entry);
+        }
+    };
+    const qsizetype threads =
+        std::clamp<qsizetype>(count / kRowsPerThread, 1, std::max(1, QThread::idealThreadCount()));
+    if (threads == 1) {
+        countRange(0, count);
+        return pieces;
+    }
+    std::vector<std::exception_ptr> failures(static_cast<std::size_t>(threads));
+    std::vector<std::thread> workers;
+    workers.reserve(std::size_t(threads));
+    for (qsizetype t = 0; t < threads; ++t) {
+        workers.emplace_back([&, t] {
+            try {
+                countRange(count * t / threads, count * (t + 1) / threads);
+            } catch (...) {
+                failures[std::size_t(t)] = std::current_exception();
+            }
+        });
+    }
+    for (std::thread &worker : workers)
+        worker.join();
+    for (const std::exception_ptr &failure : failures) {
+        if (failure)
+            std::rethrow_exception(failure);
+    }
+    return pieces;
+}
+} // namespace
+
 LogReportPages::LogReportPages(const LogReportHeading &heading, const LogReportRows &rows,
                                int linesPerPage)
     : m_heading(heading)
@@ -13,11 +63,9 @@ LogReportPages::LogReportPages(const LogReportHeading &heading, const LogReportR
     m_starts.push_back({0, 0});
     const int laterPageLines = LogReportLayout::bodyLines(2, m_lines);
     qsizetype room = LogReportLayout::bodyLines(1, m_lines);
-    QString entry;
-    const qsizetype count = m_rows.count();
-    for (qsizetype row = 0; row < count; ++row) {
-        m_rows.entryAt(row, entry);
-        const qsizetype pieces = LogReportLayout::pieceCount(entry);
+    const std::vector<qsizetype> counts = pieceCounts(m_rows);
+    for (qsizetype row = 0; row < qsizetype(counts.size()); ++row) {
+        const qsizetype pieces = counts[std::size_t(row)];
         qsizetype placed = 0;
         while (pieces - placed >= room) {
             placed += room;

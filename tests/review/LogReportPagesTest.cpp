@@ -94,7 +94,9 @@ INSTANTIATE_TEST_SUITE_P(
                     // An entry of many pages breaks across them.
                     PagesCase{"EntryOverPages", 64, rows(30, 75 * 150)},
                     PagesCase{"LastRowFilled", 64, fillingThePage()},
-                    PagesCase{"OneRow", 64, rows(1)}, PagesCase{"NoRows", 64, {}},
+                    // Enough rows for the page breaks to be counted on several threads.
+                    PagesCase{"ManyRows", 64, rows(100000)}, PagesCase{"OneRow", 64, rows(1)},
+                    PagesCase{"NoRows", 64, {}},
                     // Sheets too short for the first page's heading: one line a page.
                     PagesCase{"ShortSheet", 10, rows(40)}, PagesCase{"NoLines", 0, rows(12)}),
     [](const testing::TestParamInfo<PagesCase> &info) { return std::string(info.param.name); });
