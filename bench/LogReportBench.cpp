@@ -1,11 +1,15 @@
 #include "BenchmarkLog.h"
 
 #include "platform/desktop/PrinterDevice.h"
+#include "report/PgPageWriter.h"
+#include "report/TPage.h"
 #include "report/TPgPrinter.h"
 #include "report/TPrintPreview.h"
 #include "review/LogGridModel.h"
 #include "review/LogReportGridRows.h"
 #include "review/LogReportLayout.h"
+#include "review/LogReportPages.h"
+#include "review/LogReportRowList.h"
 #include "review/LogReportRun.h"
 #include "review/LogRows.h"
 
@@ -48,26 +52,41 @@ std::vector<GridRow> gridRows(int count) {
     return rows;
 }
 
+const LogReportHeading &heading() {
+    static const LogReportHeading heading{QStringLiteral("/home/ana/demo/project1.dpr"),
+                                          QStringLiteral("Date and time descending"), QString(),
+                                          QStringLiteral("25/12/2026, 05:37 PM")};
+    return heading;
+}
+
 // The log report's whole generation: heading, body and page breaks.
 void layOut(TPgPrinter &printer, const std::vector<GridRow> &rows) {
-    const LogReportHeading heading{QStringLiteral("/home/ana/demo/project1.dpr"),
-                                   QStringLiteral("Date and time descending"), QString(),
-                                   QStringLiteral("25/12/2026, 05:37 PM")};
-    LogReportLayout layout(printer, heading);
+    LogReportLayout layout(printer, heading());
     for (const GridRow &row : rows)
         layout.addRow(row[0], row[1], row[2], row[3], row[4]);
 }
 
-// On a Letter page model.
+// The report as printing lays it out, on a Letter page model: the page breaks, then every page
+// once, each page dropped when the next one is made.
 void BM_LogReportLayout(benchmark::State &state) {
-    const std::vector<GridRow> rows = gridRows(int(state.range(0)));
-    TPgPrinter printer;
-    printer.setLinesPerPage(64);
+    const std::vector<GridRow> grid = gridRows(int(state.range(0)));
+    QList<ExportRow> cells;
+    cells.reserve(qsizetype(grid.size()));
+    for (const GridRow &row : grid)
+        cells.append({row[0], row[1], row[2], row[3], row[4]});
+    const LogReportRowList rows(cells);
+    int pages = 0;
     for (auto _ : state) {
-        layOut(printer, rows);
-        benchmark::DoNotOptimize(printer.Paginas());
+        const LogReportPages report(heading(), rows, 64);
+        pages = report.pageCount();
+        for (int page = 1; page <= pages; ++page) {
+            TPage laidOut;
+            PgPageWriter writer(laidOut, TFuente());
+            report.layOutPage(page, writer);
+            benchmark::DoNotOptimize(laidOut.Texts.data());
+        }
     }
-    state.counters["pages"] = printer.Paginas();
+    state.counters["pages"] = pages;
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_LogReportLayout)
@@ -99,16 +118,13 @@ BENCHMARK(BM_FastReport)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 // printer: layout once, then every page drawn and written out.
 void BM_PrintPdf(benchmark::State &state) {
     const std::vector<GridRow> rows = gridRows(int(state.range(0)));
-    const LogReportHeading heading{QStringLiteral("/home/ana/demo/project1.dpr"),
-                                   QStringLiteral("Date and time descending"), QString(),
-                                   QStringLiteral("25/12/2026, 05:37 PM")};
     const QTemporaryDir folder;
     QPrinter &device = PrinterDevice::current();
     device.setOutputFormat(QPrinter::PdfFormat);
     device.setOutputFileName(folder.filePath(QStringLiteral("report.pdf")));
     TPgPrinter printer;
     printer.setMode(pmWindows);
-    LogReportLayout layout(printer, heading);
+    LogReportLayout layout(printer, heading());
     for (const GridRow &row : rows)
         layout.addRow(row[0], row[1], row[2], row[3], row[4]);
     for (auto _ : state) {
@@ -137,9 +153,6 @@ void BM_LogReportPreview(benchmark::State &state) {
     LogGridModel model;
     model.setRows(log, shown);
     const LogReportGridRows rows(model);
-    const LogReportHeading heading{QStringLiteral("/home/ana/demo/project1.dpr"),
-                                   QStringLiteral("Date and time descending"), QString(),
-                                   QStringLiteral("25/12/2026, 05:37 PM")};
     QPrinter &device = PrinterDevice::current();
     device.setOutputFormat(QPrinter::PdfFormat);
     device.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
@@ -167,7 +180,7 @@ void BM_LogReportPreview(benchmark::State &state) {
         malloc_trim(0);
         heapBefore = heapInUseMB();
         clock.start();
-        LogReportRun(heading, rows).execute(true);
+        LogReportRun(heading(), rows).execute(true);
     }
     TPgPrinter::setPreviewOpener(previous);
     if (!lastPageText.startsWith(QStringLiteral("Page ")))
