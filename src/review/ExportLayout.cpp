@@ -40,6 +40,27 @@ void appendLine(QString &out, const QString &label, const QString &value) {
     out += lineEnd;
 }
 
+// What a spreadsheet would take for the start of a formula.
+bool startsFormula(QChar c) {
+    switch (c.unicode()) {
+    case u'=':
+    case u'+':
+    case u'-':
+    case u'@':
+    case u'\t':
+    case u'\r':
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A comma, a quote, a CR or an LF: one test of a bit, for each character of every field.
+bool needsQuotes(QChar c) {
+    constexpr quint64 quoted = 1ull << ',' | 1ull << '"' | 1ull << '\r' | 1ull << '\n';
+    return c.unicode() < 64 && (quoted >> c.unicode() & 1) != 0;
+}
+
 bool isLineBreak(QChar c) {
     return c == u'\r' || c == u'\n';
 }
@@ -167,11 +188,9 @@ void ExportLayout::appendCsvRow(QString &out, const ExportRow &row, const QStrin
 }
 
 void ExportLayout::appendCsvField(QString &out, QStringView value) {
-    const bool formula = !value.isEmpty() && QStringView(u"=+-@\t\r").contains(value.front());
+    const bool formula = !value.isEmpty() && startsFormula(value.front());
     // One pass: the fields are short, and there are many.
-    const bool quoted = std::any_of(value.begin(), value.end(), [](QChar c) {
-        return c == u',' || c == u'"' || c == u'\r' || c == u'\n';
-    });
+    const bool quoted = std::any_of(value.begin(), value.end(), needsQuotes);
     const QLatin1StringView guard(formula ? "'" : "");
     if (!quoted) {
         out += guard;

@@ -57,8 +57,11 @@ bool ExportWriter::writeRows(QIODevice &device, const QString &heading, RowLayou
     const qsizetype chunks = std::max<qsizetype>(1, (rows + rowsPerChunk - 1) / rowsPerChunk);
     const auto makerForThread = [&]() -> OrderedChunks::Maker {
         auto source = std::make_shared<RowSource>(m_details);
-        return [this, source, rows, chunks, layout, &heading, &footer](qsizetype chunk) {
-            QString text;
+        // One buffer per thread, kept from chunk to chunk at the size the chunks need.
+        auto buffer = std::make_shared<QString>();
+        return [this, source, buffer, rows, chunks, layout, &heading, &footer](qsizetype chunk) {
+            QString &text = *buffer;
+            text.resize(0);
             if (chunk == 0)
                 text += heading;
             const qsizetype end = std::min(rows, (chunk + 1) * rowsPerChunk);
