@@ -1,8 +1,12 @@
 #include "review/LogOrdering.h"
 
+#include <QThread>
+
 #include <algorithm>
+#include <memory>
 #include <numeric>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -12,25 +16,57 @@ std::u16string_view textKey(QStringView text) {
     return {text.utf16(), size_t(text.size())};
 }
 
+// Below this many rows a part of a sort is not worth a thread of its own.
+constexpr qsizetype rowsPerPart = 64 * 1024;
+
+// Calls work(p) for p = 0 to parts - 1, each on a thread of its own but the last, which runs
+// here.
+template <class Work> void onEachPart(qsizetype parts, const Work &work) {
+    std::vector<std::thread> workers;
+    for (qsizetype p = 0; p + 1 < parts; ++p)
+        workers.emplace_back([&work, p] { work(p); });
+    work(parts - 1);
+    for (std::thread &worker : workers)
+        worker.join();
+}
+
 // Each row's key is taken once and sorted beside the row's position; the comparisons then look
-// at nothing else.
+// at nothing else. A long list is cut into parts that are keyed and sorted at once, then
+// merged in pairs, which keeps equal rows in their order.
 template <class KeyOf>
 QList<qsizetype> sortedOrder(const QList<qsizetype> &order, KeyOf keyOf, bool ascending) {
     using Key = decltype(keyOf(qsizetype()));
-    std::vector<std::pair<Key, qsizetype>> keyed;
-    keyed.reserve(order.size());
-    for (qsizetype i : order)
-        keyed.emplace_back(keyOf(i), i);
-    if (ascending)
-        std::stable_sort(keyed.begin(), keyed.end(),
-                         [](const auto &a, const auto &b) { return a.first < b.first; });
-    else
-        std::stable_sort(keyed.begin(), keyed.end(),
-                         [](const auto &a, const auto &b) { return b.first < a.first; });
-    QList<qsizetype> sorted;
-    sorted.reserve(order.size());
-    for (const auto &k : keyed)
-        sorted.append(k.second);
+    // Left unset when made: each part's thread is the first to touch its own.
+    struct Keyed {
+        Key key;
+        qsizetype position;
+    };
+    const auto less = [ascending](const Keyed &a, const Keyed &b) {
+        return ascending ? a.key < b.key : b.key < a.key;
+    };
+    const qsizetype size = order.size();
+    qsizetype parts = 1;
+    while (parts * 2 <= QThread::idealThreadCount() && size / (parts * 2) >= rowsPerPart)
+        parts *= 2;
+    const auto bound = [&](qsizetype p) { return size * p / parts; };
+    const std::unique_ptr<Keyed[]> keyed = std::make_unique_for_overwrite<Keyed[]>(size);
+    onEachPart(parts, [&](qsizetype p) {
+        for (qsizetype i = bound(p); i < bound(p + 1); ++i)
+            keyed[i] = {keyOf(order[i]), order[i]};
+        std::stable_sort(&keyed[bound(p)], &keyed[bound(p + 1)], less);
+    });
+    for (qsizetype width = 2; width <= parts; width *= 2) {
+        onEachPart(parts / width, [&](qsizetype pair) {
+            const qsizetype p = pair * width;
+            std::inplace_merge(&keyed[bound(p)], &keyed[bound(p + width / 2)],
+                               &keyed[bound(p + width)], less);
+        });
+    }
+    QList<qsizetype> sorted(size);
+    onEachPart(parts, [&](qsizetype p) {
+        for (qsizetype i = bound(p); i < bound(p + 1); ++i)
+            sorted[i] = keyed[i].position;
+    });
     return sorted;
 }
 

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <compare>
 #include <limits>
 #include <random>
 
@@ -139,6 +141,57 @@ TEST_F(LogOrderingTest, ReSortsGiveTheExchangeSortsResultToo) {
         exchangeSort(expected, key, ascending);
         sortRows(actual, key, ascending);
         ASSERT_EQ(numbers(actual), numbers(expected)) << "after key " << key;
+    }
+}
+
+// A long list is sorted in parts on several threads and merged: the result is still every row
+// once, in the key's order, with rows equal on the key in their earlier order. The keys are
+// converted once per row here, as the exchange sort would take hours.
+TEST_F(LogOrderingTest, ALongListSortedInPartsKeepsEveryRowInOrder) {
+    const QList<TLogObject> rows = generatedRows(7, 300000);
+    struct Keys {
+        std::pair<qint64, int> moment;
+        QByteArray user, unit, entry;
+    };
+    std::vector<Keys> keys;
+    for (const TLogObject &r : rows)
+        keys.push_back({{dayKey(r.date), timeKey(r.time)},
+                        r.user.toLatin1(),
+                        unitName(r.unit),
+                        r.entry.toLatin1()});
+    const auto compare = [&](qsizetype a, qsizetype b, TLogOrderKey key) {
+        const Keys &x = keys[std::size_t(a)], &y = keys[std::size_t(b)];
+        switch (key) {
+        case okDateTime:
+            return x.moment <=> y.moment;
+        case okLogEntry:
+            return x.entry.compare(y.entry) <=> 0;
+        case okLoggingUser:
+            return x.user.compare(y.user) <=> 0;
+        case okUnit:
+            return x.unit.compare(y.unit) <=> 0;
+        }
+        return std::strong_ordering::equal;
+    };
+    const LogRows list(rows);
+    for (TLogOrderKey key : {okDateTime, okLogEntry, okLoggingUser, okUnit}) {
+        for (bool ascending : {true, false}) {
+            SCOPED_TRACE(testing::Message()
+                         << "key " << key << (ascending ? " ascending" : " descending"));
+            const QList<qsizetype> order = orderLogRows(list, fileOrder(list), key, ascending);
+            ASSERT_EQ(order.size(), rows.size());
+            std::vector<bool> seen(std::size_t(rows.size()));
+            for (const qsizetype i : order)
+                seen[std::size_t(i)] = true;
+            EXPECT_EQ(std::count(seen.begin(), seen.end(), true), rows.size());
+            qsizetype wrong = 0;
+            for (qsizetype n = 0; n + 1 < order.size(); ++n) {
+                const auto c = compare(order[n], order[n + 1], key);
+                if ((ascending ? c > 0 : c < 0) || (c == 0 && order[n] > order[n + 1]))
+                    ++wrong;
+            }
+            EXPECT_EQ(wrong, 0);
+        }
     }
 }
 
