@@ -1,10 +1,12 @@
 #include "review/LogRows.h"
 
 #include "review/ReviewText.h"
+#include "platform/rtl/IniValueCache.h"
 #include "worklog/WorkLogFile.h"
+#include "worklog/WorkLogReader.h"
 
 #include <algorithm>
-#include <numeric>
+#include <vector>
 
 namespace {
 
@@ -13,6 +15,8 @@ constexpr qint32 notConverted = TLogObject::unreadable - 1;
 // An entry this long is kept as read: copying it into the shared buffer would cost as much as
 // the rest of a usual log.
 constexpr qsizetype longEntryCharacters = 64 * 1024;
+// A buffer of entries stays within what a record's place in it can count.
+constexpr qsizetype chunkCharacters = qsizetype(1) << 30;
 
 } // namespace
 
@@ -29,54 +33,95 @@ LogRows::LogRows(std::initializer_list<TLogObject> rows)
     : LogRows(QList<TLogObject>(rows)) {}
 
 LogRows LogRows::readAll(const QString &fileName, bool *damaged) {
-    LogRows rows;
-    // Dates and times are converted once per distinct text.
+    WorkLogFile(fileName).createIfMissing();
+    WorkLogReader reader(fileName);
+    // Each block's rows are made on their own, with their own tables, and then joined in order.
+    std::vector<LogRows> blocks(std::size_t(reader.blockCount()));
+    std::vector<QList<qsizetype>> dropped(blocks.size());
     const TFormatSettings &settings = FormatSettings();
-    QList<qint32> converted;
-    const auto convert = [&](quint32 text, auto convertText) {
-        if (converted.size() <= qsizetype(text))
-            converted.resize(rows.m_texts.size(), notConverted);
-        qint32 &value = converted[text];
-        if (value == notConverted)
-            value = convertText(rows.m_texts.at(text), settings);
-        return value;
-    };
-    const bool ordered = WorkLogFile(fileName).forEachEntry(
-        [&](WorkLogEntry &e) {
-            const quint32 date = rows.textIndex(e.date);
-            const quint32 time = rows.textIndex(e.time);
-            rows.appendRecord(e.number, rows.textIndex(e.user), rows.unitIndex(e.unit), date, time,
-                              e.entry, convert(date, TLogObject::dayOf),
-                              convert(time, TLogObject::msecsOf));
+    const bool ordered = reader.read(
+        [&](WorkLogReader::Entries &entries) {
+            LogRows &rows = blocks[std::size_t(entries.block())];
+            IniValueCache cache;
+            const auto text = [&](QByteArrayView bytes, std::size_t key) {
+                return rows.textIndex(
+                    bytes.isNull() ? QString()
+                                   : cache.text(bytes, key, [&reader](QByteArrayView value) {
+                                         return reader.decode(value);
+                                     }));
+            };
+            // Dates and times are converted once per distinct text.
+            QList<qint32> days;
+            QList<qint32> msecs;
+            const auto convert = [&](QList<qint32> &converted, quint32 text, auto convertText) {
+                if (converted.size() <= qsizetype(text))
+                    converted.resize(rows.m_texts.size(), notConverted);
+                qint32 &value = converted[text];
+                if (value == notConverted)
+                    value = convertText(rows.m_texts.at(text), settings);
+                return value;
+            };
+            rows.m_chunks.append(QString());
+            rows.m_openChunk = 0;
+            rows.m_chunks.first().reserve(std::min(entries.size(), chunkCharacters));
+            for (WorkLogReader::Entry e; entries.next(e);) {
+                const quint32 date = text(e.date, 2);
+                const quint32 time = text(e.time, 3);
+                rows.appendRecord(e.number, text(e.user, 0), text(e.unit, 1), date, time,
+                                  reader.decode(e.entry), convert(days, date, TLogObject::dayOf),
+                                  convert(msecs, time, TLogObject::msecsOf));
+            }
+            rows.m_chunks.first().squeeze();
+            rows.m_recent.clear();
+        },
+        [&](qsizetype block, const QList<qsizetype> &drop) {
+            dropped[std::size_t(block)] = drop;
         },
         damaged);
+
+    LogRows rows;
+    qsizetype size = 0;
+    for (std::size_t b = 0; b < blocks.size(); ++b)
+        size += blocks[b].size() - dropped[b].size();
+    rows.m_records.reserve(size);
+    for (std::size_t b = 0; b < blocks.size(); ++b) {
+        rows.appendBlock(blocks[b], dropped[b]);
+        blocks[b] = LogRows();
+    }
     rows.m_recent.clear();
+    rows.m_openChunk = -1; // the blocks' buffers are cut to size
     if (!ordered)
         rows.sortByNumber();
-    // Grown by doubling: what was not used goes back.
-    rows.m_records.squeeze();
-    rows.m_entries.squeeze();
     return rows;
 }
 
-void LogRows::sortByNumber() {
-    QList<qsizetype> order(size());
-    std::iota(order.begin(), order.end(), qsizetype(0));
-    std::sort(order.begin(), order.end(),
-              [this](qsizetype a, qsizetype b) { return number(a) < number(b); });
-    QList<Record> records;
-    records.reserve(size());
-    QString entries;
-    entries.reserve(m_entries.size());
-    for (const qsizetype i : order) {
-        Record record = m_records.at(i);
-        record.entryBegin = entries.size();
-        if (record.longEntry < 0)
-            entries.append(entry(i));
-        records.append(record);
+void LogRows::appendBlock(const LogRows &block, const QList<qsizetype> &dropped) {
+    QList<quint32> texts(block.m_texts.size());
+    for (qsizetype t = 0; t < texts.size(); ++t)
+        texts[t] = textIndex(block.m_texts.at(t));
+    const quint32 chunks = quint32(m_chunks.size());
+    m_chunks.append(block.m_chunks);
+    auto next = dropped.cbegin();
+    for (qsizetype i = 0; i < block.size(); ++i) {
+        if (next != dropped.cend() && *next == i) {
+            ++next;
+            continue;
+        }
+        Record record = block.m_records.at(i);
+        record.user = texts.at(record.user);
+        record.unit = texts.at(record.unit);
+        record.date = texts.at(record.date);
+        record.time = texts.at(record.time);
+        record.chunk += chunks;
+        nameUnit(record.unit);
+        m_records.append(record);
+        m_entryCharacters += entry(size() - 1).size();
     }
-    m_records = std::move(records);
-    m_entries = std::move(entries);
+}
+
+void LogRows::sortByNumber() {
+    std::sort(m_records.begin(), m_records.end(),
+              [](const Record &a, const Record &b) { return a.number < b.number; });
 }
 
 TLogObject LogRows::at(qsizetype i) const {
@@ -88,23 +133,23 @@ TLogObject LogRows::at(qsizetype i) const {
 
 QStringView LogRows::entry(qsizetype i) const {
     const Record &record = m_records.at(i);
-    if (record.longEntry >= 0)
-        return m_longEntries.at(record.longEntry);
-    const qint64 begin = record.entryBegin;
-    const qint64 end = i + 1 < size() ? m_records.at(i + 1).entryBegin : m_entries.size();
-    return QStringView(m_entries).sliced(begin, end - begin);
+    const QString &chunk = m_chunks.at(record.chunk);
+    if (record.entryLength == wholeChunk)
+        return chunk;
+    return QStringView(chunk).sliced(record.entryBegin, record.entryLength);
 }
 
 qsizetype LogRows::entryCharacters() const {
-    qsizetype characters = m_entries.size();
-    for (const QString &entry : m_longEntries)
-        characters += entry.size();
-    return characters;
+    return m_entryCharacters;
 }
 
 void LogRows::reserve(qsizetype rows, qsizetype entryCharacters) {
     m_records.reserve(rows);
-    m_entries.reserve(entryCharacters);
+    if (m_openChunk < 0) {
+        m_openChunk = m_chunks.size();
+        m_chunks.append(QString());
+    }
+    m_chunks[m_openChunk].reserve(std::min(entryCharacters, chunkCharacters));
 }
 
 void LogRows::append(const TLogObject &row) {
@@ -130,30 +175,40 @@ quint32 LogRows::textIndex(const QString &text) {
 
 quint32 LogRows::unitIndex(const QString &unit) {
     const quint32 index = textIndex(unit);
-    if (m_unitNameOf.size() <= qsizetype(index))
-        m_unitNameOf.resize(m_texts.size(), -1);
-    qsizetype &name = m_unitNameOf[index];
-    if (name < 0) {
-        const QString text = truncatedUnit(unit);
-        auto it = m_unitNameIndex.constFind(text);
-        if (it == m_unitNameIndex.cend()) {
-            it = m_unitNameIndex.insert(text, m_unitNames.size());
-            m_unitNames.append(text);
-        }
-        name = it.value();
-    }
+    nameUnit(index);
     return index;
+}
+
+void LogRows::nameUnit(quint32 text) {
+    if (m_unitNameOf.size() <= qsizetype(text))
+        m_unitNameOf.resize(m_texts.size(), -1);
+    qsizetype &name = m_unitNameOf[text];
+    if (name >= 0)
+        return;
+    const QString unitName = truncatedUnit(m_texts.at(text));
+    auto it = m_unitNameIndex.constFind(unitName);
+    if (it == m_unitNameIndex.cend()) {
+        it = m_unitNameIndex.insert(unitName, m_unitNames.size());
+        m_unitNames.append(unitName);
+    }
+    name = it.value();
 }
 
 void LogRows::appendRecord(int number, quint32 user, quint32 unit, quint32 date, quint32 time,
                            const QString &entry, qint32 day, qint32 msecs) {
-    qint32 longEntry = -1;
+    m_entryCharacters += entry.size();
     if (entry.size() >= longEntryCharacters) {
-        longEntry = qint32(m_longEntries.size());
-        m_longEntries.append(entry);
+        m_records.append({number, user, unit, date, time, day, msecs, quint32(m_chunks.size()), 0,
+                          wholeChunk});
+        m_chunks.append(entry);
+        return;
     }
-    m_records.append(
-        {number, user, unit, date, time, day, msecs, longEntry, qint64(m_entries.size())});
-    if (longEntry < 0)
-        m_entries.append(entry);
+    if (m_openChunk < 0 || m_chunks.at(m_openChunk).size() + entry.size() > chunkCharacters) {
+        m_openChunk = m_chunks.size();
+        m_chunks.append(QString());
+    }
+    QString &chunk = m_chunks[m_openChunk];
+    m_records.append({number, user, unit, date, time, day, msecs, quint32(m_openChunk),
+                      quint32(chunk.size()), quint32(entry.size())});
+    chunk.append(entry);
 }

@@ -12,8 +12,8 @@
 // The review's row list, held compactly for long logs: one fixed record per row with its
 // number, its date and time as converted once, and its user, unit, date and time as places in
 // tables of the distinct texts, which a log holds few of; the entries' texts lie one after
-// another in one buffer, but for very long ones, which are shared as read rather than copied.
-// Copies share all of it. Positions count from 0 in file order.
+// another in a few large buffers, but for very long ones, which are shared as read rather than
+// copied. Copies share all of it. Positions count from 0 in file order.
 class LogRows {
 public:
     LogRows() = default;
@@ -71,9 +71,11 @@ private:
         quint32 time;
         qint32 day;
         qint32 msecs;
-        qint32 longEntry;  // its place in m_longEntries, or -1 when the entry is in m_entries
-        qint64 entryBegin; // in m_entries; the entry ends where the next row's begins
+        quint32 chunk; // the place in m_chunks of the buffer that holds the entry
+        quint32 entryBegin;
+        quint32 entryLength; // wholeChunk: a very long entry, alone in its buffer
     };
+    static constexpr quint32 wholeChunk = 0xFFFFFFFF;
 
     // A text met again is most often the very string met before (the log's reader shares
     // equal values): it is first looked up by where its characters lie. The slot holds the
@@ -87,12 +89,17 @@ private:
     // Rows in rising number order, for a file whose sections were moved around.
     void sortByNumber();
     quint32 unitIndex(const QString &unit);
+    // Makes the unit name of a text that is a unit.
+    void nameUnit(quint32 text);
     void appendRecord(int number, quint32 user, quint32 unit, quint32 date, quint32 time,
                       const QString &entry, qint32 day, qint32 msecs);
+    // Appends the rows of a block read on its own but those at the places dropped.
+    void appendBlock(const LogRows &block, const QList<qsizetype> &dropped);
 
     QList<Record> m_records;
-    QString m_entries;
-    QStringList m_longEntries;
+    QStringList m_chunks;
+    qsizetype m_openChunk = -1; // the buffer that entries are appended to
+    qsizetype m_entryCharacters = 0;
     QStringList m_texts;
     QList<qsizetype> m_unitNameOf; // per text: its place in m_unitNames when it is a unit
     QStringList m_unitNames;

@@ -3,15 +3,14 @@
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/IniFile.h"
 #include "platform/rtl/IniFileLock.h"
+#include "platform/rtl/IniValueCache.h"
+#include "worklog/WorkLogReader.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QThread>
 
 #include <algorithm>
 #include <climits>
-#include <exception>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -22,51 +21,31 @@ const QLatin1StringView entryPrefix("LOGENTRY");
 
 // The number of an entry section; 0 for any other section. Only the form the log writes
 // counts: decimal digits without leading zeros, the prefix in any case.
-int entryNumber(QStringView section) {
+template <typename Char> int entryNumber(const Char *section, qsizetype size) {
     // Compared by hand: the library's case-insensitive compare costs more than the rest of
     // reading an entry's name.
-    if (section.size() < entryPrefix.size())
+    if (size < entryPrefix.size())
         return 0;
     for (qsizetype i = 0; i < entryPrefix.size(); ++i) {
-        const char16_t c = section[i].unicode();
-        if ((c >= u'a' && c <= u'z' ? c - (u'a' - u'A') : c) != entryPrefix[i].unicode())
+        const auto c = std::make_unsigned_t<Char>(section[i]);
+        if ((c >= 'a' && c <= 'z' ? c - ('a' - 'A') : c) != entryPrefix[i].unicode())
             return 0;
     }
-    const QStringView digits = section.sliced(entryPrefix.size());
-    if (digits.isEmpty() || digits.size() > 10 || digits[0] == u'0')
+    const qsizetype digits = size - entryPrefix.size();
+    if (digits == 0 || digits > 10 || section[entryPrefix.size()] == '0')
         return 0;
     qint64 number = 0;
-    for (const QChar c : digits) {
-        if (c < u'0' || c > u'9')
+    for (qsizetype i = entryPrefix.size(); i < size; ++i) {
+        const auto c = std::make_unsigned_t<Char>(section[i]);
+        if (c < '0' || c > '9')
             return 0;
-        number = number * 10 + (c.unicode() - u'0');
+        number = number * 10 + (c - '0');
     }
     return number <= INT_MAX ? int(number) : 0;
 }
 
-// Blank as the class library's Trim sees it: nothing but blanks and control characters.
-bool isBlank(const QString &text) {
-    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() <= u' '; });
-}
-
-// Below this many sections a thread of its own costs more than it saves.
-constexpr qsizetype sectionsPerRun = 8192;
-
-// Fills entry from an entry section whose text is not blank; false for any other section.
-bool readEntry(QStringView section, const IniDocument::SectionValues &values, WorkLogEntry &entry) {
-    static constexpr QStringView keys[] = {u"USER", u"UNIT", u"DATE", u"TIME", u"ENTRY"};
-    const int number = entryNumber(section);
-    if (number == 0)
-        return false;
-    std::optional<QString> found[std::size(keys)];
-    values.read(keys, found);
-    if (isBlank(found[4].value_or(QString())))
-        return false;
-    entry.number = number;
-    QString *fields[] = {&entry.user, &entry.unit, &entry.date, &entry.time, &entry.entry};
-    for (std::size_t k = 0; k < std::size(keys); ++k)
-        *fields[k] = found[k] ? std::move(*found[k]) : QString();
-    return true;
+int entryNumber(QStringView section) {
+    return entryNumber(section.utf16(), section.size());
 }
 
 void writeValues(TIniFile &ini, int number, const WorkLogEntry &entry) {
@@ -94,6 +73,10 @@ QString WorkLogFile::sectionName(int number) {
 
 int WorkLogFile::entryNumberOf(QStringView section) {
     return entryNumber(section);
+}
+
+int WorkLogFile::entryNumberOf(QByteArrayView section) {
+    return entryNumber(section.data(), section.size());
 }
 
 bool WorkLogFile::createIfMissing() const {
@@ -167,60 +150,33 @@ QList<WorkLogEntry> WorkLogFile::readAll(bool *damaged) const {
 bool WorkLogFile::forEachEntry(const std::function<void(WorkLogEntry &entry)> &visit,
                                bool *damaged) const {
     createIfMissing();
-    const TIniFile ini(m_fileName);
-    if (damaged)
-        *damaged = ini.HasUnparsedLines();
-    bool ordered = true;
-    int last = 0;
-    const auto take = [&](WorkLogEntry &entry) {
-        ordered = ordered && last < entry.number;
-        last = entry.number;
-        visit(entry);
-    };
-    const qsizetype places = ini.SectionPlaces();
-    const int threads = int(std::clamp<qsizetype>(places / sectionsPerRun, 1,
-                                                  std::max(1, QThread::idealThreadCount())));
-    if (threads == 1) {
-        WorkLogEntry entry;
-        ini.ForEachSection([&](QStringView section, const IniDocument::SectionValues &values) {
-            if (readEntry(section, values, entry))
-                take(entry);
-        });
-        return ordered;
-    }
-    // A long log is decoded a batch at a time, each thread a run of sections of its own, and
-    // handed over in file order; a batch bounds what is held at once.
-    std::vector<std::vector<WorkLogEntry>> runs(threads);
-    std::vector<std::exception_ptr> failures(threads);
-    for (qsizetype begin = 1; begin < places; begin += threads * sectionsPerRun) {
-        std::vector<std::thread> workers;
-        for (int t = 0; t < threads; ++t) {
-            const qsizetype first = begin + t * sectionsPerRun;
-            workers.emplace_back([&, t, first] {
-                try {
-                    WorkLogEntry entry;
-                    ini.ForEachSection(
-                        first, first + sectionsPerRun,
-                        [&](QStringView section, const IniDocument::SectionValues &values) {
-                            if (readEntry(section, values, entry))
-                                runs[t].push_back(std::move(entry));
-                        });
-                } catch (...) {
-                    failures[t] = std::current_exception();
-                }
-            });
-        }
-        for (std::thread &worker : workers)
-            worker.join();
-        for (const std::exception_ptr &failure : failures) {
-            if (failure)
-                std::rethrow_exception(failure);
-        }
-        for (std::vector<WorkLogEntry> &run : runs) {
-            for (WorkLogEntry &entry : run)
-                take(entry);
-            run.clear();
-        }
-    }
-    return ordered;
+    WorkLogReader reader(m_fileName);
+    // Each block's entries wait for the blocks before them; the reader parses only a few ahead.
+    std::vector<std::vector<WorkLogEntry>> blocks(std::size_t(reader.blockCount()));
+    return reader.read(
+        [&](WorkLogReader::Entries &entries) {
+            IniValueCache cache;
+            const auto text = [&](QByteArrayView bytes, std::size_t key) {
+                return bytes.isNull() ? QString()
+                                      : cache.text(bytes, key, [&reader](QByteArrayView value) {
+                                            return reader.decode(value);
+                                        });
+            };
+            std::vector<WorkLogEntry> &read = blocks[std::size_t(entries.block())];
+            for (WorkLogReader::Entry e; entries.next(e);)
+                read.push_back({e.number, text(e.user, 0), text(e.unit, 1), text(e.date, 2),
+                                text(e.time, 3), text(e.entry, 4)});
+        },
+        [&](qsizetype block, const QList<qsizetype> &dropped) {
+            std::vector<WorkLogEntry> &read = blocks[std::size_t(block)];
+            auto next = dropped.cbegin();
+            for (qsizetype i = 0; i < qsizetype(read.size()); ++i) {
+                if (next != dropped.cend() && *next == i)
+                    ++next;
+                else
+                    visit(read[std::size_t(i)]);
+            }
+            read = {};
+        },
+        damaged);
 }

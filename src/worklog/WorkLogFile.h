@@ -27,6 +27,9 @@ public:
     // The number of an entry section, 0 for any other section: only decimal digits without
     // leading zeros count, the prefix in any case.
     static int entryNumberOf(QStringView section);
+    // The same of a name as the file's bytes: bytes that are not ASCII are part of no such name
+    // in any encoding.
+    static int entryNumberOf(QByteArrayView section);
 
     const QString &fileName() const { return m_fileName; }
 

@@ -86,7 +86,9 @@ bool isBlankLine(QByteArrayView text) {
     return IniLineSyntax::parse(text).kind == Syntax::Blank;
 }
 
-bool isUtf16Le(QByteArrayView bytes) {
+} // namespace
+
+bool IniDocument::isUtf16Le(QByteArrayView bytes) {
     if (!bytes.startsWith("\xFF\xFE") || bytes.size() % 2 != 0)
         return false;
     const auto unit = [&bytes](qsizetype i) {
@@ -105,8 +107,6 @@ bool isUtf16Le(QByteArrayView bytes) {
     return true;
 }
 
-} // namespace
-
 QString IniDocument::encodingName(Encoding encoding) {
     switch (encoding) {
     case Encoding::Utf8:
@@ -121,7 +121,6 @@ QString IniDocument::encodingName(Encoding encoding) {
     Q_UNREACHABLE();
 }
 
-// How bytes (after a UTF-8 byte-order mark, if any) read.
 IniDocument::Encoding IniDocument::byteEncoding(Utf8Text::Count count) {
     if (count.strayBytes == 0)
         return Encoding::Utf8;
@@ -183,8 +182,8 @@ IniDocument IniDocument::fromBytes(QByteArray bytes) {
     return doc;
 }
 
-QString IniDocument::decode(QByteArrayView bytes) const {
-    switch (m_encoding) {
+QString IniDocument::decode(Encoding encoding, QByteArrayView bytes) {
+    switch (encoding) {
     case Encoding::Windows1252:
         return CodePage::fromWindows1252(bytes);
     case Encoding::Utf8WithStrayBytes:

@@ -53,6 +53,12 @@ public:
     enum class Encoding { Utf8, Utf8WithStrayBytes, Windows1252, Utf16LE };
     // "UTF-8", "UTF-8 with stray bytes", "Windows-1252", "UTF-16LE".
     static QString encodingName(Encoding encoding);
+    // True for bytes read as UTF-16LE: a byte-order mark FF FE and well-formed UTF-16 after it.
+    static bool isUtf16Le(QByteArrayView bytes);
+    // How bytes (after a UTF-8 byte-order mark, if any) read, from their count.
+    static Encoding byteEncoding(Utf8Text::Count count);
+    // The text of a file's bytes in that encoding (UTF-16 held as UTF-8).
+    static QString decode(Encoding encoding, QByteArrayView bytes);
 
     // The values of one section, as handed out by forEachSection(); valid while the document is
     // not changed.
@@ -170,7 +176,7 @@ private:
     QByteArrayView bytes(qsizetype begin, qsizetype length) const {
         return QByteArrayView(m_bytes).sliced(begin, length);
     }
-    QString decode(QByteArrayView bytes) const;
+    QString decode(QByteArrayView bytes) const { return decode(m_encoding, bytes); }
     QByteArray encode(QStringView text, bool utf8) const;
     QStringView lineKey(const EditedLine &line, QString &buffer) const;
     bool sectionNamed(qsizetype index, QStringView name, bool asciiName) const;
@@ -184,8 +190,6 @@ private:
     void rebuildIndex();
     void index(qsizetype section);
     bool editsFitWindows1252() const;
-    // How bytes (after a UTF-8 byte-order mark, if any) read.
-    static Encoding byteEncoding(Utf8Text::Count count);
     static bool readsAsUtf8(Encoding encoding);
     void layOut(Emitter &emitter) const;
 

@@ -14,8 +14,20 @@ qsizetype characterLength(QByteArrayView bytes);
 struct Count {
     qsizetype characters = 0; // well-formed characters of two bytes or more
     qsizetype strayBytes = 0; // bytes of no well-formed character
+
+    Count &operator+=(const Count &other) {
+        characters += other.characters;
+        strayBytes += other.strayBytes;
+        return *this;
+    }
 };
+// The count of bytes cut in two at a byte that is not a continuation byte is the sum of the
+// counts of the two parts: no well-formed character spans such a byte after its first.
 Count count(QByteArrayView bytes);
+
+inline bool isContinuationByte(char c) {
+    return (uchar(c) & 0xC0) == 0x80;
+}
 
 // Well-formed UTF-8 to text; a byte-order mark at the start is kept as a character.
 QString decode(QByteArrayView bytes);

@@ -1,0 +1,350 @@
+#include "platform/rtl/IniBlockReader.h"
+
+#include "platform/rtl/Exception.h"
+#include "platform/rtl/Utf8Text.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QThread>
+
+#include <algorithm>
+#include <cerrno>
+#include <condition_variable>
+#include <cstring>
+#include <exception>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include <unistd.h>
+
+using IniLineSyntax::Line;
+using IniLineSyntax::Syntax;
+
+namespace {
+
+// Enough blocks for every thread to stay busy while blocks differ in cost, each large enough
+// that cutting it costs nothing beside parsing it.
+constexpr qsizetype kBlocksPerThread = 8;
+constexpr qsizetype kSmallestBlock = 256 * 1024;
+constexpr qsizetype kLargestBlock = 4 * 1024 * 1024;
+// Blocks parsed ahead of the one taken, per thread.
+constexpr qsizetype kBlocksAhead = 4;
+// What a search for the next cut reads at first.
+constexpr qsizetype kCutWindow = 4096;
+
+bool sameAsciiName(QByteArrayView bytes, QLatin1StringView name) {
+    if (bytes.size() != name.size())
+        return false;
+    const auto fold = [](uchar c) { return c >= 'A' && c <= 'Z' ? uchar(c + ('a' - 'A')) : c; };
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        if (fold(uchar(bytes[i])) != fold(uchar(name[i].toLatin1())))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+IniBlockReader::Block::Block(qsizetype index, QByteArrayView bytes,
+                             std::span<const QLatin1StringView> keys)
+    : m_index(index)
+    , m_bytes(bytes)
+    , m_keys(keys)
+    , m_lines(bytes, 0, bytes.size()) {
+    Q_ASSERT(keys.size() <= kMaxKeys);
+}
+
+bool IniBlockReader::Block::next(Section &section) {
+    Line line;
+    const auto syntaxOf = [this](const Line &read, QByteArrayView &text) {
+        text = m_bytes.sliced(read.begin, read.textEnd - read.begin);
+        return IniLineSyntax::parse(text);
+    };
+    QByteArrayView text;
+    // Entries before the first section belong nowhere and are kept as text.
+    while (!m_headerRead) {
+        if (!m_lines.next(line))
+            return false;
+        const Syntax syntax = syntaxOf(line, text);
+        if (syntax.kind == Syntax::Header) {
+            m_headerRead = true;
+            m_headerName = text.sliced(syntax.nameBegin, syntax.nameLength);
+        } else if (syntax.kind == Syntax::Other || syntax.kind == Syntax::Entry) {
+            ++m_unparsedLines;
+        }
+    }
+    m_headerRead = false;
+    section.name = m_headerName;
+    std::fill(section.values.begin(), section.values.end(), QByteArrayView());
+    std::size_t missing = m_keys.size();
+    // Keys found are skipped; a section mostly holds them in the order asked for.
+    std::size_t firstMissing = 0;
+    while (m_lines.next(line)) {
+        const Syntax syntax = syntaxOf(line, text);
+        if (syntax.kind == Syntax::Header) {
+            m_headerRead = true;
+            m_headerName = text.sliced(syntax.nameBegin, syntax.nameLength);
+            return true;
+        }
+        if (syntax.kind == Syntax::Other)
+            ++m_unparsedLines;
+        if (syntax.kind != Syntax::Entry || missing == 0)
+            continue;
+        const QByteArrayView key = text.sliced(syntax.nameBegin, syntax.nameLength);
+        for (std::size_t k = firstMissing; k < m_keys.size(); ++k) {
+            if (!section.values[k].isNull() || !sameAsciiName(key, m_keys[k]))
+                continue;
+            // Never null, even when empty: it points into the line.
+            section.values[k] = text.sliced(syntax.valueBegin);
+            --missing;
+            while (firstMissing < m_keys.size() && !section.values[firstMissing].isNull())
+                ++firstMissing;
+            break;
+        }
+    }
+    return true;
+}
+
+IniBlockReader::IniBlockReader(const QString &fileName, qsizetype blockSize)
+    : m_fileName(fileName)
+    , m_file(fileName) {
+    const qsizetype threads = std::max(1, QThread::idealThreadCount());
+    const auto chooseBlocks = [&] {
+        m_blockSize = blockSize > 0 ? blockSize
+                                    : std::clamp(m_size / (kBlocksPerThread * threads),
+                                                 kSmallestBlock, kLargestBlock);
+        m_blocks = blocksFrom(m_begin);
+    };
+    if (!m_file.open(QIODevice::ReadOnly)) {
+        if (QFileInfo::exists(fileName) || QFileInfo(fileName).isSymLink())
+            failed(m_file.errorString());
+        m_readWhole = true;
+        chooseBlocks();
+        return;
+    }
+    QByteArray head;
+    if (!m_file.isSequential()) {
+        m_size = m_file.size();
+        readAt(0, 3, head);
+    }
+    // UTF-16 is told only from the whole file; and a pipe cannot be read in place.
+    if (m_file.isSequential() || head.startsWith("\xFF\xFE")) {
+        m_whole = m_file.readAll();
+        if (m_file.error() != QFileDevice::NoError)
+            failed(m_file.errorString());
+        m_file.close();
+        m_readWhole = true;
+        if (IniDocument::isUtf16Le(m_whole)) {
+            m_encoding = IniDocument::Encoding::Utf16LE;
+            m_whole = QStringView(reinterpret_cast<const char16_t *>(m_whole.constData() + 2),
+                                  (m_whole.size() - 2) / 2)
+                          .toUtf8();
+            m_size = m_whole.size();
+            chooseBlocks();
+            return;
+        }
+        m_size = m_whole.size();
+        head = m_whole.first(std::min<qsizetype>(3, m_size));
+    }
+    const bool mark = head.startsWith("\xEF\xBB\xBF");
+    const qsizetype rest = mark ? 3 : 0;
+    m_begin = rest;
+    chooseBlocks();
+    std::vector<Utf8Text::Count> counts(std::size_t(blocksFrom(rest)));
+    Utf8Text::Count count;
+    forEachBlock(
+        rest, Cut::Character,
+        [&counts](qsizetype block, QByteArrayView bytes) {
+            counts[std::size_t(block)] = Utf8Text::count(bytes);
+        },
+        [&](qsizetype block) { count += counts[std::size_t(block)]; });
+    m_encoding = IniDocument::byteEncoding(count);
+    // A Windows-1252 file's first bytes are text, even those of a mark.
+    m_begin = mark && m_encoding != IniDocument::Encoding::Windows1252 ? 3 : 0;
+    m_blocks = blocksFrom(m_begin);
+}
+
+void IniBlockReader::read(std::span<const QLatin1StringView> keys,
+                          const std::function<void(Block &)> &parse,
+                          const std::function<void(qsizetype block)> &take) {
+    std::vector<qsizetype> unparsed(static_cast<std::size_t>(m_blocks));
+    m_unparsedLines = 0;
+    forEachBlock(
+        m_begin, Cut::Header,
+        [&](qsizetype index, QByteArrayView bytes) {
+            Block block(index, bytes, keys);
+            parse(block);
+            // Lines a parse left unread still count.
+            for (Section section; block.next(section);) {
+            }
+            unparsed[std::size_t(index)] = block.m_unparsedLines;
+        },
+        [&](qsizetype index) {
+            m_unparsedLines += unparsed[std::size_t(index)];
+            take(index);
+        });
+}
+
+void IniBlockReader::readAt(qsizetype offset, qsizetype length, QByteArray &into) const {
+    length = std::max<qsizetype>(0, std::min(length, m_size - offset));
+    if (m_readWhole) {
+        into = m_whole.sliced(offset, length);
+        return;
+    }
+    into.resize(length);
+    qsizetype done = 0;
+    while (done < length) {
+        const ssize_t got =
+            ::pread(m_file.handle(), into.data() + done, std::size_t(length - done), offset + done);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            failed(qt_error_string(errno));
+        if (got == 0)
+            break; // the file was cut short meanwhile
+        done += got;
+    }
+    into.resize(done);
+}
+
+qsizetype IniBlockReader::blocksFrom(qsizetype first) const {
+    return std::max<qsizetype>(1, (m_size - first + m_blockSize - 1) / m_blockSize);
+}
+
+// A character cut is a byte that no well-formed character spans, so counts of the parts add
+// up. A header cut is where a line opens that is a section's header: whether a place opens a
+// line shows from the byte before it and its own, as LF, CR LF and a lone CR end lines.
+qsizetype IniBlockReader::nextCut(qsizetype from, Cut cut) const {
+    Q_ASSERT(from > 0);
+    QByteArray window;
+    qsizetype length = kCutWindow;
+    qsizetype at = from;
+    for (;;) {
+        // The window holds [at - 1, end).
+        readAt(at - 1, length, window);
+        const qsizetype end = at - 1 + window.size();
+        const bool last = window.size() < length;
+        const char *bytes = window.constData() - (at - 1);
+        const auto lineEnd = [&](qsizetype p) {
+            while (p < end && bytes[p] != '\n' && bytes[p] != '\r')
+                ++p;
+            return p;
+        };
+        qsizetype p = at;
+        bool grow = false;
+        while (p < end) {
+            if (cut == Cut::Character) {
+                if (!Utf8Text::isContinuationByte(bytes[p]))
+                    return p;
+                ++p;
+                continue;
+            }
+            const bool opensLine =
+                bytes[p - 1] == '\n' || (bytes[p - 1] == '\r' && bytes[p] != '\n');
+            const qsizetype textEnd = lineEnd(p);
+            if (opensLine) {
+                if (textEnd == end && !last) {
+                    grow = true; // the whole line is needed to tell a header
+                    break;
+                }
+                if (IniLineSyntax::parse(QByteArrayView(bytes + p, textEnd - p)).kind ==
+                    Syntax::Header)
+                    return p;
+            }
+            p = textEnd + 1;
+        }
+        if (last)
+            return std::min(p, end);
+        at = std::min(p, end);
+        length = grow ? 2 * length : std::min(2 * length, kLargestBlock);
+    }
+}
+
+void IniBlockReader::forEachBlock(
+    qsizetype first, Cut cut, const std::function<void(qsizetype, QByteArrayView)> &work,
+    const std::function<void(qsizetype)> &take) const {
+    const qsizetype blocks = blocksFrom(first);
+    const auto readBlock = [&](qsizetype block, QByteArray &buffer) {
+        const qsizetype begin = block == 0 ? first : nextCut(first + block * m_blockSize, cut);
+        const qsizetype end =
+            block + 1 == blocks ? m_size : nextCut(first + (block + 1) * m_blockSize, cut);
+        readAt(begin, end - begin, buffer);
+        work(block, buffer);
+    };
+    const qsizetype threads = std::min<qsizetype>(blocks, std::max(1, QThread::idealThreadCount()));
+    if (threads == 1) {
+        QByteArray buffer;
+        for (qsizetype block = 0; block < blocks; ++block) {
+            readBlock(block, buffer);
+            take(block);
+        }
+        return;
+    }
+
+    std::mutex mutex;
+    std::condition_variable changed;
+    qsizetype next = 0;  // the next block to parse
+    qsizetype taken = 0; // blocks taken
+    std::vector<char> done(std::size_t(blocks), 0);
+    std::exception_ptr failure;
+    const auto worker = [&] {
+        QByteArray buffer;
+        for (;;) {
+            qsizetype block;
+            {
+                std::unique_lock lock(mutex);
+                changed.wait(lock, [&] {
+                    return failure || next >= blocks || next < taken + kBlocksAhead * threads;
+                });
+                if (failure || next >= blocks)
+                    return;
+                block = next++;
+            }
+            try {
+                readBlock(block, buffer);
+            } catch (...) {
+                const std::lock_guard lock(mutex);
+                if (!failure)
+                    failure = std::current_exception();
+                changed.notify_all();
+                return;
+            }
+            const std::lock_guard lock(mutex);
+            done[std::size_t(block)] = 1;
+            changed.notify_all();
+        }
+    };
+    std::vector<std::thread> workers;
+    for (qsizetype t = 0; t < threads; ++t)
+        workers.emplace_back(worker);
+    for (qsizetype block = 0; block < blocks; ++block) {
+        {
+            std::unique_lock lock(mutex);
+            changed.wait(lock, [&] { return failure || done[std::size_t(block)]; });
+            if (failure)
+                break;
+        }
+        try {
+            take(block);
+        } catch (...) {
+            const std::lock_guard lock(mutex);
+            if (!failure)
+                failure = std::current_exception();
+            changed.notify_all();
+            break;
+        }
+        const std::lock_guard lock(mutex);
+        taken = block + 1;
+        changed.notify_all();
+    }
+    for (std::thread &thread : workers)
+        thread.join();
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+void IniBlockReader::failed(const QString &cause) const {
+    throw EInOutError(
+        QStringLiteral("Cannot read %1: %2").arg(QDir::toNativeSeparators(m_fileName), cause));
+}

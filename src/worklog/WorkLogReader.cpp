@@ -1,0 +1,123 @@
+#include "worklog/WorkLogReader.h"
+
+#include "worklog/WorkLogFile.h"
+
+#include <QSet>
+
+#include <algorithm>
+
+namespace {
+
+const QLatin1StringView keys[] = {QLatin1StringView("USER"), QLatin1StringView("UNIT"),
+                                      QLatin1StringView("DATE"), QLatin1StringView("TIME"),
+                                      QLatin1StringView("ENTRY")};
+
+// Blank as the class library's Trim sees it: nothing but blanks and control characters. In
+// every encoding a log is read in, those characters are single bytes and nothing else decodes
+// to them.
+bool isBlank(QByteArrayView bytes) {
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) <= ' '; });
+}
+
+// Entry numbers met so far: a bit each for the numbers a log gives out, a set for the rest.
+class NumberSet {
+public:
+    // True when the number was not met before.
+    bool insert(int number) {
+        if (number >= kBitmapNumbers)
+            return !m_others.contains(number) && (m_others.insert(number), true);
+        const std::size_t word = std::size_t(number) / 64;
+        if (word >= m_bits.size())
+            m_bits.resize(std::max(word + 1, 2 * m_bits.size()));
+        const quint64 bit = quint64(1) << (number % 64);
+        const bool fresh = !(m_bits[word] & bit);
+        m_bits[word] |= bit;
+        return fresh;
+    }
+
+private:
+    static constexpr int kBitmapNumbers = 1 << 26; // eight megabytes at most
+    std::vector<quint64> m_bits;
+    QSet<int> m_others;
+};
+
+} // namespace
+
+// Numbers mostly rise through a block, so a number above every one before it needs no look-up.
+bool WorkLogReader::Entries::claimed(int number) {
+    if (m_numbers.isEmpty()) {
+        if (number > m_highest) {
+            m_highest = number;
+            return false;
+        }
+        for (const Claim &claim : m_claims)
+            m_numbers.insert(claim.number);
+    }
+    if (m_numbers.contains(number))
+        return true;
+    m_numbers.insert(number);
+    return false;
+}
+
+bool WorkLogReader::Entries::next(Entry &entry) {
+    for (IniBlockReader::Section section; m_block.next(section);) {
+        const int number = WorkLogFile::entryNumberOf(section.name);
+        if (number == 0 || claimed(number))
+            continue;
+        const bool listed = !isBlank(section.values[4]);
+        m_claims.push_back({number, listed});
+        if (!listed)
+            continue;
+        entry = {number,
+                 section.values[0],
+                 section.values[1],
+                 section.values[2],
+                 section.values[3],
+                 section.values[4]};
+        return true;
+    }
+    return false;
+}
+
+WorkLogReader::WorkLogReader(const QString &fileName, qsizetype blockSize)
+    : m_reader(fileName, blockSize) {}
+
+bool WorkLogReader::read(
+    const std::function<void(Entries &entries)> &parse,
+    const std::function<void(qsizetype block, const QList<qsizetype> &dropped)> &take,
+    bool *damaged) {
+    std::vector<std::vector<Entries::Claim>> claims(std::size_t(m_reader.blockCount()));
+    NumberSet seen;
+    bool ordered = true;
+    int last = 0;
+    QList<qsizetype> dropped;
+    m_reader.read(
+        keys,
+        [&](IniBlockReader::Block &block) {
+            Entries entries(block, claims[std::size_t(block.index())]);
+            parse(entries);
+            for (Entry entry; entries.next(entry);) {
+            }
+        },
+        [&](qsizetype block) {
+            dropped.clear();
+            qsizetype listed = 0;
+            for (const Entries::Claim &claim : claims[std::size_t(block)]) {
+                const bool first = seen.insert(claim.number);
+                if (!claim.listed)
+                    continue;
+                if (!first) {
+                    dropped.append(listed);
+                } else {
+                    ordered = ordered && last < claim.number;
+                    last = claim.number;
+                }
+                ++listed;
+            }
+            claims[std::size_t(block)] = {};
+            take(block, dropped);
+        });
+    if (damaged)
+        *damaged = m_reader.hasUnparsedLines();
+    return ordered;
+}
