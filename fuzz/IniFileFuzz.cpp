@@ -1,7 +1,10 @@
 #include "platform/rtl/IniDocument.h"
+#include "WorkLogReadings.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <cstddef>
 #include <cstdint>
@@ -246,11 +249,26 @@ void checkChange(const QByteArray &input, const IniDocument &read, Op op, const 
         checkBytesKept(input, written, change, before.size(), fileMark);
 }
 
+// The work log's reader, which reads the file in blocks cut at headers, lists what one parse of
+// the whole file lists; blocks of a few bytes put cuts everywhere.
+void checkBlockReading(const QByteArray &input) {
+    static const QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("fuzz.log"));
+    QFile file(path);
+    check(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    check(file.write(input) == input.size());
+    file.close();
+    const WorkLogReading whole = readWholeDocument(input);
+    for (const qsizetype blockSize : {1 + qsizetype(input.size()) % 23})
+        check(readInBlocks(path, blockSize) == whole);
+}
+
 } // namespace
 
 // A file of any bytes reads without crashing, and rewriting it is stable and loses nothing.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     const QByteArray input(reinterpret_cast<const char *>(data), qsizetype(size));
+    checkBlockReading(input);
     const IniDocument read = IniDocument::fromBytes(input);
     const QByteArray written = read.toBytes();
     const IniDocument reread = IniDocument::fromBytes(written);

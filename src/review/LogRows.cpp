@@ -1,7 +1,7 @@
 #include "review/LogRows.h"
 
-#include "review/ReviewText.h"
 #include "platform/rtl/IniValueCache.h"
+#include "review/ReviewText.h"
 #include "worklog/WorkLogFile.h"
 #include "worklog/WorkLogReader.h"
 
@@ -44,11 +44,11 @@ LogRows LogRows::readAll(const QString &fileName, bool *damaged) {
             LogRows &rows = blocks[std::size_t(entries.block())];
             IniValueCache cache;
             const auto text = [&](QByteArrayView bytes, std::size_t key) {
-                return rows.textIndex(
-                    bytes.isNull() ? QString()
-                                   : cache.text(bytes, key, [&reader](QByteArrayView value) {
-                                         return reader.decode(value);
-                                     }));
+                return rows.textIndex(bytes.isNull()
+                                          ? QString()
+                                          : cache.text(bytes, key, [&reader](QByteArrayView value) {
+                                                return reader.decode(value);
+                                            }));
             };
             // Dates and times are converted once per distinct text.
             QList<qint32> days;
@@ -74,9 +74,7 @@ LogRows LogRows::readAll(const QString &fileName, bool *damaged) {
             rows.m_chunks.first().squeeze();
             rows.m_recent.clear();
         },
-        [&](qsizetype block, const QList<qsizetype> &drop) {
-            dropped[std::size_t(block)] = drop;
-        },
+        [&](qsizetype block, const QList<qsizetype> &drop) { dropped[std::size_t(block)] = drop; },
         damaged);
 
     LogRows rows;
@@ -198,8 +196,8 @@ void LogRows::appendRecord(int number, quint32 user, quint32 unit, quint32 date,
                            const QString &entry, qint32 day, qint32 msecs) {
     m_entryCharacters += entry.size();
     if (entry.size() >= longEntryCharacters) {
-        m_records.append({number, user, unit, date, time, day, msecs, quint32(m_chunks.size()), 0,
-                          wholeChunk});
+        m_records.append(
+            {number, user, unit, date, time, day, msecs, quint32(m_chunks.size()), 0, wholeChunk});
         m_chunks.append(entry);
         return;
     }

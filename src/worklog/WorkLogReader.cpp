@@ -9,8 +9,8 @@
 namespace {
 
 const QLatin1StringView keys[] = {QLatin1StringView("USER"), QLatin1StringView("UNIT"),
-                                      QLatin1StringView("DATE"), QLatin1StringView("TIME"),
-                                      QLatin1StringView("ENTRY")};
+                                  QLatin1StringView("DATE"), QLatin1StringView("TIME"),
+                                  QLatin1StringView("ENTRY")};
 
 // Blank as the class library's Trim sees it: nothing but blanks and control characters. In
 // every encoding a log is read in, those characters are single bytes and nothing else decodes

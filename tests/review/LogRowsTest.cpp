@@ -70,4 +70,44 @@ TEST(LogRows, AVeryLongEntryAmongShortOnesKeepsEveryText) {
     EXPECT_EQ(rows.entryCharacters(), longText.size() + 10);
 }
 
+// A log long enough to be read in several blocks at once: the first copy of each number counts,
+// wherever the copies lie, and the rows come in number order with their own texts.
+TEST(LogRows, ALogReadInBlocksKeepsTheFirstCopyOfEachNumber) {
+    constexpr int count = 20000;
+    const auto section = [](int number, const QByteArray &entry) {
+        return "[LOGENTRY" + QByteArray::number(number) + "]\r\nUSER=u" +
+               QByteArray::number(number % 3) + "\r\nUNIT=c:\\work\\unit" +
+               QByteArray::number(number % 5) + "\r\nENTRY=" + entry + "\r\n";
+    };
+    QByteArray bytes = "[DEFAULTS]\r\nLOGCOUNT=20000\r\n";
+    // 7 is blank where it stands first; 3 stands last; 5 has a later copy.
+    bytes += section(7, " ");
+    for (int n = 1; n <= count; ++n) {
+        if (n != 3)
+            bytes += section(n, "text " + QByteArray::number(n));
+    }
+    bytes += section(5, "copy") + section(7, "hidden") + section(3, "text 3");
+    ASSERT_GT(bytes.size(), 1024 * 1024); // several blocks, whatever the machine
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("long.log"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+    file.close();
+
+    const LogRows rows = LogRows::readAll(path);
+    ASSERT_EQ(rows.size(), count - 1);
+    qsizetype characters = 0;
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const int number = int(i) + (i < 6 ? 1 : 2);
+        ASSERT_EQ(rows.number(i), number);
+        ASSERT_EQ(rows.entry(i), QStringLiteral("text %1").arg(number));
+        ASSERT_EQ(rows.user(i), QStringLiteral("u%1").arg(number % 3));
+        ASSERT_EQ(rows.unitName(i), QStringLiteral("unit%1").arg(number % 5));
+        characters += rows.entry(i).size();
+    }
+    EXPECT_EQ(rows.entryCharacters(), characters);
+    EXPECT_EQ(rows.unitNames().size(), 5);
+}
+
 } // namespace

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QThread>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <cerrno>
@@ -13,7 +14,6 @@
 #include <cstring>
 #include <exception>
 #include <mutex>
-#include <thread>
 #include <vector>
 
 #include <unistd.h>
@@ -32,6 +32,12 @@ constexpr qsizetype kLargestBlock = 4 * 1024 * 1024;
 constexpr qsizetype kBlocksAhead = 4;
 // What a search for the next cut reads at first.
 constexpr qsizetype kCutWindow = 4096;
+
+// Threads of the reader's own, kept from read to read; no other work waits on them.
+QThreadPool &workers() {
+    static QThreadPool pool;
+    return pool;
+}
 
 bool sameAsciiName(QByteArrayView bytes, QLatin1StringView name) {
     if (bytes.size() != name.size())
@@ -226,10 +232,19 @@ qsizetype IniBlockReader::nextCut(qsizetype from, Cut cut) const {
         const qsizetype end = at - 1 + window.size();
         const bool last = window.size() < length;
         const char *bytes = window.constData() - (at - 1);
+        // Where the next CR and LF lie is kept from line to line, as LineScanner does.
+        qsizetype nextLf = -1;
+        qsizetype nextCr = -1;
         const auto lineEnd = [&](qsizetype p) {
-            while (p < end && bytes[p] != '\n' && bytes[p] != '\r')
-                ++p;
-            return p;
+            const auto find = [&](char c) {
+                const void *found = std::memchr(bytes + p, c, std::size_t(end - p));
+                return found ? static_cast<const char *>(found) - bytes : end;
+            };
+            if (nextLf < p)
+                nextLf = find('\n');
+            if (nextCr < p)
+                nextCr = find('\r');
+            return std::min(nextLf, nextCr);
         };
         qsizetype p = at;
         bool grow = false;
@@ -248,8 +263,11 @@ qsizetype IniBlockReader::nextCut(qsizetype from, Cut cut) const {
                     grow = true; // the whole line is needed to tell a header
                     break;
                 }
-                if (IniLineSyntax::parse(QByteArrayView(bytes + p, textEnd - p)).kind ==
-                    Syntax::Header)
+                // A header opens with "[", blanks or a byte-order mark; most lines do not.
+                const char opening = bytes[p];
+                if ((opening == '[' || opening == ' ' || opening == '\t' || opening == '\xEF') &&
+                    IniLineSyntax::parse(QByteArrayView(bytes + p, textEnd - p)).kind ==
+                        Syntax::Header)
                     return p;
             }
             p = textEnd + 1;
@@ -261,9 +279,9 @@ qsizetype IniBlockReader::nextCut(qsizetype from, Cut cut) const {
     }
 }
 
-void IniBlockReader::forEachBlock(
-    qsizetype first, Cut cut, const std::function<void(qsizetype, QByteArrayView)> &work,
-    const std::function<void(qsizetype)> &take) const {
+void IniBlockReader::forEachBlock(qsizetype first, Cut cut,
+                                  const std::function<void(qsizetype, QByteArrayView)> &work,
+                                  const std::function<void(qsizetype)> &take) const {
     const qsizetype blocks = blocksFrom(first);
     const auto readBlock = [&](qsizetype block, QByteArray &buffer) {
         const qsizetype begin = block == 0 ? first : nextCut(first + block * m_blockSize, cut);
@@ -283,20 +301,33 @@ void IniBlockReader::forEachBlock(
     }
 
     std::mutex mutex;
-    std::condition_variable changed;
-    qsizetype next = 0;  // the next block to parse
-    qsizetype taken = 0; // blocks taken
+    // Threads sleep only when they must, and are woken only when what they wait for is there.
+    std::condition_variable blockDone;   // the calling thread waits for the next block in order
+    std::condition_variable windowMoved; // parsers wait for room ahead of the block taken
+    qsizetype next = 0;                  // the next block to parse
+    qsizetype taken = 0;                 // blocks taken
+    qsizetype waiting = 0;               // parsers waiting for room
+    qsizetype running = threads;
     std::vector<char> done(std::size_t(blocks), 0);
     std::exception_ptr failure;
-    const auto worker = [&] {
+    const auto fail = [&] {
+        const std::lock_guard lock(mutex);
+        if (!failure)
+            failure = std::current_exception();
+        blockDone.notify_all();
+        windowMoved.notify_all();
+    };
+    const auto parseBlocks = [&] {
         QByteArray buffer;
         for (;;) {
             qsizetype block;
             {
                 std::unique_lock lock(mutex);
-                changed.wait(lock, [&] {
+                ++waiting;
+                windowMoved.wait(lock, [&] {
                     return failure || next >= blocks || next < taken + kBlocksAhead * threads;
                 });
+                --waiting;
                 if (failure || next >= blocks)
                     return;
                 block = next++;
@@ -304,42 +335,43 @@ void IniBlockReader::forEachBlock(
             try {
                 readBlock(block, buffer);
             } catch (...) {
-                const std::lock_guard lock(mutex);
-                if (!failure)
-                    failure = std::current_exception();
-                changed.notify_all();
+                fail();
                 return;
             }
             const std::lock_guard lock(mutex);
             done[std::size_t(block)] = 1;
-            changed.notify_all();
+            if (block == taken)
+                blockDone.notify_one();
         }
     };
-    std::vector<std::thread> workers;
-    for (qsizetype t = 0; t < threads; ++t)
-        workers.emplace_back(worker);
+    for (qsizetype t = 0; t < threads; ++t) {
+        workers().start([&] {
+            parseBlocks();
+            const std::lock_guard lock(mutex);
+            if (--running == 0)
+                blockDone.notify_one();
+        });
+    }
     for (qsizetype block = 0; block < blocks; ++block) {
         {
             std::unique_lock lock(mutex);
-            changed.wait(lock, [&] { return failure || done[std::size_t(block)]; });
+            blockDone.wait(lock, [&] { return failure || done[std::size_t(block)]; });
             if (failure)
                 break;
         }
         try {
             take(block);
         } catch (...) {
-            const std::lock_guard lock(mutex);
-            if (!failure)
-                failure = std::current_exception();
-            changed.notify_all();
+            fail();
             break;
         }
         const std::lock_guard lock(mutex);
         taken = block + 1;
-        changed.notify_all();
+        if (waiting > 0)
+            windowMoved.notify_all();
     }
-    for (std::thread &thread : workers)
-        thread.join();
+    std::unique_lock lock(mutex);
+    blockDone.wait(lock, [&] { return running == 0; });
     if (failure)
         std::rethrow_exception(failure);
 }
