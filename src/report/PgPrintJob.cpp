@@ -8,9 +8,11 @@
 #include <QPrinter>
 
 PgPrintJob::PgPrintJob(QPrinter &printer)
-    : m_printer(printer) {}
+    : m_printer(printer)
+    , m_copiesBefore(printer.copyCount()) {}
 
 PgPrintJob::~PgPrintJob() {
+    m_printer.setCopyCount(m_copiesBefore);
     if (!m_painter.isActive())
         return;
     if (m_pdf) {

@@ -48,5 +48,7 @@ private:
     QPagedPaintDevice *m_device = nullptr;
     QPainter m_painter;
     int m_copiesToSend = 1;
+    // The job's copies are its own: the printer gets back the count it had.
+    int m_copiesBefore;
     QString m_error;
 };

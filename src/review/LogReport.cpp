@@ -87,6 +87,7 @@ void printLogReport(TfrmReviewLog &window, bool preview) {
         run.setCopies(printer.copyCount());
         if (printer.printRange() == QPrinter::PageRange)
             run.setPageRange(printer.fromPage(), printer.toPage());
+        printer.setCopyCount(1);
         printer.setPrintRange(QPrinter::AllPages);
         printer.setFromTo(0, 0);
     }

@@ -332,6 +332,7 @@ TEST_F(LogReportTest, TheCopiesAndPagesChosenInThePrintDialogArePrinted) {
         EXPECT_TRUE(pages[sheet].contains(QStringLiteral("Page %1\n").arg(2 + sheet % 2))) << sheet;
     // The choice was this print's: the next one prints every page once again.
     EXPECT_EQ(PrinterDevice::current().printRange(), QPrinter::AllPages);
+    EXPECT_EQ(PrinterDevice::current().copyCount(), 1);
 }
 
 // The user stops a long print: the file printed before stays as it was, and is named.
