@@ -5,12 +5,15 @@
 #include "cli/ReviewedLog.h"
 #include "platform/rtl/SafeWrite.h"
 #include "review/ExportWriter.h"
+#include "review/OrderedChunks.h"
 #include "worklog/EntryText.h"
 
 #include <QDate>
 #include <QTime>
 
+#include <algorithm>
 #include <array>
+#include <memory>
 
 namespace {
 
@@ -29,77 +32,122 @@ public:
     }
 };
 
+void appendJsonEscape(QString &out, QChar c) {
+    switch (c.unicode()) {
+    case u'"':
+        out += QLatin1StringView("\\\"");
+        break;
+    case u'\\':
+        out += QLatin1StringView("\\\\");
+        break;
+    case u'\n':
+        out += QLatin1StringView("\\n");
+        break;
+    case u'\r':
+        out += QLatin1StringView("\\r");
+        break;
+    case u'\t':
+        out += QLatin1StringView("\\t");
+        break;
+    default:
+        out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+    }
+}
+
 void appendJsonString(QString &out, QStringView value) {
     out += u'"';
-    for (const QChar c : value) {
-        switch (c.unicode()) {
-        case u'"':
-            out += QLatin1StringView("\\\"");
-            break;
-        case u'\\':
-            out += QLatin1StringView("\\\\");
-            break;
-        case u'\n':
-            out += QLatin1StringView("\\n");
-            break;
-        case u'\r':
-            out += QLatin1StringView("\\r");
-            break;
-        case u'\t':
-            out += QLatin1StringView("\\t");
-            break;
-        default:
-            if (c.unicode() < 0x20)
-                out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
-            else
-                out += c;
-        }
+    // The text between characters that need escaping goes in as one piece.
+    qsizetype from = 0;
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        const QChar c = value.at(i);
+        if (c.unicode() >= 0x20 && c != u'"' && c != u'\\')
+            continue;
+        out += value.sliced(from, i - from);
+        appendJsonEscape(out, c);
+        from = i + 1;
     }
+    out += value.sliced(from);
     out += u'"';
 }
 
-// "2001-12-25T15:45:00" in the log's own local time; null when the date or time does not
-// convert.
-void appendTimestamp(QString &out, const TLogObject &row) {
-    if (!row.hasReadableDateTime()) {
-        out += QLatin1StringView("null");
-        return;
-    }
-    out += u'"';
-    out += row.dateValue().toString(Qt::ISODate);
-    out += u'T';
-    out += QTime::fromMSecsSinceStartOfDay(row.msecs).toString(QStringLiteral("HH:mm:ss"));
-    out += u'"';
-}
+// The entries of one listing as JSON objects, for one thread: the texts of the days and times
+// met are made once.
+class JsonRows {
+public:
+    explicit JsonRows(const LogRows &rows)
+        : m_rows(rows) {}
 
-bool writeJson(const ReviewedLog &log) {
-    Output output;
-    output.text += u'[';
-    bool first = true;
-    for (const qsizetype i : log.shown()) {
-        const TLogObject &row = log.rows().at(i);
-        output.text += first ? QLatin1StringView("\n  {") : QLatin1StringView(",\n  {");
-        first = false;
-        output.text += QLatin1StringView("\"number\": ") + QString::number(row.number);
-        const std::pair<const char *, const QString *> texts[] = {
-            {"user", &row.user}, {"unit", &row.unit}, {"date", &row.date}, {"time", &row.time}};
+    // The row at position i, as the index-th object of the array.
+    void append(QString &out, qsizetype i, qsizetype index) {
+        out += index == 0 ? QLatin1StringView("\n  {") : QLatin1StringView(",\n  {");
+        out += QLatin1StringView("\"number\": ") + QString::number(m_rows.number(i));
+        const std::pair<const char *, const QString *> texts[] = {{"user", &m_rows.user(i)},
+                                                                  {"unit", &m_rows.unit(i)},
+                                                                  {"date", &m_rows.date(i)},
+                                                                  {"time", &m_rows.time(i)}};
         for (const auto &[name, value] : texts) {
-            output.text +=
-                QLatin1StringView(", \"") + QLatin1StringView(name) + QLatin1StringView("\": ");
-            appendJsonString(output.text, *value);
+            out += QLatin1StringView(", \"") + QLatin1StringView(name) + QLatin1StringView("\": ");
+            appendJsonString(out, *value);
         }
-        output.text += QLatin1StringView(", \"timestamp\": ");
-        appendTimestamp(output.text, row);
-        output.text += QLatin1StringView(", \"entry\": ");
+        out += QLatin1StringView(", \"timestamp\": ");
+        appendTimestamp(out, i);
+        out += QLatin1StringView(", \"entry\": ");
         // Line breaks as scripts on this system expect them.
-        appendJsonString(output.text, EntryText::expand(row.entry).replace(
-                                          QLatin1StringView("\r\n"), QLatin1StringView("\n")));
-        output.text += u'}';
-        if (!output.flushIfFull())
-            return false;
+        appendJsonString(out, EntryText::expand(m_rows.entry(i).toString())
+                                  .replace(QLatin1StringView("\r\n"), QLatin1StringView("\n")));
+        out += u'}';
     }
-    output.text += first ? QLatin1StringView("]\n") : QLatin1StringView("\n]\n");
-    return output.flush();
+
+private:
+    // "2001-12-25T15:45:00" in the log's own local time; null when the date or time does not
+    // convert.
+    void appendTimestamp(QString &out, qsizetype i) {
+        if (!m_rows.hasReadableDateTime(i)) {
+            out += QLatin1StringView("null");
+            return;
+        }
+        QString &date = m_dates[m_rows.day(i)];
+        if (date.isNull())
+            date = QDate::fromJulianDay(m_rows.day(i)).toString(Qt::ISODate);
+        QString &time = m_times[m_rows.msecs(i)];
+        if (time.isNull())
+            time = QTime::fromMSecsSinceStartOfDay(m_rows.msecs(i))
+                       .toString(QStringLiteral("HH:mm:ss"));
+        out += u'"';
+        out += date;
+        out += u'T';
+        out += time;
+        out += u'"';
+    }
+
+    const LogRows &m_rows;
+    QHash<qint32, QString> m_dates;
+    QHash<qint32, QString> m_times;
+};
+
+// The array is laid out in chunks of entries over the machine's cores and written in order.
+bool writeJson(const ReviewedLog &log) {
+    const QList<qsizetype> &shown = log.shown();
+    const qsizetype rowsPerChunk = ExportWriter::rowsPerChunk;
+    const qsizetype chunks =
+        std::max<qsizetype>(1, (shown.size() + rowsPerChunk - 1) / rowsPerChunk);
+    const auto makerForThread = [&]() -> OrderedChunks::Maker {
+        auto rows = std::make_shared<JsonRows>(log.rows());
+        return [&shown, rows, rowsPerChunk, chunks](qsizetype chunk) {
+            QString text;
+            if (chunk == 0)
+                text += u'[';
+            const qsizetype end = std::min(shown.size(), (chunk + 1) * rowsPerChunk);
+            for (qsizetype index = chunk * rowsPerChunk; index < end; ++index)
+                rows->append(text, shown.at(index), index);
+            if (chunk == chunks - 1)
+                text += shown.isEmpty() ? QLatin1StringView("]\n") : QLatin1StringView("\n]\n");
+            return text.toUtf8();
+        };
+    };
+    return OrderedChunks::run(chunks, makerForThread, [](QByteArray &chunk) {
+        return SafeWrite::writeAll(Console::out(), chunk);
+    });
 }
 
 // The grid's columns, each as wide as its longest text, the entry last; the number first.

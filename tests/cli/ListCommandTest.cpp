@@ -1,5 +1,7 @@
 #include "CliFixture.h"
 
+#include "review/ExportWriter.h"
+
 #include <QProcess>
 
 #include <gtest/gtest.h>
@@ -115,6 +117,46 @@ TEST(ListJsonTest, PythonReadsEveryEntryBack) {
               "'2001-12-25T15:45:00', 'Fixed, \"quoted\"')\n"
               "(5, 'anna', 'project1.dpr', '12/25/2001', '03:45 PM', '2001-12-25T15:45:00', "
               "'Same moment as 2')\n");
+}
+
+// Long listings are laid out in chunks of entries on several threads: however the entries
+// fall into chunks, the array holds each once, in the review's order.
+TEST(ListJsonTest, EveryEntryOnceInOrderAcrossChunks) {
+    constexpr int chunk = ExportWriter::rowsPerChunk;
+    const struct {
+        const char *name;
+        int entries;
+    } cases[] = {{"one short of a chunk", chunk - 1},
+                 {"exactly a chunk", chunk},
+                 {"one into the third chunk", 2 * chunk + 1}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        CliFixture fixture;
+        QByteArray log = "[DEFAULTS]\r\nLOGCOUNT=" + QByteArray::number(c.entries) + "\r\n";
+        for (int n = 1; n <= c.entries; ++n)
+            log += "[LOGENTRY" + QByteArray::number(n) +
+                   "]\r\nUSER=anna\r\nUNIT=unit1\r\nDATE=12/24/2001\r\nTIME=09:00 AM\r\n"
+                   "ENTRY=entry " +
+                   QByteArray::number(n) + "\r\n";
+        CliFixture::write(fixture.logPath(), log);
+        const LogRun run = fixture.run({"list", "LOG", "--format", "json"});
+        ASSERT_EQ(run.exitCode, 0) << run.err.constData();
+        // Equal moments stand in entry order; each entry names its own number.
+        QProcess python;
+        python.start(QStringLiteral("python3"),
+                     {QStringLiteral("-c"),
+                      QStringLiteral("import json, sys\n"
+                                     "entries = json.load(sys.stdin)\n"
+                                     "print(len(entries), all(e['number'] == i + 1 and "
+                                     "e['entry'] == 'entry %d' % (i + 1) "
+                                     "for i, e in enumerate(entries)))\n")});
+        ASSERT_TRUE(python.waitForStarted());
+        python.write(run.out);
+        python.closeWriteChannel();
+        ASSERT_TRUE(python.waitForFinished());
+        EXPECT_EQ(python.readAllStandardOutput(), QByteArray::number(c.entries) + " True\n")
+            << python.readAllStandardError().constData();
+    }
 }
 
 TEST(ListJsonTest, AnEmptyLogIsAnEmptyArray) {
