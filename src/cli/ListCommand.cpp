@@ -5,6 +5,7 @@
 #include "cli/ReviewedLog.h"
 #include "platform/rtl/SafeWrite.h"
 #include "review/ExportWriter.h"
+#include "review/GridCellReader.h"
 #include "review/OrderedChunks.h"
 #include "worklog/EntryText.h"
 
@@ -16,21 +17,6 @@
 #include <memory>
 
 namespace {
-
-constexpr qsizetype chunkSize = 64 * 1024;
-
-// Output gathered in chunks; a failed write is remembered and ends the listing.
-class Output {
-public:
-    QString text;
-
-    bool flushIfFull() { return text.size() < chunkSize || flush(); }
-    bool flush() {
-        const bool written = Console::print(text);
-        text.resize(0);
-        return written;
-    }
-};
 
 void appendJsonEscape(QString &out, QChar c) {
     switch (c.unicode()) {
@@ -150,37 +136,67 @@ bool writeJson(const ReviewedLog &log) {
     });
 }
 
-// The grid's columns, each as wide as its longest text, the entry last; the number first.
+// The grid's columns, each as wide as its longest text, the entry last; the number first. The
+// lines are laid out in chunks of entries over the machine's cores and written in order.
 bool writeTable(const ReviewedLog &log) {
-    using Column = LogGridModel::Column;
-    const Column columns[] = {LogGridModel::colNumber, LogGridModel::colLoggedBy,
-                              LogGridModel::colUnit,   LogGridModel::colDate,
-                              LogGridModel::colTime,   LogGridModel::colLogEntry};
     const char *const titles[] = {"Number", "Logged By", "Unit", "Date", "Time", "Log Entry"};
-    constexpr std::size_t padded = std::size(columns) - 1;
+    constexpr std::size_t padded = std::size(titles) - 1;
     std::array<qsizetype, padded> widths{};
     for (std::size_t c = 0; c < padded; ++c)
         widths[c] = qstrlen(titles[c]);
-    for (const qsizetype i : log.shown()) {
+    const LogRows &rows = log.rows();
+    const QList<qsizetype> &shown = log.shown();
+    // In file order when every row is shown: the widths do not depend on the order.
+    const bool all = shown.size() == rows.size();
+    QHash<qint32, qsizetype> dateWidths;
+    for (qsizetype n = 0; n < shown.size(); ++n) {
+        const qsizetype i = all ? n : shown.at(n);
+        qsizetype &date = dateWidths[rows.day(i)];
+        if (date == 0 || rows.day(i) == TLogObject::unreadable)
+            date = std::max(date, log.grid().cellText(i, LogGridModel::colDate).size());
+        const qsizetype cells[] = {QString::number(rows.number(i)).size(), rows.user(i).size(),
+                                   rows.unitName(i).size(), date, rows.time(i).size()};
         for (std::size_t c = 0; c < padded; ++c)
-            widths[c] = qMax(widths[c], log.grid().cellText(i, columns[c]).size());
+            widths[c] = std::max(widths[c], cells[c]);
     }
-    Output output;
-    const auto appendLine = [&](const auto &cell) {
-        for (std::size_t c = 0; c < padded; ++c)
-            output.text += cell(c).leftJustified(widths[c]) + QLatin1StringView("  ");
-        output.text += cell(padded);
-        while (output.text.endsWith(u' '))
-            output.text.chop(1);
-        output.text += u'\n';
+    const auto appendLine = [&widths](QString &text, const std::array<QStringView, 6> &cells) {
+        for (std::size_t c = 0; c < padded; ++c) {
+            text += cells[c];
+            text.resize(text.size() + std::max<qsizetype>(0, widths[c] - cells[c].size()), u' ');
+            text += QLatin1StringView("  ");
+        }
+        text += cells[padded];
+        while (text.endsWith(u' '))
+            text.chop(1);
+        text += u'\n';
     };
-    appendLine([&](std::size_t c) { return QString::fromLatin1(titles[c]); });
-    for (const qsizetype i : log.shown()) {
-        appendLine([&](std::size_t c) { return log.grid().cellText(i, columns[c]); });
-        if (!output.flushIfFull())
-            return false;
-    }
-    return output.flush();
+
+    const qsizetype rowsPerChunk = ExportWriter::rowsPerChunk;
+    const qsizetype chunks =
+        std::max<qsizetype>(1, (shown.size() + rowsPerChunk - 1) / rowsPerChunk);
+    const auto makerForThread = [&]() -> OrderedChunks::Maker {
+        auto reader = std::make_shared<GridCellReader>(log.grid());
+        return [&, reader](qsizetype chunk) {
+            QString text;
+            if (chunk == 0) {
+                std::array<QString, 6> heading;
+                std::array<QStringView, 6> cells;
+                for (std::size_t c = 0; c < heading.size(); ++c)
+                    cells[c] = heading[c] = QString::fromLatin1(titles[c]);
+                appendLine(text, cells);
+            }
+            const qsizetype end = std::min(shown.size(), (chunk + 1) * rowsPerChunk);
+            for (qsizetype index = chunk * rowsPerChunk; index < end; ++index) {
+                const ExportCells &row = reader->at(index);
+                const QString number = QString::number(rows.number(shown.at(index)));
+                appendLine(text, {number, row.loggedBy, row.unit, row.date, row.time, row.entry});
+            }
+            return text.toUtf8();
+        };
+    };
+    return OrderedChunks::run(chunks, makerForThread, [](QByteArray &chunk) {
+        return SafeWrite::writeAll(Console::out(), chunk);
+    });
 }
 
 } // namespace

@@ -119,26 +119,57 @@ TEST(ListJsonTest, PythonReadsEveryEntryBack) {
               "'Same moment as 2')\n");
 }
 
-// Long listings are laid out in chunks of entries on several threads: however the entries
-// fall into chunks, the array holds each once, in the review's order.
-TEST(ListJsonTest, EveryEntryOnceInOrderAcrossChunks) {
-    constexpr int chunk = ExportWriter::rowsPerChunk;
-    const struct {
-        const char *name;
-        int entries;
-    } cases[] = {{"one short of a chunk", chunk - 1},
-                 {"exactly a chunk", chunk},
-                 {"one into the third chunk", 2 * chunk + 1}};
-    for (const auto &c : cases) {
+// Entries 1 to count, all at one moment, so that the review's order is the entries' order.
+QByteArray entriesOfOneMoment(int count) {
+    QByteArray log = "[DEFAULTS]\r\nLOGCOUNT=" + QByteArray::number(count) + "\r\n";
+    for (int n = 1; n <= count; ++n)
+        log += "[LOGENTRY" + QByteArray::number(n) +
+               "]\r\nUSER=anna\r\nUNIT=unit1\r\nDATE=12/24/2001\r\nTIME=09:00 AM\r\n"
+               "ENTRY=entry " +
+               QByteArray::number(n) + "\r\n";
+    return log;
+}
+
+// Long listings are laid out in chunks of entries on several threads; these counts put the
+// last entry on either side of a chunk's end.
+constexpr int chunk = ExportWriter::rowsPerChunk;
+const struct {
+    const char *name;
+    int entries;
+} chunkEdges[] = {{"one short of a chunk", chunk - 1},
+                  {"exactly a chunk", chunk},
+                  {"one into the third chunk", 2 * chunk + 1}};
+
+// However the entries fall into chunks, the table has each once, in the review's order, with
+// the columns as wide as their widest text.
+TEST(ListTableTest, EveryEntryOnceInOrderAcrossChunks) {
+    for (const auto &c : chunkEdges) {
         SCOPED_TRACE(c.name);
         CliFixture fixture;
-        QByteArray log = "[DEFAULTS]\r\nLOGCOUNT=" + QByteArray::number(c.entries) + "\r\n";
-        for (int n = 1; n <= c.entries; ++n)
-            log += "[LOGENTRY" + QByteArray::number(n) +
-                   "]\r\nUSER=anna\r\nUNIT=unit1\r\nDATE=12/24/2001\r\nTIME=09:00 AM\r\n"
-                   "ENTRY=entry " +
-                   QByteArray::number(n) + "\r\n";
-        CliFixture::write(fixture.logPath(), log);
+        CliFixture::write(fixture.logPath(), entriesOfOneMoment(c.entries));
+        const LogRun run = fixture.run({"list", "LOG"});
+        ASSERT_EQ(run.exitCode, 0) << run.err.constData();
+        const QList<QByteArray> lines = run.out.split('\n');
+        ASSERT_EQ(lines.size(), c.entries + 2); // the heading, the entries, and after the last
+        EXPECT_TRUE(lines.last().isEmpty());
+        const qsizetype number = std::max<qsizetype>(6, QByteArray::number(c.entries).size());
+        qsizetype wrong = 0;
+        for (int n = 1; n <= c.entries; ++n) {
+            const QByteArray expected = QByteArray::number(n).leftJustified(number) +
+                                        "  anna       unit1  12/24/01  09:00 AM  entry " +
+                                        QByteArray::number(n);
+            wrong += lines.at(n) != expected;
+        }
+        EXPECT_EQ(wrong, 0) << lines.at(1).constData();
+    }
+}
+
+// However the entries fall into chunks, the array holds each once, in the review's order.
+TEST(ListJsonTest, EveryEntryOnceInOrderAcrossChunks) {
+    for (const auto &c : chunkEdges) {
+        SCOPED_TRACE(c.name);
+        CliFixture fixture;
+        CliFixture::write(fixture.logPath(), entriesOfOneMoment(c.entries));
         const LogRun run = fixture.run({"list", "LOG", "--format", "json"});
         ASSERT_EQ(run.exitCode, 0) << run.err.constData();
         // Equal moments stand in entry order; each entry names its own number.
