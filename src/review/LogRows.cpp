@@ -1,3 +1,5 @@
+#include <QElapsedTimer>
+#include <cstdio>
 #include "review/LogRows.h"
 
 #include "platform/rtl/IniValueCache.h"
@@ -33,8 +35,10 @@ LogRows::LogRows(std::initializer_list<TLogObject> rows)
     : LogRows(QList<TLogObject>(rows)) {}
 
 LogRows LogRows::readAll(const QString &fileName, bool *damaged) {
+    QElapsedTimer clock; clock.start();
     WorkLogFile(fileName).createIfMissing();
     WorkLogReader reader(fileName);
+    fprintf(stderr, "open+count %lld\n", clock.nsecsElapsed()/1000);
     // Each block's rows are made on their own, with their own tables, and then joined in order.
     std::vector<LogRows> blocks(std::size_t(reader.blockCount()));
     std::vector<QList<qsizetype>> dropped(blocks.size());
@@ -43,12 +47,14 @@ LogRows LogRows::readAll(const QString &fileName, bool *damaged) {
         [&](WorkLogReader::Entries &entries) {
             LogRows &rows = blocks[std::size_t(entries.block())];
             IniValueCache cache;
+            const auto value = [&](QByteArrayView bytes, std::size_t key) {
+                return bytes.isNull() ? QString()
+                                      : cache.text(bytes, key, [&reader](QByteArrayView read) {
+                                            return reader.decode(read);
+                                        });
+            };
             const auto text = [&](QByteArrayView bytes, std::size_t key) {
-                return rows.textIndex(bytes.isNull()
-                                          ? QString()
-                                          : cache.text(bytes, key, [&reader](QByteArrayView value) {
-                                                return reader.decode(value);
-                                            }));
+                return rows.textIndex(value(bytes, key));
             };
             // Dates and times are converted once per distinct text.
             QList<qint32> days;
@@ -67,8 +73,9 @@ LogRows LogRows::readAll(const QString &fileName, bool *damaged) {
             for (WorkLogReader::Entry e; entries.next(e);) {
                 const quint32 date = text(e.date, 2);
                 const quint32 time = text(e.time, 3);
-                rows.appendRecord(e.number, text(e.user, 0), text(e.unit, 1), date, time,
-                                  reader.decode(e.entry), convert(days, date, TLogObject::dayOf),
+                rows.appendRecord(e.number, text(e.user, 0), rows.unitIndex(value(e.unit, 1)), date,
+                                  time, reader.decode(e.entry),
+                                  convert(days, date, TLogObject::dayOf),
                                   convert(msecs, time, TLogObject::msecsOf));
             }
             rows.m_chunks.first().squeeze();
@@ -77,6 +84,7 @@ LogRows LogRows::readAll(const QString &fileName, bool *damaged) {
         [&](qsizetype block, const QList<qsizetype> &drop) { dropped[std::size_t(block)] = drop; },
         damaged);
 
+    fprintf(stderr, "parse %lld\n", clock.nsecsElapsed()/1000);
     LogRows rows;
     qsizetype size = 0;
     for (std::size_t b = 0; b < blocks.size(); ++b)
@@ -86,6 +94,7 @@ LogRows LogRows::readAll(const QString &fileName, bool *damaged) {
         rows.appendBlock(blocks[b], dropped[b]);
         blocks[b] = LogRows();
     }
+    fprintf(stderr, "join %lld\n", clock.nsecsElapsed()/1000);
     rows.m_recent.clear();
     rows.m_openChunk = -1; // the blocks' buffers are cut to size
     if (!ordered)
@@ -93,28 +102,36 @@ LogRows LogRows::readAll(const QString &fileName, bool *damaged) {
     return rows;
 }
 
-void LogRows::appendBlock(const LogRows &block, const QList<qsizetype> &dropped) {
+void LogRows::appendBlock(LogRows &block, const QList<qsizetype> &dropped) {
     QList<quint32> texts(block.m_texts.size());
-    for (qsizetype t = 0; t < texts.size(); ++t)
+    for (qsizetype t = 0; t < texts.size(); ++t) {
         texts[t] = textIndex(block.m_texts.at(t));
+        if (block.m_unitNameOf.value(t, -1) >= 0)
+            nameUnit(texts[t]);
+    }
     const quint32 chunks = quint32(m_chunks.size());
     m_chunks.append(block.m_chunks);
+    // The block's records are made this list's in place, those dropped left out.
+    Record *records = block.m_records.data();
+    const quint32 *text = texts.constData();
+    qsizetype kept = 0;
     auto next = dropped.cbegin();
-    for (qsizetype i = 0; i < block.size(); ++i) {
+    m_entryCharacters += block.m_entryCharacters;
+    for (qsizetype i = 0; i < block.m_records.size(); ++i) {
         if (next != dropped.cend() && *next == i) {
             ++next;
+            m_entryCharacters -= block.entry(i).size();
             continue;
         }
-        Record record = block.m_records.at(i);
-        record.user = texts.at(record.user);
-        record.unit = texts.at(record.unit);
-        record.date = texts.at(record.date);
-        record.time = texts.at(record.time);
+        Record &record = records[kept++] = records[i];
+        record.user = text[record.user];
+        record.unit = text[record.unit];
+        record.date = text[record.date];
+        record.time = text[record.time];
         record.chunk += chunks;
-        nameUnit(record.unit);
-        m_records.append(record);
-        m_entryCharacters += entry(size() - 1).size();
     }
+    block.m_records.resize(kept);
+    m_records.append(block.m_records);
 }
 
 void LogRows::sortByNumber() {

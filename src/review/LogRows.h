@@ -94,7 +94,7 @@ private:
     void appendRecord(int number, quint32 user, quint32 unit, quint32 date, quint32 time,
                       const QString &entry, qint32 day, qint32 msecs);
     // Appends the rows of a block read on its own but those at the places dropped.
-    void appendBlock(const LogRows &block, const QList<qsizetype> &dropped);
+    void appendBlock(LogRows &block, const QList<qsizetype> &dropped);
 
     QList<Record> m_records;
     QStringList m_chunks;
