@@ -1,8 +1,7 @@
-#include <QElapsedTimer>
-#include <cstdio>
 #include "review/LogRows.h"
 
 #include "platform/rtl/IniValueCache.h"
+#include "platform/rtl/Utf8Text.h"
 #include "review/ReviewText.h"
 #include "worklog/WorkLogFile.h"
 #include "worklog/WorkLogReader.h"
@@ -35,10 +34,8 @@ LogRows::LogRows(std::initializer_list<TLogObject> rows)
     : LogRows(QList<TLogObject>(rows)) {}
 
 LogRows LogRows::readAll(const QString &fileName, bool *damaged) {
-    QElapsedTimer clock; clock.start();
     WorkLogFile(fileName).createIfMissing();
     WorkLogReader reader(fileName);
-    fprintf(stderr, "open+count %lld\n", clock.nsecsElapsed()/1000);
     // Each block's rows are made on their own, with their own tables, and then joined in order.
     std::vector<LogRows> blocks(std::size_t(reader.blockCount()));
     std::vector<QList<qsizetype>> dropped(blocks.size());
@@ -73,10 +70,18 @@ LogRows LogRows::readAll(const QString &fileName, bool *damaged) {
             for (WorkLogReader::Entry e; entries.next(e);) {
                 const quint32 date = text(e.date, 2);
                 const quint32 time = text(e.time, 3);
-                rows.appendRecord(e.number, text(e.user, 0), rows.unitIndex(value(e.unit, 1)), date,
-                                  time, reader.decode(e.entry),
-                                  convert(days, date, TLogObject::dayOf),
-                                  convert(msecs, time, TLogObject::msecsOf));
+                const quint32 user = text(e.user, 0);
+                const quint32 unit = rows.unitIndex(value(e.unit, 1));
+                const qint32 day = convert(days, date, TLogObject::dayOf);
+                const qint32 msec = convert(msecs, time, TLogObject::msecsOf);
+                // ASCII, the bulk of any log, reads the same in every encoding: it is widened
+                // straight into the buffer.
+                if (Utf8Text::isAscii(e.entry))
+                    rows.appendRecord(e.number, user, unit, date, time,
+                                      QLatin1StringView(e.entry.data(), e.entry.size()), day, msec);
+                else
+                    rows.appendRecord(e.number, user, unit, date, time, reader.decode(e.entry), day,
+                                      msec);
             }
             rows.m_chunks.first().squeeze();
             rows.m_recent.clear();
@@ -84,7 +89,6 @@ LogRows LogRows::readAll(const QString &fileName, bool *damaged) {
         [&](qsizetype block, const QList<qsizetype> &drop) { dropped[std::size_t(block)] = drop; },
         damaged);
 
-    fprintf(stderr, "parse %lld\n", clock.nsecsElapsed()/1000);
     LogRows rows;
     qsizetype size = 0;
     for (std::size_t b = 0; b < blocks.size(); ++b)
@@ -94,7 +98,6 @@ LogRows LogRows::readAll(const QString &fileName, bool *damaged) {
         rows.appendBlock(blocks[b], dropped[b]);
         blocks[b] = LogRows();
     }
-    fprintf(stderr, "join %lld\n", clock.nsecsElapsed()/1000);
     rows.m_recent.clear();
     rows.m_openChunk = -1; // the blocks' buffers are cut to size
     if (!ordered)
@@ -209,13 +212,14 @@ void LogRows::nameUnit(quint32 text) {
     name = it.value();
 }
 
+template <class Text>
 void LogRows::appendRecord(int number, quint32 user, quint32 unit, quint32 date, quint32 time,
-                           const QString &entry, qint32 day, qint32 msecs) {
+                           const Text &entry, qint32 day, qint32 msecs) {
     m_entryCharacters += entry.size();
     if (entry.size() >= longEntryCharacters) {
         m_records.append(
             {number, user, unit, date, time, day, msecs, quint32(m_chunks.size()), 0, wholeChunk});
-        m_chunks.append(entry);
+        m_chunks.append(QString(entry));
         return;
     }
     if (m_openChunk < 0 || m_chunks.at(m_openChunk).size() + entry.size() > chunkCharacters) {

@@ -91,8 +91,9 @@ private:
     quint32 unitIndex(const QString &unit);
     // Makes the unit name of a text that is a unit.
     void nameUnit(quint32 text);
+    template <class Text>
     void appendRecord(int number, quint32 user, quint32 unit, quint32 date, quint32 time,
-                      const QString &entry, qint32 day, qint32 msecs);
+                      const Text &entry, qint32 day, qint32 msecs);
     // Appends the rows of a block read on its own but those at the places dropped.
     void appendBlock(LogRows &block, const QList<qsizetype> &dropped);
 

@@ -93,6 +93,21 @@ Count count(QByteArrayView bytes) {
     return found;
 }
 
+bool isAscii(QByteArrayView bytes) {
+    const char *p = bytes.data();
+    const qsizetype size = bytes.size();
+    qsizetype i = 0;
+    quint64 bits = 0;
+    for (; i + 8 <= size; i += 8) {
+        quint64 word;
+        std::memcpy(&word, p + i, 8);
+        bits |= word;
+    }
+    for (; i < size; ++i)
+        bits |= uchar(p[i]);
+    return (bits & 0x8080808080808080ULL) == 0;
+}
+
 QString decode(QByteArrayView bytes) {
     return bytes.startsWith("\xEF\xBB\xBF") ? fromUtf8KeepingMark(bytes) : QString::fromUtf8(bytes);
 }

@@ -25,6 +25,8 @@ struct Count {
 // counts of the two parts: no well-formed character spans such a byte after its first.
 Count count(QByteArrayView bytes);
 
+bool isAscii(QByteArrayView bytes);
+
 inline bool isContinuationByte(char c) {
     return (uchar(c) & 0xC0) == 0x80;
 }
