@@ -36,9 +36,10 @@ LogRows::LogRows(std::initializer_list<TLogObject> rows)
 LogRows LogRows::readAll(const QString &fileName, bool *damaged) {
     WorkLogFile(fileName).createIfMissing();
     WorkLogReader reader(fileName);
-    // Each block's rows are made on their own, with their own tables, and then joined in order.
+    // Each block's rows are made on their own, with their own tables, and joined in order on this
+    // thread while later blocks are still being read.
     std::vector<LogRows> blocks(std::size_t(reader.blockCount()));
-    std::vector<QList<qsizetype>> dropped(blocks.size());
+    LogRows rows;
     const TFormatSettings &settings = FormatSettings();
     const bool ordered = reader.read(
         [&](WorkLogReader::Entries &entries) {
@@ -86,18 +87,20 @@ LogRows LogRows::readAll(const QString &fileName, bool *damaged) {
             rows.m_chunks.first().squeeze();
             rows.m_recent.clear();
         },
-        [&](qsizetype block, const QList<qsizetype> &drop) { dropped[std::size_t(block)] = drop; },
+        [&](qsizetype block, const QList<qsizetype> &dropped) {
+            LogRows &read = blocks[std::size_t(block)];
+            // Blocks hold about as many bytes each, and so about as many rows: room for all is
+            // made once, from the first block with rows.
+            if (rows.m_records.capacity() == 0 && !read.isEmpty())
+                rows.m_records.reserve(read.size() * (reader.blockCount() - block) * 21 / 20);
+            rows.appendBlock(read, dropped);
+            read = LogRows();
+        },
         damaged);
 
-    LogRows rows;
-    qsizetype size = 0;
-    for (std::size_t b = 0; b < blocks.size(); ++b)
-        size += blocks[b].size() - dropped[b].size();
-    rows.m_records.reserve(size);
-    for (std::size_t b = 0; b < blocks.size(); ++b) {
-        rows.appendBlock(blocks[b], dropped[b]);
-        blocks[b] = LogRows();
-    }
+    // Cutting the list to size copies it: only when much of it went unused.
+    if (rows.m_records.capacity() > rows.m_records.size() + rows.m_records.size() / 8)
+        rows.m_records.squeeze();
     rows.m_recent.clear();
     rows.m_openChunk = -1; // the blocks' buffers are cut to size
     if (!ordered)
