@@ -138,9 +138,22 @@ bool WorkLogFile::erase(int number) const {
 }
 
 QList<WorkLogEntry> WorkLogFile::readAll(bool *damaged) const {
+    // The blocks are kept until the last, so the list is made once at its size.
+    std::vector<std::vector<WorkLogEntry>> blocks;
+    qsizetype count = 0;
+    const bool ordered = forEachBlock(
+        [&](std::vector<WorkLogEntry> &block) {
+            count += qsizetype(block.size());
+            blocks.push_back(std::move(block));
+        },
+        damaged);
     QList<WorkLogEntry> entries;
-    const bool ordered = forEachEntry(
-        [&entries](WorkLogEntry &entry) { entries.append(std::move(entry)); }, damaged);
+    entries.reserve(count);
+    for (std::vector<WorkLogEntry> &block : blocks) {
+        for (WorkLogEntry &entry : block)
+            entries.append(std::move(entry));
+        block = {};
+    }
     if (!ordered)
         std::sort(entries.begin(), entries.end(),
                   [](const WorkLogEntry &a, const WorkLogEntry &b) { return a.number < b.number; });
@@ -148,6 +161,16 @@ QList<WorkLogEntry> WorkLogFile::readAll(bool *damaged) const {
 }
 
 bool WorkLogFile::forEachEntry(const std::function<void(WorkLogEntry &entry)> &visit,
+                               bool *damaged) const {
+    return forEachBlock(
+        [&visit](std::vector<WorkLogEntry> &block) {
+            for (WorkLogEntry &entry : block)
+                visit(entry);
+        },
+        damaged);
+}
+
+bool WorkLogFile::forEachBlock(const std::function<void(std::vector<WorkLogEntry> &entries)> &take,
                                bool *damaged) const {
     createIfMissing();
     WorkLogReader reader(m_fileName);
@@ -169,13 +192,19 @@ bool WorkLogFile::forEachEntry(const std::function<void(WorkLogEntry &entry)> &v
         },
         [&](qsizetype block, const QList<qsizetype> &dropped) {
             std::vector<WorkLogEntry> &read = blocks[std::size_t(block)];
-            auto next = dropped.cbegin();
-            for (qsizetype i = 0; i < qsizetype(read.size()); ++i) {
-                if (next != dropped.cend() && *next == i)
-                    ++next;
-                else
-                    visit(read[std::size_t(i)]);
+            if (!dropped.isEmpty()) {
+                std::vector<WorkLogEntry> kept;
+                kept.reserve(read.size() - std::size_t(dropped.size()));
+                auto next = dropped.cbegin();
+                for (qsizetype i = 0; i < qsizetype(read.size()); ++i) {
+                    if (next != dropped.cend() && *next == i)
+                        ++next;
+                    else
+                        kept.push_back(std::move(read[std::size_t(i)]));
+                }
+                read = std::move(kept);
             }
+            take(read);
             read = {};
         },
         damaged);

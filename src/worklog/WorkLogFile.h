@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 // A project's work log: an INI file beside the project file. Section DEFAULTS holds LOGCOUNT,
 // the highest entry number given out; each entry is a section "LOGENTRY<n>" with the keys USER,
@@ -62,5 +63,9 @@ public:
                       bool *damaged = nullptr) const;
 
 private:
+    // The entries forEachEntry() hands over, a block of the file at a time, in file order.
+    bool forEachBlock(const std::function<void(std::vector<WorkLogEntry> &entries)> &take,
+                      bool *damaged) const;
+
     QString m_fileName;
 };
