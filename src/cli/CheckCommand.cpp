@@ -64,10 +64,10 @@ QStringList findings(const TIniFile &ini) {
         found.append(
             QStringLiteral("LOGCOUNT is missing; the next entry gets number %1").arg(highest + 1));
     else if (count < 0 || ini.ReadInteger(defaults, logCount, 0) != count)
-        found.append(QStringLiteral("LOGCOUNT \"%1\" is not a number; the next entry gets "
-                                    "number %2")
-                         .arg(ini.ReadString(defaults, logCount, QString()))
-                         .arg(highest + 1));
+        found.append(
+            QStringLiteral("LOGCOUNT \"%1\" is not a number; the next entry gets "
+                           "number %2")
+                .arg(ini.ReadString(defaults, logCount, QString()), QString::number(highest + 1)));
     else if (count < highest)
         found.append(QStringLiteral("LOGCOUNT %1 is below the highest entry number, %2; the "
                                     "next entry gets number %3")

@@ -16,9 +16,9 @@ int changeEntry(const QString &argument, int number, const QString &what,
     try {
         if (change(WorkLogFile(target->logFile)))
             return esDone;
-        Console::error(QStringLiteral("Cannot %1 %2: it has no entry %3")
-                           .arg(what, QDir::toNativeSeparators(target->logFile))
-                           .arg(number));
+        Console::error(
+            QStringLiteral("Cannot %1 %2: it has no entry %3")
+                .arg(what, QDir::toNativeSeparators(target->logFile), QString::number(number)));
     } catch (const Exception &e) {
         Console::error(e.Message());
     }

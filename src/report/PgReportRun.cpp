@@ -63,9 +63,9 @@ void PgReportRun::checkLayout() {
         if (start > LastCell)
             throw Exception(QStringLiteral("La columna %1 («%2») empezaría en la columna %3; la "
                                            "última columna de la hoja es la 255.")
-                                .arg(column->Indice())
-                                .arg(column->Titulo())
-                                .arg(start));
+                                // In one pass: a title may hold "%3" itself.
+                                .arg(QString::number(column->Indice()), column->Titulo(),
+                                     QString::number(start)));
         column->m_startColumn = start;
         start += column->Ancho() + m_report.SeparacionDeColumnas();
     }

@@ -25,6 +25,8 @@ const CheckCase checkCases[] = {
     {"LogCountMissing", entry1, 1, "LOGCOUNT is missing; the next entry gets number 2\n"},
     {"LogCountNoNumber", "[DEFAULTS]\r\nLOGCOUNT=seven\r\n" + entry1, 1,
      "LOGCOUNT \"seven\" is not a number; the next entry gets number 2\n"},
+    {"LogCountAPlaceMarker", "[DEFAULTS]\r\nLOGCOUNT=%2\r\n" + entry1, 1,
+     "LOGCOUNT \"%2\" is not a number; the next entry gets number 2\n"},
     {"LogCountBelowTheHighestEntry",
      "[DEFAULTS]\r\nLOGCOUNT=1\r\n" + entry1 + QByteArray(entry1).replace("ENTRY1", "ENTRY4"), 1,
      "LOGCOUNT 1 is below the highest entry number, 4; the next entry gets number 5\n"},

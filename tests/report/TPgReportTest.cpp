@@ -459,6 +459,16 @@ INSTANTIATE_TEST_SUITE_P(
                     "La columna 4 («Cuatro») empezaría en la columna 256; la última columna de "
                     "la hoja es la 255.",
                     false},
+        FailureCase{"AColumnPastTheLastCellTitledWithAPlaceMarker",
+                    [](ColumnarReportTable &f) {
+                        f.m_columns[0]->setAncho(10);
+                        f.m_columns[1]->setAncho(240);
+                        f.addColumn(QStringLiteral("Tres"), 2, 0);
+                        f.addColumn(QStringLiteral("Al %3"), 2, 0);
+                    },
+                    "La columna 4 («Al %3») empezaría en la columna 256; la última columna de "
+                    "la hoja es la 255.",
+                    false},
         FailureCase{"ABodyStartingPastTheLastRow",
                     [](ColumnarReportTable &f) {
                         f.m_report.setSubTitulo(QStringLiteral("abajo"));
