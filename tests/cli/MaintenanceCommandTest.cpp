@@ -223,4 +223,15 @@ TEST_P(ChangeCommandTest, ChangesOneEntry) {
 INSTANTIATE_TEST_SUITE_P(Cases, ChangeCommandTest, testing::ValuesIn(changeCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
+// A log whose name holds a place marker is named as it is.
+TEST(ChangeCommandMessage, NamesALogWhoseNameHoldsAPercentSign) {
+    const CliFixture fixture;
+    const QString log = fixture.path("week%3.log");
+    ASSERT_TRUE(QFile::copy(fixture.logPath(), log));
+    const LogRun run = fixture.run({"delete", log, "6"});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.err.contains("Cannot delete from " + log.toUtf8() + ": it has no entry 6"))
+        << run.err.constData();
+}
+
 } // namespace
