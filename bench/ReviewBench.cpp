@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <malloc.h>
+#include <map>
 
 namespace {
 
@@ -66,14 +67,23 @@ void BM_ReviewOpen(benchmark::State &state) {
     };
 
     // One opening measured from nothing loaded: what stays held while the window is open and
-    // the highest the process grows on the way.
-    malloc_trim(0);
-    const double heapBefore = heapInUseMB();
-    const double rssBefore = statusMB("VmRSS");
-    resetPeakRss();
-    open();
-    const double peakRise = statusMB("VmHWM") - rssBefore;
-    const double held = heapInUseMB() - heapBefore;
+    // the highest the process grows on the way. Only the first call for a size counts: the
+    // library calls again to settle the iterations, and memory freed then but still resident
+    // would hide part of the rise.
+    struct Memory {
+        double held = 0;
+        double peakRise = 0;
+    };
+    static std::map<int, Memory> measured;
+    if (!measured.contains(entries)) {
+        malloc_trim(0);
+        const double heapBefore = heapInUseMB();
+        const double rssBefore = statusMB("VmRSS");
+        resetPeakRss();
+        open();
+        measured[entries] = {heapInUseMB() - heapBefore, statusMB("VmHWM") - rssBefore};
+    }
+    const auto [held, peakRise] = measured[entries];
 
     for (auto _ : state) {
         open();
