@@ -93,9 +93,8 @@ void TfrmReviewLog::reloadLog() {
 void TfrmReviewLog::drawlogGrid() {
     FormResize();
     const QList<qsizetype> shown = currentFilter().shownRows(m_rows, m_order);
-    m_unreadableShown = std::count_if(shown.begin(), shown.end(), [this](qsizetype i) {
-        return !m_rows.at(i).hasReadableDateTime();
-    });
+    m_unreadableShown = std::count_if(
+        shown.begin(), shown.end(), [this](qsizetype i) { return !m_rows.hasReadableDateTime(i); });
     m_model->setRows(m_rows, shown);
 
     unreadableLabel->setText(
