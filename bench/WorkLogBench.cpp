@@ -41,6 +41,6 @@ void BM_LogAppend(benchmark::State &state) {
     for (auto _ : state)
         benchmark::DoNotOptimize(log.append(entry));
 }
-BENCHMARK(BM_LogAppend)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LogAppend)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 } // namespace

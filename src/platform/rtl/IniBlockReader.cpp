@@ -115,18 +115,11 @@ bool IniBlockReader::Block::next(Section &section) {
 IniBlockReader::IniBlockReader(const QString &fileName, qsizetype blockSize)
     : m_fileName(fileName)
     , m_file(fileName) {
-    const qsizetype threads = std::max(1, QThread::idealThreadCount());
-    const auto chooseBlocks = [&] {
-        m_blockSize = blockSize > 0 ? blockSize
-                                    : std::clamp(m_size / (kBlocksPerThread * threads),
-                                                 kSmallestBlock, kLargestBlock);
-        m_blocks = blocksFrom(m_begin);
-    };
     if (!m_file.open(QIODevice::ReadOnly)) {
         if (QFileInfo::exists(fileName) || QFileInfo(fileName).isSymLink())
             failed(m_file.errorString());
         m_readWhole = true;
-        chooseBlocks();
+        chooseBlocks(blockSize);
         return;
     }
     QByteArray head;
@@ -147,7 +140,7 @@ IniBlockReader::IniBlockReader(const QString &fileName, qsizetype blockSize)
                                   (m_whole.size() - 2) / 2)
                           .toUtf8();
             m_size = m_whole.size();
-            chooseBlocks();
+            chooseBlocks(blockSize);
             return;
         }
         m_size = m_whole.size();
@@ -156,19 +149,49 @@ IniBlockReader::IniBlockReader(const QString &fileName, qsizetype blockSize)
     const bool mark = head.startsWith("\xEF\xBB\xBF");
     const qsizetype rest = mark ? 3 : 0;
     m_begin = rest;
-    chooseBlocks();
-    std::vector<Utf8Text::Count> counts(std::size_t(blocksFrom(rest)));
-    Utf8Text::Count count;
-    forEachBlock(
-        rest, Cut::Character,
-        [&counts](qsizetype block, QByteArrayView bytes) {
-            counts[std::size_t(block)] = Utf8Text::count(bytes);
-        },
-        [&](qsizetype block) { count += counts[std::size_t(block)]; });
-    m_encoding = IniDocument::byteEncoding(count);
+    chooseBlocks(blockSize);
+    m_encoding = IniDocument::byteEncoding(count());
     // A Windows-1252 file's first bytes are text, even those of a mark.
     m_begin = mark && m_encoding != IniDocument::Encoding::Windows1252 ? 3 : 0;
     m_blocks = blocksFrom(m_begin);
+}
+
+IniBlockReader::IniBlockReader(QByteArrayView bytes, qsizetype first, qsizetype blockSize)
+    : m_whole(QByteArray::fromRawData(bytes.data(), bytes.size()))
+    , m_readWhole(true)
+    , m_size(bytes.size())
+    , m_begin(first) {
+    chooseBlocks(blockSize);
+}
+
+void IniBlockReader::chooseBlocks(qsizetype blockSize) {
+    const qsizetype threads = std::max(1, QThread::idealThreadCount());
+    m_blockSize = blockSize > 0 ? blockSize
+                                : std::clamp(m_size / (kBlocksPerThread * threads), kSmallestBlock,
+                                             kLargestBlock);
+    m_blocks = blocksFrom(m_begin);
+}
+
+Utf8Text::Count IniBlockReader::count() const {
+    std::vector<Utf8Text::Count> counts(static_cast<std::size_t>(m_blocks));
+    Utf8Text::Count count;
+    forEachBlock(
+        m_begin, Cut::Character,
+        [&counts](qsizetype block, qsizetype, QByteArrayView bytes) {
+            counts[std::size_t(block)] = Utf8Text::count(bytes);
+        },
+        [&](qsizetype block) { count += counts[std::size_t(block)]; });
+    return count;
+}
+
+void IniBlockReader::forEachBlock(
+    const std::function<void(qsizetype block, qsizetype begin, qsizetype end)> &work) const {
+    forEachBlock(
+        m_begin, Cut::Header,
+        [&work](qsizetype block, qsizetype begin, QByteArrayView bytes) {
+            work(block, begin, begin + bytes.size());
+        },
+        [](qsizetype) {});
 }
 
 void IniBlockReader::read(std::span<const QLatin1StringView> keys,
@@ -178,7 +201,7 @@ void IniBlockReader::read(std::span<const QLatin1StringView> keys,
     m_unparsedLines = 0;
     forEachBlock(
         m_begin, Cut::Header,
-        [&](qsizetype index, QByteArrayView bytes) {
+        [&](qsizetype index, qsizetype, QByteArrayView bytes) {
             Block block(index, bytes, keys);
             parse(block);
             // Lines a parse left unread still count.
@@ -192,12 +215,10 @@ void IniBlockReader::read(std::span<const QLatin1StringView> keys,
         });
 }
 
-void IniBlockReader::readAt(qsizetype offset, qsizetype length, QByteArray &into) const {
+QByteArrayView IniBlockReader::readAt(qsizetype offset, qsizetype length, QByteArray &into) const {
     length = std::max<qsizetype>(0, std::min(length, m_size - offset));
-    if (m_readWhole) {
-        into = m_whole.sliced(offset, length);
-        return;
-    }
+    if (m_readWhole)
+        return QByteArrayView(m_whole).sliced(offset, length);
     into.resize(length);
     qsizetype done = 0;
     while (done < length) {
@@ -212,6 +233,7 @@ void IniBlockReader::readAt(qsizetype offset, qsizetype length, QByteArray &into
         done += got;
     }
     into.resize(done);
+    return into;
 }
 
 qsizetype IniBlockReader::blocksFrom(qsizetype first) const {
@@ -223,15 +245,15 @@ qsizetype IniBlockReader::blocksFrom(qsizetype first) const {
 // line shows from the byte before it and its own, as LF, CR LF and a lone CR end lines.
 qsizetype IniBlockReader::nextCut(qsizetype from, Cut cut) const {
     Q_ASSERT(from > 0);
-    QByteArray window;
+    QByteArray buffer;
     qsizetype length = kCutWindow;
     qsizetype at = from;
     for (;;) {
         // The window holds [at - 1, end).
-        readAt(at - 1, length, window);
+        const QByteArrayView window = readAt(at - 1, length, buffer);
         const qsizetype end = at - 1 + window.size();
         const bool last = window.size() < length;
-        const char *bytes = window.constData() - (at - 1);
+        const char *bytes = window.data() - (at - 1);
         // Where the next CR and LF lie is kept from line to line, as LineScanner does.
         qsizetype nextLf = -1;
         qsizetype nextCr = -1;
@@ -279,16 +301,15 @@ qsizetype IniBlockReader::nextCut(qsizetype from, Cut cut) const {
     }
 }
 
-void IniBlockReader::forEachBlock(qsizetype first, Cut cut,
-                                  const std::function<void(qsizetype, QByteArrayView)> &work,
-                                  const std::function<void(qsizetype)> &take) const {
+void IniBlockReader::forEachBlock(
+    qsizetype first, Cut cut, const std::function<void(qsizetype, qsizetype, QByteArrayView)> &work,
+    const std::function<void(qsizetype)> &take) const {
     const qsizetype blocks = blocksFrom(first);
     const auto readBlock = [&](qsizetype block, QByteArray &buffer) {
         const qsizetype begin = block == 0 ? first : nextCut(first + block * m_blockSize, cut);
         const qsizetype end =
             block + 1 == blocks ? m_size : nextCut(first + (block + 1) * m_blockSize, cut);
-        readAt(begin, end - begin, buffer);
-        work(block, buffer);
+        work(block, begin, readAt(begin, end - begin, buffer));
     };
     const qsizetype threads = std::min<qsizetype>(blocks, std::max(1, QThread::idealThreadCount()));
     if (threads == 1) {

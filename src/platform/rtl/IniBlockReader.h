@@ -2,6 +2,7 @@
 
 #include "platform/rtl/IniDocument.h"
 #include "platform/rtl/IniLineSyntax.h"
+#include "platform/rtl/Utf8Text.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -56,6 +57,17 @@ public:
     // missing file reads as empty. blockSize 0 lets the reader choose. Throws EInOutError naming
     // the file when it cannot be read.
     explicit IniBlockReader(const QString &fileName, qsizetype blockSize = 0);
+    // Bytes held in memory, from `first` on, cut as a file's blocks are, for a parse of the
+    // whole over threads; no encoding is read. The bytes must outlive the reader.
+    IniBlockReader(QByteArrayView bytes, qsizetype first, qsizetype blockSize = 0);
+
+    // The count of the bytes, made block by block on the reader's threads.
+    Utf8Text::Count count() const;
+    // Calls `work` for every block [begin, end) of the bytes, the first at `first`, each other
+    // where a section's header opens a line; blocks run at once on the reader's threads, some
+    // perhaps empty. Throws what `work` throws once every thread has stopped.
+    void forEachBlock(
+        const std::function<void(qsizetype block, qsizetype begin, qsizetype end)> &work) const;
 
     IniDocument::Encoding encoding() const { return m_encoding; }
     QString decode(QByteArrayView bytes) const { return IniDocument::decode(m_encoding, bytes); }
@@ -75,15 +87,18 @@ public:
 private:
     enum class Cut { Character, Header };
 
-    // Bytes [offset, offset + length) of the file into `into`, fewer at its end.
-    void readAt(qsizetype offset, qsizetype length, QByteArray &into) const;
+    // Bytes [offset, offset + length) of the file, fewer at its end: of a file read whole where
+    // they lie, else read into `buffer`.
+    QByteArrayView readAt(qsizetype offset, qsizetype length, QByteArray &buffer) const;
     // The first place at or after `from` (after the first place) where a block may start.
     qsizetype nextCut(qsizetype from, Cut cut) const;
     qsizetype blocksFrom(qsizetype first) const;
     // Runs `work` on the blocks of [first, size) cut that way, and `take` in order.
-    void forEachBlock(qsizetype first, Cut cut,
-                      const std::function<void(qsizetype block, QByteArrayView bytes)> &work,
-                      const std::function<void(qsizetype block)> &take) const;
+    void forEachBlock(
+        qsizetype first, Cut cut,
+        const std::function<void(qsizetype block, qsizetype begin, QByteArrayView bytes)> &work,
+        const std::function<void(qsizetype block)> &take) const;
+    void chooseBlocks(qsizetype blockSize);
     [[noreturn]] void failed(const QString &cause) const;
 
     QString m_fileName;

@@ -1,16 +1,23 @@
 #include "platform/rtl/IniDocument.h"
 
 #include "platform/rtl/CodePage.h"
+#include "platform/rtl/IniBlockReader.h"
 #include "platform/rtl/IniLineSyntax.h"
 #include "platform/rtl/IniValueCache.h"
 #include "platform/rtl/Utf8Text.h"
 
 #include <QSet>
+#include <QThread>
+#include <QThreadPool>
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
+#include <condition_variable>
+#include <exception>
 #include <memory>
+#include <mutex>
 
 using IniLineSyntax::Line;
 using IniLineSyntax::LineScanner;
@@ -82,6 +89,52 @@ template <typename Char> std::size_t foldHash(const Char *text, qsizetype size) 
     return hash;
 }
 
+// Sections per shard of the index: its table then fill a quarter of a core's cache.
+constexpr qsizetype kSectionsPerShard = 16384;
+constexpr std::size_t kMaxShards = 256;
+
+// Runs work(0) to work(count - 1) on the pool's threads and this one, and returns once all
+// have run. Work not yet begun when the rest is done is done here, so a busy pool only costs
+// time; what a late thread finds is the shared state, never this frame.
+void runAtOnce(qsizetype count, const std::function<void(qsizetype)> &work) {
+    struct State {
+        std::atomic<qsizetype> next{0};
+        std::mutex mutex;
+        std::condition_variable allDone;
+        qsizetype done = 0;
+        std::exception_ptr failure;
+    };
+    const auto state = std::make_shared<State>();
+    const auto runItems = [count, &work](State &shared) {
+        for (qsizetype item; (item = shared.next++) < count;) {
+            std::exception_ptr failure;
+            try {
+                work(item);
+            } catch (...) {
+                failure = std::current_exception();
+            }
+            const std::lock_guard lock(shared.mutex);
+            if (failure && !shared.failure)
+                shared.failure = failure;
+            if (++shared.done == count)
+                shared.allDone.notify_all();
+        }
+    };
+    const int helpers = std::min<int>(int(count) - 1, QThread::idealThreadCount() - 1);
+    for (int i = 0; i < helpers; ++i) {
+        // A helper begun after every item is taken only looks at the counter.
+        QThreadPool::globalInstance()->start([state, count, &work, runItems] {
+            if (state->next.load() < count)
+                runItems(*state);
+        });
+    }
+    runItems(*state);
+    std::unique_lock lock(state->mutex);
+    state->allDone.wait(lock, [&] { return state->done == count; });
+    if (state->failure)
+        std::rethrow_exception(state->failure);
+}
+
 bool isBlankLine(QByteArrayView text) {
     return IniLineSyntax::parse(text).kind == Syntax::Blank;
 }
@@ -134,7 +187,13 @@ bool IniDocument::readsAsUtf8(Encoding encoding) {
 }
 
 IniDocument IniDocument::fromBytes(QByteArray bytes) {
+    return fromBytes(std::move(bytes), 0, 0);
+}
+
+IniDocument IniDocument::fromBytes(QByteArray bytes, qsizetype blockSize,
+                                   qsizetype sectionsPerShard) {
     IniDocument doc;
+    doc.m_sectionsPerShard = sectionsPerShard;
     qsizetype pos = 0;
     if (isUtf16Le(bytes)) {
         doc.m_encoding = Encoding::Utf16LE;
@@ -143,8 +202,11 @@ IniDocument IniDocument::fromBytes(QByteArray bytes) {
         bytes = text.toUtf8();
     } else {
         const bool mark = bytes.startsWith(kByteOrderMark);
-        const QByteArrayView rest = QByteArrayView(bytes).sliced(mark ? kByteOrderMark.size() : 0);
-        doc.m_encoding = byteEncoding(Utf8Text::count(rest));
+        const qsizetype rest = mark ? kByteOrderMark.size() : 0;
+        const IniBlockReader blocks(bytes, rest, blockSize);
+        doc.m_encoding = byteEncoding(blocks.blockCount() == 1
+                                          ? Utf8Text::count(QByteArrayView(bytes).sliced(rest))
+                                          : blocks.count());
         // In a file read as UTF-8 the mark is not text; otherwise it is a mark opening a line.
         if (readsAsUtf8(doc.m_encoding) && mark) {
             doc.m_byteOrderMark = true;
@@ -155,31 +217,73 @@ IniDocument IniDocument::fromBytes(QByteArray bytes) {
     doc.m_sections[0].begin = doc.m_sections[0].bodyBegin = pos;
 
     const QByteArrayView all(doc.m_bytes);
-    bool endSeen = false;
-    LineScanner scanner(all, pos, all.size());
-    for (Line line; scanner.next(line);) {
-        if (!endSeen && line.end > line.textEnd) {
-            doc.m_lineEnd = all.sliced(line.textEnd, line.end - line.textEnd).toByteArray();
-            endSeen = true;
+    QByteArrayView lineEnd;
+    const IniBlockReader blocks(all, pos, blockSize);
+    if (blocks.blockCount() == 1) {
+        parseLines(all, pos, all.size(), doc.m_sections, doc.m_unparsedLines, lineEnd);
+    } else {
+        // Each block but the first opens with a header, so its sections are whole; joined in
+        // order they are the sections of a parse from start to end.
+        struct Parsed {
+            QList<Section> sections;
+            qsizetype unparsedLines = 0;
+            QByteArrayView lineEnd;
+        };
+        std::vector<Parsed> parsed(static_cast<std::size_t>(blocks.blockCount()));
+        parsed[0].sections = std::move(doc.m_sections);
+        blocks.forEachBlock([&](qsizetype block, qsizetype begin, qsizetype end) {
+            Parsed &part = parsed[std::size_t(block)];
+            parseLines(all, begin, end, part.sections, part.unparsedLines, part.lineEnd);
+        });
+        qsizetype total = 0;
+        for (const Parsed &part : parsed)
+            total += part.sections.size();
+        doc.m_sections = std::move(parsed[0].sections);
+        doc.m_sections.reserve(total);
+        for (Parsed &part : parsed) {
+            if (&part != &parsed[0])
+                doc.m_sections.append(part.sections);
+            part.sections = {};
+            doc.m_unparsedLines += part.unparsedLines;
+            if (lineEnd.isNull())
+                lineEnd = part.lineEnd;
         }
+    }
+    if (!lineEnd.isNull())
+        doc.m_lineEnd = lineEnd.toByteArray();
+    doc.rebuildIndex();
+    return doc;
+}
+
+// Lines of all[begin, end) into sections: after the last of `sections`, if any, else before the
+// first section. `lineEnd` is the end of the first line that has one, once one is seen.
+void IniDocument::parseLines(QByteArrayView all, qsizetype begin, qsizetype end,
+                             QList<Section> &sections, qsizetype &unparsedLines,
+                             QByteArrayView &lineEnd) {
+    // Entries before the first section belong nowhere and are kept as text. Only the lines
+    // before it have no header line; a block after the first starts in a section.
+    bool inSection = sections.isEmpty() || sections.last().begin != sections.last().bodyBegin;
+    LineScanner scanner(all, begin, end);
+    for (Line line; scanner.next(line);) {
+        if (lineEnd.isNull() && line.end > line.textEnd)
+            lineEnd = all.sliced(line.textEnd, line.end - line.textEnd);
         const Syntax syntax =
             IniLineSyntax::parse(all.sliced(line.begin, line.textEnd - line.begin));
         if (syntax.kind == Syntax::Header) {
-            doc.m_sections.last().end = line.begin;
-            Section &section = doc.m_sections.emplace_back();
+            if (!sections.isEmpty())
+                sections.last().end = line.begin;
+            Section &section = sections.emplace_back();
             section.begin = line.begin;
             section.bodyBegin = line.end;
             section.nameBegin = line.begin + syntax.nameBegin;
             section.nameLength = syntax.nameLength;
-        } else if (syntax.kind == Syntax::Other ||
-                   (syntax.kind == Syntax::Entry && doc.m_sections.size() == 1)) {
-            // Entries before the first section belong nowhere and are kept as text.
-            ++doc.m_unparsedLines;
+            inSection = true;
+        } else if (syntax.kind == Syntax::Other || (syntax.kind == Syntax::Entry && !inSection)) {
+            ++unparsedLines;
         }
     }
-    doc.m_sections.last().end = all.size();
-    doc.rebuildIndex();
-    return doc;
+    if (!sections.isEmpty())
+        sections.last().end = end;
 }
 
 QString IniDocument::decode(Encoding encoding, QByteArrayView bytes) {
@@ -224,14 +328,23 @@ std::size_t IniDocument::sectionHash(qsizetype index) const {
     return foldHash(m_bytes.constData() + section.nameBegin, section.nameLength);
 }
 
+IniDocument::IndexShard &IniDocument::shardOf(std::size_t hash) {
+    return m_shards[m_shardBits == 0 ? 0 : hash >> (64 - m_shardBits)];
+}
+
+const IniDocument::IndexShard &IniDocument::shardOf(std::size_t hash) const {
+    return m_shards[m_shardBits == 0 ? 0 : hash >> (64 - m_shardBits)];
+}
+
 qsizetype IniDocument::findSection(QStringView name) const {
-    if (m_slots.empty())
+    if (m_shards.empty())
         return -1;
     const bool ascii = isAscii(name);
     const std::size_t hash = foldHash(name.utf16(), name.size());
-    const std::size_t mask = m_slots.size() - 1;
+    const std::vector<IndexSlot> &table = shardOf(hash).table;
+    const std::size_t mask = table.size() - 1;
     for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
-        const IndexSlot &entry = m_slots[slot];
+        const IndexSlot &entry = table[slot];
         if (entry.section < 0 ||
             (entry.hash == quint32(hash) && sectionNamed(entry.section, name, ascii)))
             return entry.section;
@@ -239,33 +352,78 @@ qsizetype IniDocument::findSection(QStringView name) const {
 }
 
 void IniDocument::rebuildIndex() {
-    const std::size_t size = std::bit_ceil(std::size_t(qMax<qsizetype>(16, 2 * m_sections.size())));
-    m_slots.assign(size, IndexSlot());
+    const qsizetype sections = m_sections.size() - 1;
+    const qsizetype perShard = m_sectionsPerShard > 0 ? m_sectionsPerShard : kSectionsPerShard;
+    const std::size_t shards = std::min(
+        kMaxShards, std::bit_floor(std::size_t(std::max<qsizetype>(1, sections / perShard))));
+    m_shardBits = std::countr_zero(shards);
+    m_shards.assign(shards, IndexShard());
     m_indexed = 0;
-    for (qsizetype i = 1; i < m_sections.size(); ++i)
-        index(i);
+    if (shards == 1) {
+        m_shards[0].table.assign(
+            std::bit_ceil(std::size_t(qMax<qsizetype>(16, 2 * m_sections.size()))), IndexSlot());
+        for (qsizetype i = 1; i < m_sections.size(); ++i)
+            index(i);
+        return;
+    }
+    // The names are hashed once, in runs at once; then each shard takes the sections of its
+    // hashes in file order, so the first of a name is the one it indexes.
+    std::vector<std::size_t> hashes(std::size_t(m_sections.size()));
+    constexpr qsizetype kRun = 16384;
+    runAtOnce((m_sections.size() + kRun - 1) / kRun, [&](qsizetype run) {
+        for (qsizetype i = std::max<qsizetype>(1, run * kRun);
+             i < std::min(m_sections.size(), (run + 1) * kRun); ++i)
+            hashes[std::size_t(i)] = sectionHash(i);
+    });
+    Section *all = m_sections.data();
+    runAtOnce(qsizetype(shards), [&](qsizetype shard) {
+        const auto mine = [&](std::size_t hash) {
+            return qsizetype(hash >> (64 - m_shardBits)) == shard;
+        };
+        qsizetype count = 0;
+        for (qsizetype i = 1; i < m_sections.size(); ++i)
+            count += mine(hashes[std::size_t(i)]);
+        IndexShard &own = m_shards[std::size_t(shard)];
+        own.table.assign(std::bit_ceil(std::size_t(qMax<qsizetype>(16, 2 * (count + 1)))),
+                         IndexSlot());
+        for (qsizetype i = 1; i < m_sections.size(); ++i) {
+            if (mine(hashes[std::size_t(i)]))
+                all[i].first = insert(own, i, hashes[std::size_t(i)]);
+        }
+    });
+    for (const IndexShard &shard : m_shards)
+        m_indexed += shard.indexed;
 }
 
 // Of several sections with one name, the first is the one read, written and erased.
 void IniDocument::index(qsizetype section) {
-    if (2 * (m_indexed + 1) > qsizetype(m_slots.size())) {
-        rebuildIndex(); // sized for every section, this one included
+    if (m_shards.empty()) {
+        rebuildIndex(); // a new document's first section
         return;
     }
     const std::size_t hash = sectionHash(section);
-    const std::size_t mask = m_slots.size() - 1;
+    IndexShard &shard = shardOf(hash);
+    if (2 * (shard.indexed + 1) > qsizetype(shard.table.size())) {
+        rebuildIndex(); // sized for every section, this one included
+        return;
+    }
+    const qsizetype before = shard.indexed;
+    m_sections[section].first = insert(shard, section, hash);
+    m_indexed += shard.indexed - before;
+}
+
+// True when the section is the first of its name in the shard, and so now in it.
+bool IniDocument::insert(IndexShard &shard, qsizetype section, std::size_t hash) const {
+    const std::size_t mask = shard.table.size() - 1;
     for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
-        IndexSlot &entry = m_slots[slot];
+        IndexSlot &entry = shard.table[slot];
         if (entry.section < 0) {
             entry = {qint32(section), quint32(hash)};
-            ++m_indexed;
-            m_sections[section].first = true;
-            return;
+            ++shard.indexed;
+            return true;
         }
-        if (entry.hash == quint32(hash) && sameSectionName(entry.section, section)) {
-            m_sections[section].first = false;
-            return;
-        }
+        if (entry.hash == quint32(hash) && sameSectionName(entry.section, section))
+            return false;
     }
 }
 

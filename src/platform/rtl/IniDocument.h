@@ -85,8 +85,12 @@ public:
     // An empty document, as for a new file: UTF-8 with CR LF line ends.
     IniDocument() = default;
 
-    // New lines end as the first line of the file ends.
+    // New lines end as the first line of the file ends. A long file is parsed in blocks over the
+    // machine's cores, a short one on this thread alone: the document is the same.
     static IniDocument fromBytes(QByteArray bytes);
+    // The same, cut into blocks of about blockSize bytes and its index into shards of about
+    // sectionsPerShard sections (0: as fromBytes() cuts), so that tests can cut small files.
+    static IniDocument fromBytes(QByteArray bytes, qsizetype blockSize, qsizetype sectionsPerShard);
     static IniDocument fromBytes(QByteArrayView bytes) { return fromBytes(bytes.toByteArray()); }
 
     // The whole file as a rewrite writes it.
@@ -142,6 +146,9 @@ public:
     // Removes the first entry of that key from the section. True when there was one.
     bool deleteKey(QStringView section, QStringView key);
 
+    // The same bytes read the same way, the index included.
+    friend bool operator==(const IniDocument &, const IniDocument &) = default;
+
 private:
     // A line of a section that was changed: a line read, whose value may be replaced, or a
     // line added.
@@ -154,10 +161,12 @@ private:
         qsizetype valueBegin = 0;
         QString key;
         std::optional<QString> value; // replaces the bytes from valueBegin to textEnd
+        friend bool operator==(const EditedLine &, const EditedLine &) = default;
     };
     struct EditedSection {
         QString name; // of a section added
         QList<EditedLine> lines;
+        friend bool operator==(const EditedSection &, const EditedSection &) = default;
     };
     // A section in file order: the header line [begin, bodyBegin) and its lines to end, in the
     // bytes read; begin is -1 for a section added. The lines before the first section are the
@@ -170,6 +179,7 @@ private:
         qsizetype nameLength = 0;
         qsizetype edited = -1; // index in m_edited once changed
         bool first = false;    // the first section of its name: the one read and written
+        friend bool operator==(const Section &, const Section &) = default;
     };
     class Emitter;
 
@@ -187,8 +197,13 @@ private:
                        std::span<std::optional<QString>> found, IniValueCache *cache) const;
     EditedSection &edit(qsizetype index);
     qsizetype findLine(const EditedSection &section, QStringView key) const;
+    static void parseLines(QByteArrayView all, qsizetype begin, qsizetype end,
+                           QList<Section> &sections, qsizetype &unparsedLines,
+                           QByteArrayView &lineEnd);
     void rebuildIndex();
     void index(qsizetype section);
+    struct IndexShard;
+    bool insert(IndexShard &shard, qsizetype section, std::size_t hash) const;
     bool editsFitWindows1252() const;
     static bool readsAsUtf8(Encoding encoding);
     void layOut(Emitter &emitter) const;
@@ -203,8 +218,21 @@ private:
     struct IndexSlot {
         qint32 section = -1;
         quint32 hash = 0; // the low half
+        friend bool operator==(const IndexSlot &, const IndexSlot &) = default;
     };
-    std::vector<IndexSlot> m_slots;
+    // A long document's index is cut by the hash's high bits into shards of their own, which
+    // are built at once on several threads, each small enough for a core's cache. Their number
+    // follows from the count of sections alone, so any parse gives the same index.
+    struct IndexShard {
+        std::vector<IndexSlot> table;
+        qsizetype indexed = 0;
+        friend bool operator==(const IndexShard &, const IndexShard &) = default;
+    };
+    IndexShard &shardOf(std::size_t hash);
+    const IndexShard &shardOf(std::size_t hash) const;
+    std::vector<IndexShard> m_shards;
+    int m_shardBits = 0;
+    qsizetype m_sectionsPerShard = 0; // 0: the usual
     qsizetype m_indexed = 0;
     Encoding m_encoding = Encoding::Utf8;
     bool m_byteOrderMark = false;  // of a UTF-8 file
