@@ -263,6 +263,25 @@ void checkBlockReading(const QByteArray &input) {
         check(readInBlocks(path, blockSize) == whole);
 }
 
+// A parse cut into blocks of a few bytes, on several threads, gives the very document of one
+// parse from start to end; an index cut into many shards finds what one table finds.
+void checkParallelParse(const QByteArray &input, const IniDocument &read) {
+    const qsizetype blockSize = 1 + qsizetype(input.size()) % 23;
+    check(IniDocument::fromBytes(input, blockSize, 0) == read);
+    IniDocument sharded = IniDocument::fromBytes(input, blockSize, 1);
+    check(sharded.sections() == read.sections());
+    check(sharded.repeatedSections() == read.repeatedSections());
+    checkSameValues(read, sharded);
+    checkSameValues(sharded, read);
+    IniDocument plain = read;
+    for (IniDocument *document : {&plain, &sharded}) {
+        if (!read.sections().isEmpty())
+            document->eraseSection(read.sections().first());
+        document->setValue(u"FUZZSECTION", u"FUZZKEY", u"fuzz");
+    }
+    check(sharded.toBytes() == plain.toBytes());
+}
+
 } // namespace
 
 // A file of any bytes reads without crashing, and rewriting it is stable and loses nothing.
@@ -270,6 +289,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     const QByteArray input(reinterpret_cast<const char *>(data), qsizetype(size));
     checkBlockReading(input);
     const IniDocument read = IniDocument::fromBytes(input);
+    checkParallelParse(input, read);
     const QByteArray written = read.toBytes();
     const IniDocument reread = IniDocument::fromBytes(written);
     check(reread.toBytes() == written);
