@@ -5,6 +5,7 @@
 #include "worklog/WorkLogFile.h"
 
 #include <QHash>
+#include <QThread>
 
 #include <algorithm>
 #include <array>
@@ -57,22 +58,36 @@ struct Entry {
 // In rising number order.
 using Entries = std::vector<Entry>;
 
+// The sections are digested in runs at once: a side holds up to a million entries.
 Entries entriesOf(const TIniFile &ini) {
+    const qsizetype places = ini.SectionPlaces();
+    const qsizetype runs = std::clamp<qsizetype>(places / 16384, 1, QThread::idealThreadCount());
+    std::vector<Entries> parts(static_cast<std::size_t>(runs));
+    const auto digestRun = [&](qsizetype run) {
+        Entries &part = parts[std::size_t(run)];
+        ini.ForEachSection(places * run / runs, places * (run + 1) / runs,
+                           [&](QStringView section, const IniDocument::SectionValues &values) {
+                               const int number = WorkLogFile::entryNumberOf(section);
+                               if (number == 0)
+                                   return;
+                               Values read;
+                               values.read(keys, read);
+                               part.push_back({number, digestOf(read)});
+                           });
+    };
+    std::vector<std::future<void>> started;
+    for (qsizetype run = 1; run < runs; ++run)
+        started.push_back(std::async(std::launch::async, digestRun, run));
+    digestRun(0);
+    for (std::future<void> &run : started)
+        run.get();
     Entries entries;
     entries.reserve(std::size_t(ini.SectionCount()));
-    bool ordered = true;
-    ini.ForEachSection([&](QStringView section, const IniDocument::SectionValues &sectionValues) {
-        const int number = WorkLogFile::entryNumberOf(section);
-        if (number == 0)
-            return;
-        Values values;
-        sectionValues.read(keys, values);
-        ordered = ordered && (entries.empty() || entries.back().number < number);
-        entries.push_back({number, digestOf(values)});
-    });
-    if (!ordered)
-        std::sort(entries.begin(), entries.end(),
-                  [](const Entry &x, const Entry &y) { return x.number < y.number; });
+    for (const Entries &part : parts)
+        entries.insert(entries.end(), part.begin(), part.end());
+    const auto byNumber = [](const Entry &x, const Entry &y) { return x.number < y.number; };
+    if (!std::is_sorted(entries.begin(), entries.end(), byNumber))
+        std::sort(entries.begin(), entries.end(), byNumber);
     return entries;
 }
 
