@@ -123,7 +123,7 @@ void runAtOnce(qsizetype count, const std::function<void(qsizetype)> &work) {
     const int helpers = std::min<int>(int(count) - 1, QThread::idealThreadCount() - 1);
     for (int i = 0; i < helpers; ++i) {
         // A helper begun after every item is taken only looks at the counter.
-        QThreadPool::globalInstance()->start([state, count, &work, runItems] {
+        QThreadPool::globalInstance()->start([state, count, runItems] {
             if (state->next.load() < count)
                 runItems(*state);
         });

@@ -6,8 +6,45 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
+
+#include <algorithm>
+#include <atomic>
+#include <thread>
+#include <unistd.h>
+#include <vector>
 
 namespace {
+
+// A file of two parts or more is read by several threads, each part at least this long.
+constexpr qsizetype partBytes = 8 * 1024 * 1024;
+
+// A long file read by several threads at once, which spreads the copying and the faults of the
+// new buffer over the cores. Null when the file is not the length it had when opened (it is
+// being written): the caller then reads it as it is now.
+QByteArray readInParts(QFile &file) {
+    const qsizetype size = file.size();
+    const int parts = int(std::clamp<qsizetype>(size / partBytes, 1, QThread::idealThreadCount()));
+    QByteArray bytes(size, Qt::Uninitialized);
+    std::atomic<bool> whole = true;
+    const auto readPart = [&](qsizetype begin, qsizetype end) {
+        while (begin < end && whole) {
+            const ssize_t got = ::pread(file.handle(), bytes.data() + begin, end - begin, begin);
+            if (got <= 0)
+                whole = false;
+            begin += got > 0 ? got : 0;
+        }
+    };
+    std::vector<std::thread> readers;
+    for (int part = 0; part < parts; ++part)
+        readers.emplace_back(readPart, size * part / parts, size * (part + 1) / parts);
+    for (std::thread &reader : readers)
+        reader.join();
+    char more;
+    if (!whole || ::pread(file.handle(), &more, 1, size) != 0)
+        return QByteArray();
+    return bytes;
+}
 
 QString failure(const QString &verb, const QString &fileName, const QString &cause) {
     return QStringLiteral("Cannot %1 %2: %3").arg(verb, QDir::toNativeSeparators(fileName), cause);
@@ -55,7 +92,9 @@ TIniFile::TIniFile(const QString &fileName)
             return;
         throw EInOutError(failure(QStringLiteral("read"), fileName, file.errorString()));
     }
-    QByteArray bytes = file.readAll();
+    QByteArray bytes = file.size() >= 2 * partBytes ? readInParts(file) : QByteArray();
+    if (bytes.isNull())
+        bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw EInOutError(failure(QStringLiteral("read"), fileName, file.errorString()));
     m_document = IniDocument::fromBytes(std::move(bytes));

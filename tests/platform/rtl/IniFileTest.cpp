@@ -164,6 +164,25 @@ TEST_F(IniFileTest, ForEachSectionVisitsWhatReadSectionsListsWithTheirValues) {
     EXPECT_EQ(values, QStringList({QStringLiteral("1,\u00e9,-"), "-,-,-", "6,-,-"}));
 }
 
+// A file long enough to be read by several threads at once reads as its bytes: each part in
+// its place, none left out.
+TEST_F(IniFileTest, ALongFileReadInPartsReadsEverySectionInPlace) {
+    constexpr int count = 20000;
+    QByteArray bytes;
+    for (int n = 0; n < count; ++n)
+        bytes += "[S" + QByteArray::number(n) + "]\r\nK=" + QByteArray(1000, char('a' + n % 26)) +
+                 QByteArray::number(n) + "\r\n";
+    ASSERT_GT(bytes.size(), 16 * 1024 * 1024);
+    const TIniFile ini(withFile(bytes));
+    ASSERT_EQ(ini.SectionCount(), count);
+    int wrong = 0;
+    for (int n = 0; n < count; ++n) {
+        const QString expected = QString(1000, QChar(u'a' + n % 26)) + QString::number(n);
+        wrong += ini.ReadString(QStringLiteral("S%1").arg(n), QStringLiteral("K"), {}) != expected;
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
 // A long log holds the same few users, units and dates thousands of times: in one pass equal
 // values share one text, while a key whose every value differs still reads each exactly.
 TEST_F(IniFileTest, ForEachSectionGivesEqualValuesOneText) {
