@@ -1,12 +1,13 @@
 #include "review/LogOrdering.h"
 
+#include "platform/rtl/RunAtOnce.h"
+
 #include <QThread>
 
 #include <algorithm>
 #include <memory>
 #include <numeric>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -18,17 +19,6 @@ std::u16string_view textKey(QStringView text) {
 
 // Below this many rows a part of a sort is not worth a thread of its own.
 constexpr qsizetype rowsPerPart = 64 * 1024;
-
-// Calls work(p) for p = 0 to parts - 1, each on a thread of its own but the last, which runs
-// here.
-template <class Work> void onEachPart(qsizetype parts, const Work &work) {
-    std::vector<std::thread> workers;
-    for (qsizetype p = 0; p + 1 < parts; ++p)
-        workers.emplace_back([&work, p] { work(p); });
-    work(parts - 1);
-    for (std::thread &worker : workers)
-        worker.join();
-}
 
 // Each row's key is taken once and sorted beside the row's position; the comparisons then look
 // at nothing else. A long list is cut into parts that are keyed and sorted at once, then
@@ -50,20 +40,20 @@ QList<qsizetype> sortedOrder(const QList<qsizetype> &order, KeyOf keyOf, bool as
         parts *= 2;
     const auto bound = [&](qsizetype p) { return size * p / parts; };
     const std::unique_ptr<Keyed[]> keyed = std::make_unique_for_overwrite<Keyed[]>(size);
-    onEachPart(parts, [&](qsizetype p) {
+    runAtOnce(parts, [&](qsizetype p) {
         for (qsizetype i = bound(p); i < bound(p + 1); ++i)
             keyed[i] = {keyOf(order[i]), order[i]};
         std::stable_sort(&keyed[bound(p)], &keyed[bound(p + 1)], less);
     });
     for (qsizetype width = 2; width <= parts; width *= 2) {
-        onEachPart(parts / width, [&](qsizetype pair) {
+        runAtOnce(parts / width, [&](qsizetype pair) {
             const qsizetype p = pair * width;
             std::inplace_merge(&keyed[bound(p)], &keyed[bound(p + width / 2)],
                                &keyed[bound(p + width)], less);
         });
     }
     QList<qsizetype> sorted(size);
-    onEachPart(parts, [&](qsizetype p) {
+    runAtOnce(parts, [&](qsizetype p) {
         for (qsizetype i = bound(p); i < bound(p + 1); ++i)
             sorted[i] = keyed[i].position;
     });

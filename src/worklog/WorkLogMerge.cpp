@@ -2,6 +2,7 @@
 
 #include "platform/rtl/IniFile.h"
 #include "platform/rtl/IniFileLock.h"
+#include "platform/rtl/RunAtOnce.h"
 #include "worklog/WorkLogFile.h"
 
 #include <QHash>
@@ -75,12 +76,7 @@ Entries entriesOf(const TIniFile &ini) {
                                part.push_back({number, digestOf(read)});
                            });
     };
-    std::vector<std::future<void>> started;
-    for (qsizetype run = 1; run < runs; ++run)
-        started.push_back(std::async(std::launch::async, digestRun, run));
-    digestRun(0);
-    for (std::future<void> &run : started)
-        run.get();
+    runAtOnce(runs, digestRun);
     Entries entries;
     entries.reserve(std::size_t(ini.SectionCount()));
     for (const Entries &part : parts)

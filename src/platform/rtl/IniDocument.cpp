@@ -4,20 +4,15 @@
 #include "platform/rtl/IniBlockReader.h"
 #include "platform/rtl/IniLineSyntax.h"
 #include "platform/rtl/IniValueCache.h"
+#include "platform/rtl/RunAtOnce.h"
 #include "platform/rtl/Utf8Text.h"
 
 #include <QSet>
-#include <QThread>
-#include <QThreadPool>
 #include <QVarLengthArray>
 
 #include <algorithm>
-#include <atomic>
 #include <bit>
-#include <condition_variable>
-#include <exception>
 #include <memory>
-#include <mutex>
 
 using IniLineSyntax::Line;
 using IniLineSyntax::LineScanner;
@@ -92,48 +87,6 @@ template <typename Char> std::size_t foldHash(const Char *text, qsizetype size) 
 // Sections per shard of the index: its table then fill a quarter of a core's cache.
 constexpr qsizetype kSectionsPerShard = 16384;
 constexpr std::size_t kMaxShards = 256;
-
-// Runs work(0) to work(count - 1) on the pool's threads and this one, and returns once all
-// have run. Work not yet begun when the rest is done is done here, so a busy pool only costs
-// time; what a late thread finds is the shared state, never this frame.
-void runAtOnce(qsizetype count, const std::function<void(qsizetype)> &work) {
-    struct State {
-        std::atomic<qsizetype> next{0};
-        std::mutex mutex;
-        std::condition_variable allDone;
-        qsizetype done = 0;
-        std::exception_ptr failure;
-    };
-    const auto state = std::make_shared<State>();
-    const auto runItems = [count, &work](State &shared) {
-        for (qsizetype item; (item = shared.next++) < count;) {
-            std::exception_ptr failure;
-            try {
-                work(item);
-            } catch (...) {
-                failure = std::current_exception();
-            }
-            const std::lock_guard lock(shared.mutex);
-            if (failure && !shared.failure)
-                shared.failure = failure;
-            if (++shared.done == count)
-                shared.allDone.notify_all();
-        }
-    };
-    const int helpers = std::min<int>(int(count) - 1, QThread::idealThreadCount() - 1);
-    for (int i = 0; i < helpers; ++i) {
-        // A helper begun after every item is taken only looks at the counter.
-        QThreadPool::globalInstance()->start([state, count, runItems] {
-            if (state->next.load() < count)
-                runItems(*state);
-        });
-    }
-    runItems(*state);
-    std::unique_lock lock(state->mutex);
-    state->allDone.wait(lock, [&] { return state->done == count; });
-    if (state->failure)
-        std::rethrow_exception(state->failure);
-}
 
 bool isBlankLine(QByteArrayView text) {
     return IniLineSyntax::parse(text).kind == Syntax::Blank;

@@ -1,6 +1,7 @@
 #include "platform/rtl/IniFile.h"
 
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/RunAtOnce.h"
 #include "platform/rtl/SafeWrite.h"
 
 #include <QDir>
@@ -10,9 +11,7 @@
 
 #include <algorithm>
 #include <atomic>
-#include <thread>
 #include <unistd.h>
-#include <vector>
 
 namespace {
 
@@ -35,11 +34,8 @@ QByteArray readInParts(QFile &file) {
             begin += got > 0 ? got : 0;
         }
     };
-    std::vector<std::thread> readers;
-    for (int part = 0; part < parts; ++part)
-        readers.emplace_back(readPart, size * part / parts, size * (part + 1) / parts);
-    for (std::thread &reader : readers)
-        reader.join();
+    runAtOnce(parts,
+              [&](qsizetype part) { readPart(size * part / parts, size * (part + 1) / parts); });
     char more;
     if (!whole || ::pread(file.handle(), &more, 1, size) != 0)
         return QByteArray();
