@@ -46,10 +46,7 @@ LogRows LogRows::readAll(const QString &fileName, bool *damaged) {
             LogRows &rows = blocks[std::size_t(entries.block())];
             IniValueCache cache;
             const auto value = [&](QByteArrayView bytes, std::size_t key) {
-                return bytes.isNull() ? QString()
-                                      : cache.text(bytes, key, [&reader](QByteArrayView read) {
-                                            return reader.decode(read);
-                                        });
+                return reader.text(bytes, key, cache);
             };
             const auto text = [&](QByteArrayView bytes, std::size_t key) {
                 return rows.textIndex(value(bytes, key));

@@ -3,7 +3,6 @@
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/IniFile.h"
 #include "platform/rtl/IniFileLock.h"
-#include "platform/rtl/IniValueCache.h"
 #include "worklog/WorkLogReader.h"
 
 #include <QDir>
@@ -180,10 +179,7 @@ bool WorkLogFile::forEachBlock(const std::function<void(std::vector<WorkLogEntry
         [&](WorkLogReader::Entries &entries) {
             IniValueCache cache;
             const auto text = [&](QByteArrayView bytes, std::size_t key) {
-                return bytes.isNull() ? QString()
-                                      : cache.text(bytes, key, [&reader](QByteArrayView value) {
-                                            return reader.decode(value);
-                                        });
+                return reader.text(bytes, key, cache);
             };
             std::vector<WorkLogEntry> &read = blocks[std::size_t(entries.block())];
             for (WorkLogReader::Entry e; entries.next(e);)

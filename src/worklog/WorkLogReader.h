@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/rtl/IniBlockReader.h"
+#include "platform/rtl/IniValueCache.h"
 
 #include <QList>
 #include <QSet>
@@ -57,6 +58,13 @@ public:
     qsizetype blockCount() const { return m_reader.blockCount(); }
     // A value's text.
     QString decode(QByteArrayView bytes) const { return m_reader.decode(bytes); }
+    // The text of the value of key (its place in the keys read) through cache, which shares
+    // equal values of one key; a null view, a key the section lacks, gives a null text.
+    QString text(QByteArrayView bytes, std::size_t key, IniValueCache &cache) const {
+        return bytes.isNull()
+                   ? QString()
+                   : cache.text(bytes, key, [this](QByteArrayView value) { return decode(value); });
+    }
 
     // Calls `parse` for each block on threads of the reader's own, and then `take` on this
     // thread, in block order, with the places (from 0, rising) among that block's entries of
