@@ -150,10 +150,6 @@ void ExportLayout::appendTextRow(QString &out, const ExportCells &row) {
     });
 }
 
-void ExportLayout::appendTextRow(QString &out, const ExportRow &row) {
-    appendTextRow(out, ExportCells(row));
-}
-
 void ExportLayout::appendTextFooter(QString &out) {
     out += makestr(u'_', ruleWidth);
     out += lineEnd;
@@ -181,10 +177,6 @@ void ExportLayout::appendCsvRow(QString &out, const ExportCells &row, QStringVie
         appendCsvField(out, value);
     }
     out += lineEnd;
-}
-
-void ExportLayout::appendCsvRow(QString &out, const ExportRow &row, const QString &projectName) {
-    appendCsvRow(out, ExportCells(row), projectName);
 }
 
 void ExportLayout::appendCsvField(QString &out, QStringView value) {

@@ -24,7 +24,6 @@ void appendTextHeading(QString &out, const ExportDetails &details);
 // rest along), then the entry's pieces: the first on the same line, each further one on a
 // line of its own under the entry's column.
 void appendTextRow(QString &out, const ExportCells &row);
-void appendTextRow(QString &out, const ExportRow &row);
 void appendTextFooter(QString &out);
 // The entry cut into the report's pieces. A piece of the full width ends at its last blank,
 // the blank included, when it holds one; a line break ends a piece and is written as a blank.
@@ -34,7 +33,6 @@ QStringList entryPieces(const QString &entry);
 void appendCsvHeading(QString &out);
 // Logged by, project, unit, date, time and entry as six fields.
 void appendCsvRow(QString &out, const ExportCells &row, QStringView projectName);
-void appendCsvRow(QString &out, const ExportRow &row, const QString &projectName);
 // A value as one field: quoted when it holds a comma, a quote, a CR or an LF, with its quotes
 // doubled. A value that a spreadsheet would take for a formula (starting with =, +, -, @, a
 // tab or a CR) gets a leading apostrophe, so opening the file never runs what a log holds.

@@ -135,7 +135,7 @@ TEST(ExportTextReport, NamesTheFilterInForce) {
 
 TEST(ExportTextReport, EntryStartsAtCharacter63) {
     QString out;
-    ExportLayout::appendTextRow(out, {"a", "b", "c", "d", "entry"});
+    ExportLayout::appendTextRow(out, ExportRow{"a", "b", "c", "d", "entry"});
     EXPECT_EQ(out.indexOf(QStringLiteral("entry")), 62);
     out.clear();
     ExportLayout::appendTextHeading(out, sampleDetails());
@@ -183,9 +183,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ExportCsvFile, SixFieldsPerRowWithTheProjectSecond) {
     QString out;
     ExportLayout::appendCsvHeading(out);
-    ExportLayout::appendCsvRow(out, {"jdoe", "unit1", "25/12/2001", "03:45 PM", "Fixed a, b"},
+    ExportLayout::appendCsvRow(out,
+                               ExportRow{"jdoe", "unit1", "25/12/2001", "03:45 PM", "Fixed a, b"},
                                QStringLiteral("project1.dpr"));
-    ExportLayout::appendCsvRow(out, {"", "", "", "", ""}, QStringLiteral("project1.dpr"));
+    ExportLayout::appendCsvRow(out, ExportRow{"", "", "", "", ""}, QStringLiteral("project1.dpr"));
     EXPECT_EQ(out, "Logged by,Project,Unit,Date,Time,Log Entry\r\n"
                    "jdoe,project1.dpr,unit1,25/12/2001,03:45 PM,\"Fixed a, b\"\r\n"
                    ",project1.dpr,,,,\r\n");
