@@ -114,26 +114,20 @@ private:
 // The array is laid out in chunks of entries over the machine's cores and written in order.
 bool writeJson(const ReviewedLog &log) {
     const QList<qsizetype> &shown = log.shown();
-    const qsizetype rowsPerChunk = ExportWriter::rowsPerChunk;
-    const qsizetype chunks =
-        std::max<qsizetype>(1, (shown.size() + rowsPerChunk - 1) / rowsPerChunk);
-    const auto makerForThread = [&]() -> OrderedChunks::Maker {
+    const auto layoutForThread = [&]() -> OrderedChunks::RowLayout {
         auto rows = std::make_shared<JsonRows>(log.rows());
-        return [&shown, rows, rowsPerChunk, chunks](qsizetype chunk) {
-            QString text;
-            if (chunk == 0)
+        return [&shown, rows](QString &text, qsizetype begin, qsizetype end) {
+            if (begin == 0)
                 text += u'[';
-            const qsizetype end = std::min(shown.size(), (chunk + 1) * rowsPerChunk);
-            for (qsizetype index = chunk * rowsPerChunk; index < end; ++index)
+            for (qsizetype index = begin; index < end; ++index)
                 rows->append(text, shown.at(index), index);
-            if (chunk == chunks - 1)
+            if (end == shown.size())
                 text += shown.isEmpty() ? QLatin1StringView("]\n") : QLatin1StringView("\n]\n");
-            return text.toUtf8();
         };
     };
-    return OrderedChunks::run(chunks, makerForThread, [](QByteArray &chunk) {
-        return SafeWrite::writeAll(Console::out(), chunk);
-    });
+    return OrderedChunks::runRows(
+        shown.size(), ExportWriter::rowsPerChunk, layoutForThread,
+        [](QByteArray &chunk) { return SafeWrite::writeAll(Console::out(), chunk); });
 }
 
 // The grid's columns, each as wide as its longest text, the entry last; the number first. The
@@ -171,32 +165,26 @@ bool writeTable(const ReviewedLog &log) {
         text += u'\n';
     };
 
-    const qsizetype rowsPerChunk = ExportWriter::rowsPerChunk;
-    const qsizetype chunks =
-        std::max<qsizetype>(1, (shown.size() + rowsPerChunk - 1) / rowsPerChunk);
-    const auto makerForThread = [&]() -> OrderedChunks::Maker {
+    const auto layoutForThread = [&]() -> OrderedChunks::RowLayout {
         auto reader = std::make_shared<GridCellReader>(log.grid());
-        return [&, reader](qsizetype chunk) {
-            QString text;
-            if (chunk == 0) {
+        return [&, reader](QString &text, qsizetype begin, qsizetype end) {
+            if (begin == 0) {
                 std::array<QString, 6> heading;
                 std::array<QStringView, 6> cells;
                 for (std::size_t c = 0; c < heading.size(); ++c)
                     cells[c] = heading[c] = QString::fromLatin1(titles[c]);
                 appendLine(text, cells);
             }
-            const qsizetype end = std::min(shown.size(), (chunk + 1) * rowsPerChunk);
-            for (qsizetype index = chunk * rowsPerChunk; index < end; ++index) {
+            for (qsizetype index = begin; index < end; ++index) {
                 const ExportCells &row = reader->at(index);
                 const QString number = QString::number(rows.number(shown.at(index)));
                 appendLine(text, {number, row.loggedBy, row.unit, row.date, row.time, row.entry});
             }
-            return text.toUtf8();
         };
     };
-    return OrderedChunks::run(chunks, makerForThread, [](QByteArray &chunk) {
-        return SafeWrite::writeAll(Console::out(), chunk);
-    });
+    return OrderedChunks::runRows(
+        shown.size(), ExportWriter::rowsPerChunk, layoutForThread,
+        [](QByteArray &chunk) { return SafeWrite::writeAll(Console::out(), chunk); });
 }
 
 } // namespace

@@ -52,27 +52,19 @@ bool ExportWriter::forEachRow(const std::function<bool(const ExportCells &)> &ta
 bool ExportWriter::writeRows(QIODevice &device, const QString &heading, RowLayout layout,
                              const QString &footer) {
     const qsizetype rows = rowCount();
-    // The heading goes out with the first chunk and the footer with the last: one chunk even
-    // when there is no row.
-    const qsizetype chunks = std::max<qsizetype>(1, (rows + rowsPerChunk - 1) / rowsPerChunk);
-    const auto makerForThread = [&]() -> OrderedChunks::Maker {
+    const auto layoutForThread = [&]() -> OrderedChunks::RowLayout {
         auto source = std::make_shared<RowSource>(m_details);
-        // One buffer per thread, kept from chunk to chunk at the size the chunks need.
-        auto buffer = std::make_shared<QString>();
-        return [this, source, buffer, rows, chunks, layout, &heading, &footer](qsizetype chunk) {
-            QString &text = *buffer;
-            text.resize(0);
-            if (chunk == 0)
+        return [this, source, rows, layout, &heading, &footer](QString &text, qsizetype begin,
+                                                               qsizetype end) {
+            if (begin == 0)
                 text += heading;
-            const qsizetype end = std::min(rows, (chunk + 1) * rowsPerChunk);
-            for (qsizetype index = chunk * rowsPerChunk; index < end; ++index)
+            for (qsizetype index = begin; index < end; ++index)
                 layout(text, source->at(index), m_details);
-            if (chunk == chunks - 1)
+            if (end == rows)
                 text += footer;
-            return text.toUtf8();
         };
     };
-    return OrderedChunks::run(chunks, makerForThread, [&](QByteArray &chunk) {
+    return OrderedChunks::runRows(rows, rowsPerChunk, layoutForThread, [&](QByteArray &chunk) {
         return SafeWrite::writeAll(device, chunk, &m_error);
     });
 }

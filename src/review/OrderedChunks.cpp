@@ -127,3 +127,20 @@ bool OrderedChunks::run(qsizetype count, const std::function<Maker()> &makerForT
         std::rethrow_exception(work.failure());
     return done;
 }
+
+bool OrderedChunks::runRows(qsizetype rows, qsizetype rowsPerChunk,
+                            const std::function<RowLayout()> &layoutForThread,
+                            const std::function<bool(QByteArray &)> &take) {
+    const qsizetype chunks = std::max<qsizetype>(1, (rows + rowsPerChunk - 1) / rowsPerChunk);
+    const auto makerForThread = [&]() -> Maker {
+        auto buffer = std::make_shared<QString>();
+        return [layout = layoutForThread(), buffer, rows, rowsPerChunk](qsizetype chunk) {
+            QString &text = *buffer;
+            text.resize(0);
+            const qsizetype begin = chunk * rowsPerChunk;
+            layout(text, begin, std::min(rows, begin + rowsPerChunk));
+            return text.toUtf8();
+        };
+    };
+    return run(chunks, makerForThread, take);
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 
 #include <functional>
 
@@ -19,5 +20,17 @@ using Maker = std::function<QByteArray(qsizetype chunk)>;
 // the calling thread. An exception thrown by a maker stops the rest and is thrown again here.
 bool run(qsizetype count, const std::function<Maker()> &makerForThread,
          const std::function<bool(QByteArray &chunk)> &take, int threads = 0);
+
+// Appends the text of rows [begin, end) to text: a heading goes with begin 0, a footer with end
+// at the last row.
+using RowLayout = std::function<void(QString &text, qsizetype begin, qsizetype end)>;
+
+// Rows 0 to rows - 1 laid out as run() makes chunks, rowsPerChunk rows each, and handed to take
+// as UTF-8 in order; one chunk even when there is no row, so that a heading and a footer are
+// written. Each thread's layout comes from layoutForThread, and its text buffer is kept from
+// chunk to chunk.
+bool runRows(qsizetype rows, qsizetype rowsPerChunk,
+             const std::function<RowLayout()> &layoutForThread,
+             const std::function<bool(QByteArray &chunk)> &take);
 
 } // namespace OrderedChunks
