@@ -1,15 +1,18 @@
 #include "worklog/WorkLogMerge.h"
 
+#include "platform/rtl/Exception.h"
 #include "platform/rtl/IniFile.h"
 #include "platform/rtl/IniFileLock.h"
 #include "platform/rtl/RunAtOnce.h"
 #include "worklog/WorkLogFile.h"
 
+#include <QDir>
 #include <QHash>
 #include <QThread>
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <future>
 #include <optional>
 #include <vector>
@@ -126,10 +129,49 @@ void writeEntry(TIniFile &ini, int number, const Values &values) {
     }
 }
 
+// A side in another encoding, of other bytes, holding conflict markers or cut short reads as a
+// side that deleted its entries: such a side stops the merge before anything is written.
+void requireWorkLog(const TIniFile &side, const QString &role) {
+    if (!side.HasUnparsedLines())
+        return;
+    throw EInOutError(QStringLiteral("Cannot merge: %1 does not read as a work log (%2, line %3 "
+                                     "is not INI syntax)")
+                          .arg(role, QDir::toNativeSeparators(side.FileName()))
+                          .arg(side.UnparsedLines().constFirst().number));
+}
+
+// The result holds every entry of ours the merge did not take theirs' edit or delete for, and
+// every version of theirs' that the base did not hold alike; a merge that would write less
+// stops instead.
+void requireNothingDropped(const Entries &base, const Entries &mine, const Entries &their,
+                           const Entries &result) {
+    QHash<Digest, int> kept;
+    for (const Entry &entry : result)
+        ++kept[entry.digest];
+    const auto fail = [](const char *side, int number) {
+        throw EInOutError(QStringLiteral("Cannot merge: entry %1 of %2 would be lost; nothing "
+                                         "is written")
+                              .arg(number)
+                              .arg(QLatin1StringView(side)));
+    };
+    for (const Entry &entry : mine) {
+        const bool tookTheirs =
+            find(base, entry.number) == entry.digest && find(their, entry.number) != entry.digest;
+        if (!tookTheirs && find(result, entry.number) != entry.digest)
+            fail("ours", entry.number);
+    }
+    for (const Entry &entry : their) {
+        if (find(base, entry.number) != entry.digest && !kept.contains(entry.digest))
+            fail("theirs", entry.number);
+    }
+}
+
 } // namespace
 
 WorkLogMerge::Result WorkLogMerge::merge(const TIniFile &base, TIniFile &ours,
                                          const TIniFile &theirs) {
+    requireWorkLog(ours, QStringLiteral("ours"));
+    requireWorkLog(theirs, QStringLiteral("theirs"));
     // Each side read on a thread of its own: on long logs that is most of the merge.
     auto baseRead = std::async(std::launch::async, [&base] { return entriesOf(base); });
     auto theirRead = std::async(std::launch::async, [&theirs] { return entriesOf(theirs); });
@@ -181,6 +223,10 @@ WorkLogMerge::Result WorkLogMerge::merge(const TIniFile &base, TIniFile &ours,
 
     int next = std::max(
         {logCount(ours), highestNumber(ourEntries), logCount(base), highestNumber(baseEntries)});
+    if (qsizetype(toAdd.size()) > INT_MAX - next)
+        throw EInOutError(QStringLiteral("Cannot merge into %1: the log has given out every entry "
+                                         "number")
+                              .arg(QDir::toNativeSeparators(ours.FileName())));
     for (const int theirNumber : toAdd) {
         writeEntry(ours, ++next, valuesOf(theirs, theirNumber));
         ++result.addedFromTheirs;
@@ -193,6 +239,7 @@ WorkLogMerge::Result WorkLogMerge::merge(const TIniFile &base, TIniFile &ours,
         ours.ReadString(defaultsSection, logCountKey, QString()).trimmed() == QString::number(next);
     if (!counted)
         ours.WriteInteger(defaultsSection, logCountKey, next);
+    requireNothingDropped(baseEntries, ourEntries, theirEntries, entriesOf(ours));
     ours.EndUpdate();
     return result;
 }

@@ -33,7 +33,10 @@ public:
     };
 
     // Changes ours in one batch: its file is replaced once, atomically, or not at all when
-    // nothing changes. Throws EInOutError naming the file when it cannot be written.
+    // nothing changes. Throws EInOutError, and writes nothing, when ours or theirs holds lines
+    // that are not INI syntax (it does not read as a work log: another encoding, conflict
+    // markers, a file cut short), when theirs' entries would need numbers beyond the highest,
+    // when the result would lack an entry it must keep, or when ours cannot be written.
     static Result merge(const TIniFile &base, TIniFile &ours, const TIniFile &theirs);
     // Reads the three files, ours under its lock, and writes the result over ours. A missing
     // base counts as empty (nothing in common). Throws EInOutError naming the file and the cause.

@@ -67,6 +67,68 @@ TEST_P(MergeCommandTest, ExitStatusTellsGitWhetherToLook) {
 INSTANTIATE_TEST_SUITE_P(Cases, MergeCommandTest, testing::ValuesIn(mergeRuns),
                          [](const auto &info) { return std::string(info.param.name); });
 
+// The log in UTF-16 big-endian, as another editor may save it.
+QByteArray utf16BigEndian(const QByteArray &bytes) {
+    QByteArray out("\xFE\xFF");
+    for (const char c : bytes)
+        out += QByteArray(1, '\0') + c;
+    return out;
+}
+
+const QByteArray grown = log(entry(1, "first") + entry(2, "theirs"), 2);
+
+struct RefusedMerge {
+    const char *name;
+    QByteArray ours;
+    QByteArray theirs;
+    const char *err;
+};
+
+void PrintTo(const RefusedMerge &c, std::ostream *os) {
+    *os << c.name;
+}
+
+const RefusedMerge refusedMerges[] = {
+    {"TheirsInUtf16BigEndian", base, utf16BigEndian(grown), "theirs does not read as a work log"},
+    {"TheirsRandomBytes", base,
+     QByteArray::fromHex("8f3a00c2ff1e7d9b0a44e1c3d25f6b0e9a7c31d8b2f40655cc1a9e"),
+     "theirs does not read as a work log"},
+    {"TheirsWithConflictMarkers", base,
+     log(entry(1, "first") + "<<<<<<< HEAD\r\n" + entry(2, "ours") + "=======\r\n" +
+             entry(2, "theirs") + ">>>>>>> feature\r\n",
+         2),
+     "theirs does not read as a work log"},
+    {"TheirsCutShort", base, grown.left(grown.indexOf("[LOGENTRY2]") + 5),
+     "theirs does not read as a work log"},
+    {"OursWithConflictMarkers", "<<<<<<< HEAD\r\n" + base, grown,
+     "ours does not read as a work log"},
+    // The next number would not fit; add refuses the same way.
+    {"NoNumberLeftForTheirs", log(entry(2147483647, "last"), 2147483647), grown,
+     "has given out every entry number"},
+};
+
+class RefusedMergeTest : public testing::TestWithParam<RefusedMerge> {
+protected:
+    CliFixture fixture;
+};
+
+// A side that reads as something other than a work log would pass for a side that deleted its
+// entries: the merge stops, ours keeps its bytes and the message names the side.
+TEST_P(RefusedMergeTest, StopsAndLeavesOursAsItWas) {
+    const RefusedMerge &c = GetParam();
+    CliFixture::write(fixture.path("base"), base);
+    CliFixture::write(fixture.path("ours"), c.ours);
+    CliFixture::write(fixture.path("theirs"), c.theirs);
+    const LogRun run =
+        LogRun::run({"merge", fixture.path("base"), fixture.path("ours"), fixture.path("theirs")});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.err.contains(c.err)) << run.err.constData();
+    EXPECT_EQ(CliFixture::read(fixture.path("ours")), c.ours);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RefusedMergeTest, testing::ValuesIn(refusedMerges),
+                         [](const auto &info) { return std::string(info.param.name); });
+
 TEST(MergeCommandFilesTest, AMissingSideIsAnInputError) {
     CliFixture fixture;
     CliFixture::write(fixture.path("base"), base);
