@@ -2,15 +2,18 @@
 #include "PackageLoader.h"
 
 #include "platform/gui/UserInterface.h"
+#include "platform/rtl/LastResort.h"
 
 #include <QApplication>
 #include <QIcon>
 
 #include <cstdio>
 
+namespace {
+
 // The stand-in IDE: opens the files named on its command line and loads the add-in package
 // from beside the executable or from the installed package folder.
-int main(int argc, char **argv) {
+int run(int argc, char **argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("jotrix-ide"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/host/jotrix-ide.svg")));
@@ -40,4 +43,10 @@ int main(int argc, char **argv) {
         result = QApplication::exec();
     }
     return result;
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    return runToTheEnd("jotrix-ide", [&] { return run(argc, argv); });
 }

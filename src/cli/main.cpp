@@ -1,6 +1,7 @@
 #include "cli/Commands.h"
 #include "cli/Console.h"
 #include "cli/ExitStatus.h"
+#include "platform/rtl/LastResort.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -59,9 +60,7 @@ bool needsGui(const QStringList &arguments) {
     return false;
 }
 
-} // namespace
-
-int main(int argc, char **argv) {
+int run(int argc, char **argv) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
@@ -92,4 +91,10 @@ int main(int argc, char **argv) {
                                    : QStringLiteral("\"%1\" is not a command").arg(first));
     std::fputs(usage().toUtf8().constData(), stderr);
     return esError;
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    return runToTheEnd("jotrix-log", [&] { return run(argc, argv); });
 }

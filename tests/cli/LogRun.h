@@ -14,6 +14,8 @@ struct LogRun {
 
     static LogRun run(const QStringList &arguments, const QByteArray &input = {},
                       const QString &workingDirectory = {});
+    // The same with one resource of the process limited (setrlimit's RLIMIT_AS, ...).
+    static LogRun runLimited(const QStringList &arguments, int resource, quint64 limit);
     static QProcessEnvironment environment();
     static QString program();
 };
