@@ -4,8 +4,38 @@
 #include "cli/ConsoleUserInterface.h"
 #include "cli/ExitStatus.h"
 #include "cli/ReviewedLog.h"
+#include "platform/desktop/PrinterQueues.h"
 #include "report/TPgPrinter.h"
 #include "review/LogReportRun.h"
+
+namespace {
+
+// One printer a line: its name, then what it is, where and how it stands, tab-separated.
+int listPrinters() {
+    QString error;
+    const std::optional<QList<PrinterQueues::Queue>> queues = PrinterQueues::list(&error);
+    if (!queues) {
+        Console::error(QStringLiteral("print: ") + error);
+        return esError;
+    }
+    QString out;
+    for (const PrinterQueues::Queue &queue : *queues) {
+        QStringList state;
+        if (queue.state == PrinterQueues::State::Paused)
+            state << QStringLiteral("paused");
+        if (!queue.acceptingJobs)
+            state << QStringLiteral("rejecting jobs");
+        if (state.isEmpty())
+            state << QStringLiteral("ready");
+        out += (queue.isDefault ? QStringLiteral("* ") : QStringLiteral("  ")) + queue.name +
+               u'\t' + queue.model + u'\t' + queue.location + u'\t' +
+               state.join(QStringLiteral(", ")) + u'\n';
+    }
+    Console::print(out);
+    return esDone;
+}
+
+} // namespace
 
 int printCommand(const QStringList &arguments) {
     CommandLine commandLine(
@@ -14,21 +44,29 @@ int printCommand(const QStringList &arguments) {
                        "with the printer model's escape sequences and code page 437 line "
                        "drawing, straight to PORT. LPT1 to LPT9 are the machine's parallel "
                        "ports, whose printer is asked for its state before and during each "
-                       "page; any other name is a file or device written as it is."));
+                       "page; a name with a slash is a file or device written as it is "
+                       "(/dev/usb/lp0); a bare name is the CUPS printer of that name, which "
+                       "gets the bytes raw in one job, else a file in the current folder."));
     commandLine.addLogArgument();
     const QString portOption = QStringLiteral("text-printer");
     const QString modelOption = QStringLiteral("model");
     const QString listOption = QStringLiteral("list-models");
+    const QString printersOption = QStringLiteral("list-printers");
     commandLine.parser.addOptions({
-        {portOption, QStringLiteral("The port: LPT1, a device or a file."), QStringLiteral("PORT")},
+        {portOption, QStringLiteral("The port: LPT1, a CUPS printer, a device or a file."),
+         QStringLiteral("PORT")},
         {modelOption,
          QStringLiteral("The printer model, by its name as --list-models shows it (default: "
                         "EPSON FX/LX/LQ)."),
          QStringLiteral("NAME")},
         {listOption, QStringLiteral("Lists the printer models and exits.")},
+        {printersOption,
+         QStringLiteral("Lists the CUPS printers a bare PORT can name, the default marked "
+                        "with *, and exits.")},
     });
     ReviewedLog::addOptions(commandLine);
-    const bool listing = arguments.contains(QStringLiteral("--list-models"));
+    const bool listing = arguments.contains(QStringLiteral("--list-models")) ||
+                         arguments.contains(QStringLiteral("--list-printers"));
     if (const auto status = commandLine.parse(arguments, listing ? 0 : 1, 1))
         return *status;
     QStringList models;
@@ -37,6 +75,8 @@ int printCommand(const QStringList &arguments) {
         Console::print(models.join(u'\n') + u'\n');
         return esDone;
     }
+    if (commandLine.isSet(printersOption))
+        return listPrinters();
     if (!commandLine.isSet(portOption))
         return commandLine.usageError(QStringLiteral("--text-printer is required"));
     const QString model = commandLine.isSet(modelOption) ? commandLine.value(modelOption)

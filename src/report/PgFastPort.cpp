@@ -1,11 +1,22 @@
 #include "report/PgFastPort.h"
 
+#include "platform/desktop/PrinterQueues.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
 
+PgFastPort::Kind PgFastPort::kindOf(const QString &name) {
+    if (ParallelPorts::portNumber(name))
+        return Parallel;
+    if (name.isEmpty() || name.contains(u'/'))
+        return File;
+    return PrinterQueues::find(name) ? Queue : File;
+}
+
 PgFastPort::PgFastPort(QString name)
     : m_name(std::move(name))
+    , m_kind(kindOf(m_name))
     , m_parallelPort(ParallelPorts::portNumber(m_name)) {}
 
 bool PgFastPort::fail(const QString &cause) {
@@ -15,9 +26,18 @@ bool PgFastPort::fail(const QString &cause) {
     return false;
 }
 
-bool PgFastPort::open(bool append) {
+bool PgFastPort::open(bool append, const QString &title) {
+    if (m_kind == Queue) {
+        if (m_job)
+            return true;
+        m_job = std::make_unique<RawPrintJob>(m_name);
+        if (m_job->begin(title))
+            return true;
+        m_error = m_job->errorString();
+        return false;
+    }
     const QIODevice::OpenMode mode = QIODevice::WriteOnly | QIODevice::Unbuffered;
-    if (!m_parallelPort) {
+    if (m_kind == File) {
         m_file.setFileName(m_name);
         if (!m_file.open(mode | (append ? QIODevice::Append : QIODevice::Truncate)))
             return fail(m_file.errorString());
@@ -38,6 +58,12 @@ bool PgFastPort::open(bool append) {
 }
 
 bool PgFastPort::write(QByteArrayView bytes) {
+    if (m_kind == Queue) {
+        if (m_job && m_job->write(bytes))
+            return true;
+        m_error = m_job ? m_job->errorString() : m_name + QStringLiteral(": the job is not open");
+        return false;
+    }
     // A short write leaves no error behind; the next one says why it stopped.
     while (!bytes.isEmpty()) {
         const qint64 written = m_file.write(bytes.data(), bytes.size());
@@ -49,6 +75,12 @@ bool PgFastPort::write(QByteArrayView bytes) {
 }
 
 PrinterPortState PgFastPort::state() const {
+    if (m_kind == Queue) {
+        // A queue gone or refusing jobs is told by the job itself, with the server's words.
+        const std::optional<PrinterQueues::Queue> queue = PrinterQueues::find(m_name);
+        return queue && queue->state == PrinterQueues::State::Paused ? PrinterPortState::OffLine
+                                                                     : PrinterPortState::Ready;
+    }
     return ParallelPorts::current().state(m_parallelPort, m_file.handle());
 }
 
@@ -57,4 +89,13 @@ bool PgFastPort::close() {
         return true;
     m_file.close();
     return m_file.error() == QFileDevice::NoError || fail(m_file.errorString());
+}
+
+bool PgFastPort::finish() {
+    if (m_kind != Queue)
+        return close();
+    if (!m_job || m_job->finish())
+        return true;
+    m_error = m_job->errorString();
+    return false;
 }

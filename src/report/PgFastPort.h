@@ -1,28 +1,45 @@
 #pragma once
 
 #include "platform/desktop/ParallelPorts.h"
+#include "platform/desktop/RawPrintJob.h"
 
 #include <QByteArrayView>
 #include <QFile>
 #include <QString>
 
-// Where a text-mode page goes, by the name of the printer's FastPort: "LPT1" to "LPT9" are
-// the parallel ports' devices, any other name a file, device or pipe of that name. Every write
-// goes straight through and is checked.
+#include <memory>
+
+// Where a text-mode print goes, by the name of the printer's FastPort: "LPT1" to "LPT9" are
+// the parallel ports' devices; a name with a slash is a file, device or pipe (/dev/usb/lp0);
+// a bare name is the CUPS queue of that name when there is one, which gets the bytes raw,
+// else a file in the current folder. Every write goes straight through and is checked.
+//
+// One object serves one print: a queue gets one job for all its pages and copies, a file or
+// device is opened afresh for each page.
 class PgFastPort {
 public:
-    explicit PgFastPort(QString name);
+    enum Kind { File, Parallel, Queue };
 
-    // The parallel port number, or 0 for a file port.
+    explicit PgFastPort(QString name);
+    // The kind a port name stands for; asks the print service about a bare name.
+    static Kind kindOf(const QString &name);
+
+    Kind kind() const { return m_kind; }
+    // The parallel port number, or 0 for any other port.
     int parallelPort() const { return m_parallelPort; }
 
     // Opens the port for one page. A file is created, or truncated unless append is set (the
-    // later pages of one print); a parallel port's device must exist and is appended to.
-    bool open(bool append);
+    // later pages of one print); a parallel port's device must exist and is appended to; a
+    // queue's job starts with the first page, titled title.
+    bool open(bool append, const QString &title);
     bool write(QByteArrayView bytes);
-    // The printer's state through the open port.
+    // The printer's state through the open port, or of the queue.
     PrinterPortState state() const;
+    // Ends a page. A queue's job stays open for the next page.
     bool close();
+    // Ends the print: a queue's job is handed to its printer. A print not finished is dropped
+    // from the queue.
+    bool finish();
 
     // The port and why its last open or write failed.
     const QString &errorString() const { return m_error; }
@@ -31,7 +48,9 @@ private:
     bool fail(const QString &cause);
 
     QString m_name;
+    Kind m_kind;
     int m_parallelPort;
     QFile m_file;
+    std::unique_ptr<RawPrintJob> m_job;
     QString m_error;
 };

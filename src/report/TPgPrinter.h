@@ -184,8 +184,13 @@ private:
     bool printPages(const QString &jobTitle, int first, int last);
     QString askPdfFile() const;
     bool printFast(int first, int last);
-    bool printFastPage(int Pagina, bool append);
-    TStatus PortStatus(const PgFastPort *openPort);
+    bool printFastPage(int Pagina, PgFastPort &port, bool append);
+    bool finishFast(PgFastPort &port);
+    // Records the failure of a text-mode print and tells OnPrinterError, or raises it.
+    bool fastFailure(TStatus last, const QString &cause);
+    // The printer's state before a page (opened false) or through the open port; a paused
+    // queue is a printer off line.
+    TStatus PortStatus(const PgFastPort &port, bool opened);
 
     std::vector<TPage> m_pages;
     int m_currentPage = 0;

@@ -90,13 +90,14 @@ void TPgPrinter::GetModelos(QStringList &List) {
         List.append(GetModeloRealName(TModelo(model)));
 }
 
-TStatus TPgPrinter::PortStatus(const PgFastPort *openPort) {
-    const int number = ParallelPorts::portNumber(m_fastPort);
-    if (!number)
+TStatus TPgPrinter::PortStatus(const PgFastPort &port, bool opened) {
+    if (port.kind() == PgFastPort::File)
         return Lista;
     for (;;) {
         const TStatus status =
-            statusOf(openPort ? openPort->state() : ParallelPorts::current().state(number, -1));
+            statusOf(opened || port.kind() == PgFastPort::Queue
+                         ? port.state()
+                         : ParallelPorts::current().state(port.parallelPort(), -1));
         if (status == Lista)
             return status;
         const QMessageBox::StandardButton answer = UserInterface::current().messageBox(
@@ -108,19 +109,19 @@ TStatus TPgPrinter::PortStatus(const PgFastPort *openPort) {
 }
 
 bool TPgPrinter::ImprimirPaginaFast(int Pagina) {
-    return printFastPage(Pagina, false);
+    PgFastPort port(m_fastPort);
+    return printFastPage(Pagina, port, false) && finishFast(port);
 }
 
-bool TPgPrinter::printFastPage(int Pagina, bool append) {
+bool TPgPrinter::printFastPage(int Pagina, PgFastPort &port, bool append) {
     if (Pagina < 1 || Pagina > Paginas())
         return false;
-    if (PortStatus(nullptr) != Lista)
+    if (PortStatus(port, false) != Lista)
         return false;
 
-    PgFastPort port(m_fastPort);
     TStatus last = Lista;
     const bool sent = [&] {
-        if (!port.open(append))
+        if (!port.open(append, m_title))
             return false;
         const TPage &page = Page(Pagina);
         PgFastWriter writer(page, m_fastStyles, m_fastFont);
@@ -128,7 +129,7 @@ bool TPgPrinter::printFastPage(int Pagina, bool append) {
         writer.start(bytes);
         if (!port.write(bytes))
             return false;
-        last = PortStatus(&port);
+        last = PortStatus(port, true);
         if (last != Lista)
             return false;
         // One write a line: the printer gets each line as soon as it is made.
@@ -145,11 +146,18 @@ bool TPgPrinter::printFastPage(int Pagina, bool append) {
     }();
     if (sent)
         return true;
-
     const QString cause = last != Lista
                               ? QStringLiteral("%1: Se ha cancelado la impresión").arg(m_fastPort)
                               : port.errorString();
     port.close();
+    return fastFailure(last, cause);
+}
+
+bool TPgPrinter::finishFast(PgFastPort &port) {
+    return port.finish() || fastFailure(Lista, port.errorString());
+}
+
+bool TPgPrinter::fastFailure(TStatus last, const QString &cause) {
     m_fastError = failureText(last) + QStringLiteral("\n\n") + cause;
     if (m_onPrinterError) {
         m_onPrinterError(this);
@@ -159,11 +167,13 @@ bool TPgPrinter::printFastPage(int Pagina, bool append) {
 }
 
 bool TPgPrinter::printFast(int first, int last) {
+    // One port for the whole print: a queue gets all pages and copies as one job.
+    PgFastPort port(m_fastPort);
     // At least one copy, as on the platform printer.
     bool sent = true;
     for (int copy = 0; sent && copy < std::max(1, m_copies); ++copy) {
         for (int page = first; sent && page <= last; ++page)
-            sent = printFastPage(page, copy > 0 || page > first);
+            sent = printFastPage(page, port, copy > 0 || page > first);
     }
-    return sent;
+    return sent && finishFast(port);
 }

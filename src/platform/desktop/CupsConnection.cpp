@@ -1,0 +1,40 @@
+#include "platform/desktop/CupsConnection.h"
+
+#include <cups/cups.h>
+
+#include <cerrno>
+
+namespace {
+// Gives up on the first timeout: the server has had its chance.
+int giveUp(http_t *, void *) {
+    return 0;
+}
+} // namespace
+
+CupsConnection::CupsConnection() {
+    const QByteArray server = QByteArray(cupsServer());
+    int cancel = 0;
+    errno = 0;
+    m_http = httpConnect2(server.constData(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
+                          kTimeoutMs, &cancel);
+    if (!m_http) {
+        m_error = QStringLiteral("The print service (CUPS at %1) cannot be reached: %2.")
+                      .arg(serverName(), errno ? qt_error_string(errno) : lastError());
+        return;
+    }
+    httpSetTimeout(m_http, kTimeoutMs / 1000.0, giveUp, nullptr);
+}
+
+CupsConnection::~CupsConnection() {
+    if (m_http)
+        httpClose(m_http);
+}
+
+QString CupsConnection::serverName() {
+    return QString::fromLocal8Bit(cupsServer());
+}
+
+QString CupsConnection::lastError() {
+    const char *text = cupsLastErrorString();
+    return text && *text ? QString::fromUtf8(text) : QStringLiteral("no answer");
+}

@@ -1,0 +1,75 @@
+#include "CliFixture.h"
+#include "support/PrivateCupsServer.h"
+
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// jotrix-log against a CUPS scheduler of the test's own: a raw queue for a dot-matrix printer
+// and a PDF queue, the default.
+class PrintQueueCommandTest : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!m_cups.unavailable().isEmpty())
+            GTEST_SKIP() << "no CUPS scheduler can run here: "
+                         << m_cups.unavailable().toStdString();
+        ASSERT_TRUE(m_cups.addRawQueue(QStringLiteral("DOTMATRIX")) &&
+                    m_cups.addPdfQueue(QStringLiteral("OFFICE"), QStringLiteral("A4")) &&
+                    m_cups.setDefault(QStringLiteral("OFFICE")))
+            << m_cups.errorString().toStdString();
+    }
+
+    PrivateCupsServer m_cups;
+    CliFixture m_fixture;
+};
+
+TEST_F(PrintQueueCommandTest, ListPrintersNamesEveryQueueAndMarksTheDefault) {
+    ASSERT_TRUE(m_cups.rejectJobs(QStringLiteral("DOTMATRIX")));
+    const LogRun run = LogRun::run({"print", "--list-printers"});
+    EXPECT_EQ(run.exitCode, 0) << run.err.constData();
+    ASSERT_TRUE(run.out.endsWith('\n'));
+    const QList<QByteArray> lines = run.out.chopped(1).split('\n');
+    ASSERT_EQ(lines.size(), 2) << run.out.constData();
+    EXPECT_TRUE(lines[0].startsWith("  DOTMATRIX\tLocal Raw Printer\t")) << lines[0].constData();
+    EXPECT_TRUE(lines[0].endsWith("\trejecting jobs")) << lines[0].constData();
+    EXPECT_TRUE(lines[1].startsWith("* OFFICE\t")) << lines[1].constData();
+    EXPECT_TRUE(lines[1].endsWith("\tready")) << lines[1].constData();
+}
+
+TEST_F(PrintQueueCommandTest, ATextPrinterNamingARawQueuePrintsThroughIt) {
+    const LogRun run = m_fixture.run({"print", "LOG", "--text-printer", "DOTMATRIX"});
+    EXPECT_EQ(run.exitCode, 0) << run.err.constData();
+    const QByteArray printed = m_cups.output(QStringLiteral("DOTMATRIX"));
+    EXPECT_TRUE(printed.startsWith("\x1b@")) << printed.left(20).toHex().constData();
+    EXPECT_TRUE(printed.contains("Jotrix Report Log"));
+    EXPECT_TRUE(printed.endsWith('\f'));
+    EXPECT_EQ(m_cups.completedJobs(QStringLiteral("DOTMATRIX")), 1);
+    EXPECT_FALSE(QFileInfo::exists(m_fixture.path("DOTMATRIX")));
+}
+
+// A bare name that no queue has is a file in the current folder, as ever.
+TEST_F(PrintQueueCommandTest, ABareNameOfNoQueueIsAFileInTheCurrentFolder) {
+    const LogRun run = m_fixture.run({"print", "LOG", "--text-printer", "report.prn"});
+    EXPECT_EQ(run.exitCode, 0) << run.err.constData();
+    EXPECT_TRUE(CliFixture::read(m_fixture.path("report.prn")).startsWith("\x1b@"));
+    EXPECT_EQ(m_cups.jobCount(QStringLiteral("DOTMATRIX")), 0);
+}
+
+TEST(PrintQueueListTest, ListPrintersWithoutAPrintServiceSaysSo) {
+    const QByteArray saved = qgetenv("CUPS_SERVER");
+    qputenv("CUPS_SERVER", "/nonexistent/cups.sock");
+    const LogRun run = LogRun::run({"print", "--list-printers"});
+    if (saved.isNull())
+        qunsetenv("CUPS_SERVER");
+    else
+        qputenv("CUPS_SERVER", saved);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.err.contains("The print service (CUPS at /nonexistent/cups.sock) cannot be "
+                                 "reached"))
+        << run.err.constData();
+    EXPECT_TRUE(run.out.isEmpty());
+}
+
+} // namespace

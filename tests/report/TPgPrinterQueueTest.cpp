@@ -1,0 +1,134 @@
+#include "FastPrinterFixture.h"
+#include "support/PrivateCupsServer.h"
+
+#include "report/PgFastPort.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <functional>
+
+namespace {
+
+const QString kQueue = QStringLiteral("DOTMATRIX");
+
+// Three pages, each a line of its own number.
+void fillThree(TPgPrinter &printer) {
+    printer.Commence();
+    for (int page = 1; page <= 3; ++page) {
+        if (page > 1)
+            printer.NewPage();
+        printer.setLineStd(1, 1, QStringLiteral("P%1").arg(page));
+    }
+}
+
+QByteArray pageOf(int page) {
+    return epsonPage({"P" + QByteArray::number(page) + " "});
+}
+
+// The user, who may change the queue while a retry dialog is up.
+class QueueUser : public ScriptedUserInterface {
+public:
+    std::function<void()> onRetryDialog;
+
+    QMessageBox::StandardButton messageBox(QWidget *parent, QMessageBox::Icon icon,
+                                           const QString &caption, const QString &text,
+                                           QMessageBox::StandardButtons buttons,
+                                           QMessageBox::StandardButton defaultButton,
+                                           const QString &informativeText) override {
+        if (buttons.testFlag(QMessageBox::Retry) && onRetryDialog)
+            std::exchange(onRetryDialog, nullptr)();
+        return ScriptedUserInterface::messageBox(parent, icon, caption, text, buttons,
+                                                 defaultButton, informativeText);
+    }
+};
+
+// A text-mode printer whose FastPort names a raw queue of a CUPS scheduler of the test's own.
+class RawQueue : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!m_cups.unavailable().isEmpty())
+            GTEST_SKIP() << "no CUPS scheduler can run here: "
+                         << m_cups.unavailable().toStdString();
+        ASSERT_TRUE(m_cups.addRawQueue(kQueue)) << m_cups.errorString().toStdString();
+        m_printer.setMode(pmFast);
+        m_printer.setLinesPerPage(64);
+        m_printer.SetFastPuerto(kQueue);
+    }
+
+    PrivateCupsServer m_cups;
+    QueueUser m_ui;
+    TPgPrinter m_printer;
+};
+
+TEST_F(RawQueue, ABareNameOfAQueueIsThatQueue) {
+    EXPECT_EQ(PgFastPort::kindOf(kQueue), PgFastPort::Queue);
+    // CUPS names know no case.
+    EXPECT_EQ(PgFastPort::kindOf(kQueue.toLower()), PgFastPort::Queue);
+    EXPECT_EQ(PgFastPort::kindOf(QStringLiteral("NOSUCHQUEUE")), PgFastPort::File);
+    EXPECT_EQ(PgFastPort::kindOf(QStringLiteral("./") + kQueue), PgFastPort::File);
+    EXPECT_EQ(PgFastPort::kindOf(QStringLiteral("/dev/usb/lp0")), PgFastPort::File);
+    EXPECT_EQ(PgFastPort::kindOf(QStringLiteral("lpt2")), PgFastPort::Parallel);
+}
+
+// Every page of every copy in one job; the printer gets the bytes as they were sent, and a job
+// that CUPS calls done without them fails here.
+TEST_F(RawQueue, AllPagesAndCopiesGoOutUnchangedAsOneJob) {
+    fillThree(m_printer);
+    m_printer.setCopies(2);
+    ASSERT_TRUE(m_printer.ImprimirTodo()) << m_printer.FastError().toStdString();
+    const QByteArray expected =
+        pageOf(1) + pageOf(2) + pageOf(3) + pageOf(1) + pageOf(2) + pageOf(3);
+    EXPECT_EQ(m_cups.output(kQueue), expected) << m_cups.errorString().toStdString();
+    EXPECT_EQ(m_cups.completedJobs(kQueue), 1);
+
+    // One page on its own, with its copies, is a job of its own.
+    ASSERT_TRUE(m_printer.ImprimirPagina(2));
+    EXPECT_EQ(m_cups.output(kQueue), expected + pageOf(2) + pageOf(2));
+    EXPECT_EQ(m_cups.completedJobs(kQueue), 2);
+    EXPECT_TRUE(m_ui.messages().isEmpty());
+}
+
+// Line drawing and every byte value pass a raw queue untouched: no filter sees them.
+TEST_F(RawQueue, LineDrawingComesOutAsCodePage437) {
+    m_printer.Commence();
+    m_printer.Cuadro(2, 1, 6, 3, Doble);
+    ASSERT_TRUE(m_printer.ImprimirTodo());
+    const QByteArray corner = bytes({201, 205, 205, 205, 187});
+    const QByteArray side = bytes({186}) + "   " + bytes({186});
+    const QByteArray foot = bytes({200, 205, 205, 205, 188});
+    EXPECT_EQ(m_cups.output(kQueue), epsonPage({" " + corner, " " + side, " " + foot}));
+}
+
+TEST_F(RawQueue, APausedQueueIsAPrinterOffLineUntilResumed) {
+    fillThree(m_printer);
+    ASSERT_TRUE(m_cups.pause(kQueue));
+    // Cancelled: nothing is sent and no job is left behind.
+    m_ui.answerNextMessage(QMessageBox::Cancel);
+    EXPECT_FALSE(m_printer.ImprimirTodo());
+    ASSERT_EQ(m_ui.messages().size(), 1);
+    EXPECT_EQ(m_ui.messages()[0].text,
+              "La impresora se encuentra fuera de linea. Solucione el problema y reintente.");
+    EXPECT_EQ(m_cups.jobCount(kQueue), 0);
+
+    // Resumed while the dialog is up: Retry prints it all.
+    m_ui.onRetryDialog = [&] { ASSERT_TRUE(m_cups.resume(kQueue)); };
+    m_ui.answerNextMessage(QMessageBox::Retry);
+    EXPECT_TRUE(m_printer.ImprimirTodo());
+    EXPECT_EQ(m_cups.output(kQueue), pageOf(1) + pageOf(2) + pageOf(3));
+}
+
+TEST_F(RawQueue, AQueueRefusingJobsFailsWithTheServersReason) {
+    fillThree(m_printer);
+    ASSERT_TRUE(m_cups.rejectJobs(kQueue));
+    EXPECT_FALSE(m_printer.ImprimirTodo());
+    ASSERT_EQ(m_ui.messages().size(), 1);
+    const QString text = m_ui.messages()[0].text;
+    EXPECT_TRUE(text.startsWith("Ha ocurrido un error desconocido en la impresora."))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(kQueue + QStringLiteral(": "))) << text.toStdString();
+    EXPECT_TRUE(text.contains("not accepting jobs")) << text.toStdString();
+    EXPECT_EQ(m_cups.jobCount(kQueue), 0);
+}
+
+} // namespace
