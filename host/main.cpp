@@ -1,3 +1,4 @@
+#include "HostCommandLine.h"
 #include "HostMainWindow.h"
 #include "PackageLoader.h"
 
@@ -11,18 +12,44 @@
 
 namespace {
 
+QStringList argumentsOf(int argc, char **argv) {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    return arguments;
+}
+
 // The stand-in IDE: opens the files named on its command line and loads the add-in package
 // from beside the executable or from the installed package folder.
 int run(int argc, char **argv) {
+    // Help and the version are answered before the windowing system starts: they need no
+    // display.
+    switch (HostCommandLine::parse(argumentsOf(argc, argv)).request) {
+    case HostCommandLine::Request::Help:
+        std::fputs(qPrintable(HostCommandLine::usage()), stdout);
+        return 0;
+    case HostCommandLine::Request::Version:
+        std::printf("jotrix-ide %s\n", JOTRIX_VERSION);
+        return 0;
+    case HostCommandLine::Request::Run:
+        break;
+    }
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("jotrix-ide"));
+    QApplication::setApplicationVersion(QStringLiteral(JOTRIX_VERSION));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/host/jotrix-ide.svg")));
+    QString usageError;
+    const QStringList files = HostCommandLine::files(QApplication::arguments().mid(1), &usageError);
+    if (!usageError.isEmpty()) {
+        std::fprintf(stderr, "jotrix-ide: %s\n", qPrintable(usageError));
+        return 2;
+    }
 
     int result = 0;
     {
         HostMainWindow window;
         PackageLoader packages;
-        const QStringList files = QApplication::arguments().mid(1);
         for (const QString &file : files) {
             QString error;
             if (!window.openFile(file, &error))

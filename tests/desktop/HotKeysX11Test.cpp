@@ -6,6 +6,7 @@
 #include "support/HotKeyReceiver.h"
 
 #include <QGuiApplication>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -95,6 +96,24 @@ TEST_F(HotKeysOnX11, HoldingTheKeysIsOnePress) {
     ASSERT_TRUE(session.run(QStringLiteral("xdotool"), {"keyup", "ctrl+q"}));
 
     EXPECT_EQ(pressAndCollect(receiver, QString()), (QList<int>{1, 2}));
+}
+
+// The grab and the focused window of this program both stand ready to take the press.
+TEST_F(HotKeysOnX11, APressIntoAWindowOfThisProgramCountsOnce) {
+    Receiver receiver;
+    ASSERT_TRUE(RegisterHotKey(&receiver, 1, MOD_CONTROL, VK_Q));
+    ASSERT_TRUE(RegisterHotKey(&receiver, 2, MOD_CONTROL, VK_W));
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("Hot key window"));
+    window.resize(200, 100);
+    window.show();
+    ASSERT_TRUE(session.waitForWindow(QStringLiteral("^Hot key window$")));
+    ASSERT_TRUE(
+        session.run(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--name",
+                                                "^Hot key window$", "windowactivate", "--sync"}));
+    ASSERT_TRUE(DesktopSession::pollUntil([&] { return window.isActiveWindow(); }, 5000));
+
+    EXPECT_EQ(pressAndCollect(receiver, QStringLiteral("ctrl+q")), (QList<int>{1, 2}));
 }
 
 TEST_F(HotKeysOnX11, ASecondRegistrationInThisProcessIsRefused) {

@@ -1,5 +1,7 @@
 #include "platform/desktop/HotKeyRegistry.h"
 
+#include "platform/desktop/ApplicationShortcuts.h"
+
 #include "platform/desktop/HotKeys.h"
 #include "platform/desktop/XcbHotKeyGrabber.h"
 #include "platform/rtl/VirtualKey.h"
@@ -17,21 +19,26 @@ HotKeyRegistry &HotKeyRegistry::instance() {
 
 HotKeyRegistry::~HotKeyRegistry() = default;
 
-XcbHotKeyGrabber *HotKeyRegistry::grabber() {
+HotKeyBackend *HotKeyRegistry::backend() {
     if (m_backendChosen)
-        return m_grabber.get();
+        return m_backend.get();
     m_backendChosen = true;
     QCoreApplication *app = QCoreApplication::instance();
     auto *guiApp = qobject_cast<QGuiApplication *>(app);
     auto *x11 = guiApp ? guiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (x11 && x11->connection()) {
-        m_grabber = std::make_unique<XcbHotKeyGrabber>(
-            x11->connection(),
-            [this](quint32 modifiers, quint16 virtualKey) { press(modifiers, virtualKey); });
+    const auto pressed = [this](quint32 modifiers, quint16 virtualKey, quint64 timestamp) {
+        press(modifiers, virtualKey, timestamp);
+    };
+    if (x11 && x11->connection())
+        m_backend = std::make_unique<XcbHotKeyGrabber>(x11->connection(), pressed);
+    if (guiApp) {
+        m_applicationShortcuts = std::make_unique<ApplicationShortcuts>(
+            [this](quint32 modifiers, quint16 virtualKey) { return holds(modifiers, virtualKey); },
+            pressed);
     }
     // The display connection closes with the application, and every grab with it.
     QObject::connect(app, &QObject::destroyed, app, [this] { forgetAll(); });
-    return m_grabber.get();
+    return m_backend.get();
 }
 
 bool HotKeyRegistry::add(QObject *target, int id, quint32 modifiers, quint16 virtualKey) {
@@ -48,7 +55,7 @@ bool HotKeyRegistry::add(QObject *target, int id, quint32 modifiers, quint16 vir
             (held.modifiers == modifiers && held.virtualKey == virtualKey))
             return false;
     }
-    if (XcbHotKeyGrabber *xcb = grabber(); xcb && !xcb->grab(modifiers, virtualKey))
+    if (HotKeyBackend *global = backend(); global && !global->grab(modifiers, virtualKey))
         return false;
     m_registrations.append({target, id, modifiers, virtualKey});
     if (!m_watched.contains(target)) {
@@ -74,20 +81,32 @@ bool HotKeyRegistry::remove(QObject *target, int id) {
     return false;
 }
 
-bool HotKeyRegistry::press(quint32 modifiers, quint16 virtualKey) {
+bool HotKeyRegistry::holds(quint32 modifiers, quint16 virtualKey) const {
+    return std::any_of(m_registrations.cbegin(), m_registrations.cend(),
+                       [&](const Registration &held) {
+                           return held.modifiers == modifiers && held.virtualKey == virtualKey;
+                       });
+}
+
+bool HotKeyRegistry::press(quint32 modifiers, quint16 virtualKey, quint64 timestamp) {
     for (const Registration &held : std::as_const(m_registrations)) {
-        if (held.modifiers == modifiers && held.virtualKey == virtualKey) {
+        if (held.modifiers != modifiers || held.virtualKey != virtualKey)
+            continue;
+        const bool seenAlready = timestamp != 0 && m_lastPress.timestamp == timestamp &&
+                                 m_lastPress.modifiers == modifiers &&
+                                 m_lastPress.virtualKey == virtualKey;
+        if (!seenAlready)
             QCoreApplication::postEvent(held.target, new HotKeyEvent(held.id));
-            return true;
-        }
+        m_lastPress = {modifiers, virtualKey, timestamp};
+        return true;
     }
     return false;
 }
 
 void HotKeyRegistry::release(qsizetype index) {
     const Registration held = m_registrations.takeAt(index);
-    if (m_grabber)
-        m_grabber->ungrab(held.modifiers, held.virtualKey);
+    if (m_backend)
+        m_backend->ungrab(held.modifiers, held.virtualKey);
 }
 
 void HotKeyRegistry::forgetTarget(QObject *target) {
@@ -103,7 +122,8 @@ void HotKeyRegistry::forgetAll() {
         QObject::disconnect(connection);
     m_watched.clear();
     m_registrations.clear();
-    m_grabber.reset();
+    m_applicationShortcuts.reset();
+    m_backend.reset();
     m_backendChosen = false;
 }
 

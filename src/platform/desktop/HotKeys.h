@@ -7,7 +7,8 @@
 
 // System-wide hot keys: a key combination that reaches this process whichever window has the
 // focus. On X11 the combination is grabbed on the root window; elsewhere (offscreen, Wayland) the
-// table is kept in-process and presses come only from simulateHotKeyPress.
+// table is kept in-process. On every platform the combination also works in the application's
+// own windows, ahead of their widgets and menu shortcuts, and one press fires once.
 namespace Desktop {
 
 constexpr quint32 MOD_ALT = 1, MOD_CONTROL = 2, MOD_SHIFT = 4;

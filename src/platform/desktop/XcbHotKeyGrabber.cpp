@@ -187,7 +187,7 @@ bool XcbHotKeyGrabber::nativeEventFilter(const QByteArray &eventType, void *mess
     const quint16 xModifiers = key->state & grabbedModifierMask;
     for (const Grab &grab : std::as_const(m_grabs)) {
         if (grab.xModifiers == xModifiers && grab.keycodes.contains(key->detail)) {
-            m_pressed(grab.modifiers, grab.virtualKey);
+            m_pressed(grab.modifiers, grab.virtualKey, key->time);
             break;
         }
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/desktop/HotKeyBackend.h"
+
 #include <QAbstractNativeEventFilter>
 #include <QHash>
 #include <QList>
@@ -16,9 +18,11 @@ namespace Desktop {
 // Each combination is grabbed with and without Lock and NumLock, since X matches modifiers
 // exactly; a refusal of any variant (another client holds it) undoes the others. The grabbed
 // keys' events are taken out of the application's event stream.
-class XcbHotKeyGrabber : public QAbstractNativeEventFilter {
+class XcbHotKeyGrabber : public QAbstractNativeEventFilter, public HotKeyBackend {
 public:
-    using PressHandler = std::function<void(quint32 modifiers, quint16 virtualKey)>;
+    // The timestamp is the X server's time of the press.
+    using PressHandler =
+        std::function<void(quint32 modifiers, quint16 virtualKey, quint64 timestamp)>;
 
     // The connection stays the caller's; nothing is sent on it after the connection closes,
     // which drops every grab by itself.
@@ -28,8 +32,8 @@ public:
     XcbHotKeyGrabber &operator=(const XcbHotKeyGrabber &) = delete;
 
     // False when the key has no keycode on this keyboard or any variant was refused.
-    bool grab(quint32 modifiers, quint16 virtualKey);
-    void ungrab(quint32 modifiers, quint16 virtualKey);
+    bool grab(quint32 modifiers, quint16 virtualKey) override;
+    void ungrab(quint32 modifiers, quint16 virtualKey) override;
 
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
 

@@ -1,0 +1,49 @@
+#include "HostCommandLine.h"
+
+namespace {
+
+const QString endOfOptions = QStringLiteral("--");
+
+QString unknownOption(const QString &option) {
+    return QStringLiteral("unknown option '%1'; \"jotrix-ide --help\" lists the options")
+        .arg(option);
+}
+
+} // namespace
+
+HostCommandLine HostCommandLine::parse(const QStringList &arguments) {
+    HostCommandLine line;
+    const QStringList options = arguments.mid(0, arguments.indexOf(endOfOptions));
+    if (options.contains(u"--help") || options.contains(u"-h")) {
+        line.request = Request::Help;
+    } else if (options.contains(u"--version") || options.contains(u"-v")) {
+        line.request = Request::Version;
+    }
+    return line;
+}
+
+QStringList HostCommandLine::files(const QStringList &remaining, QString *error) {
+    QStringList result;
+    bool optionsEnded = false;
+    for (const QString &argument : remaining) {
+        if (!optionsEnded && argument == endOfOptions) {
+            optionsEnded = true;
+        } else if (!optionsEnded && argument.startsWith(u'-') && argument.size() > 1) {
+            *error = unknownOption(argument);
+            return {};
+        } else {
+            result.append(argument);
+        }
+    }
+    return result;
+}
+
+QString HostCommandLine::usage() {
+    return QStringLiteral(
+        "Usage: jotrix-ide [options] [--] [file...]\n\n"
+        "A small IDE that loads the Jotrix work log add-in. It opens the projects (.dpr, .dpk),\n"
+        "project groups (.bpg) and units (.pas) named on its command line.\n\n"
+        "Options:\n"
+        "  -h, --help     Shows this help.\n"
+        "  -v, --version  Shows the version.\n");
+}
