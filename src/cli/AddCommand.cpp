@@ -53,6 +53,7 @@ int addCommand(const QStringList &arguments) {
         entry.unit = LowerCase(commandLine.value(unitOption));
         entry.date = stamp.date;
         entry.time = stamp.time;
+        entry.moment = stamp.moment;
         entry.entry = EntryText::encode(*text);
         const int number = WorkLogFile(target.logFile).append(entry);
         Console::print(QString::number(number) + u'\n');

@@ -6,6 +6,7 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/IniFile.h"
+#include "worklog/EntryMoment.h"
 #include "worklog/WorkLogFile.h"
 
 #include <QDir>
@@ -13,6 +14,13 @@
 namespace {
 
 constexpr QStringView keys[] = {u"USER", u"UNIT", u"DATE", u"TIME", u"ENTRY"};
+// Optional: entries written before it have none.
+constexpr QStringView momentKey[] = {u"MOMENT"};
+
+QString entriesHave(int count) {
+    return count == 1 ? QStringLiteral("1 entry has")
+                      : QStringLiteral("%1 entries have").arg(count);
+}
 
 // What the add-in would show oddly or work around, one finding a line.
 QStringList findings(const TIniFile &ini) {
@@ -27,6 +35,8 @@ QStringList findings(const TIniFile &ini) {
                          .arg(section));
 
     int highest = 0;
+    int unconverted = 0; // entries whose DATE does not convert
+    int otherLocale = 0; // entries whose DATE converts to another day than their MOMENT
     const TFormatSettings &settings = FormatSettings();
     ini.ForEachSection([&](QStringView section, const IniDocument::SectionValues &values) {
         const int number = WorkLogFile::entryNumberOf(section);
@@ -44,17 +54,43 @@ QStringList findings(const TIniFile &ini) {
         if (!missing.isEmpty())
             found.append(
                 QStringLiteral("%1 has no %2").arg(name, missing.join(QStringLiteral(", "))));
+        std::optional<QString> momentValue[1];
+        values.read(momentKey, momentValue);
+        const std::optional<QString> &moment = momentValue[0];
+        QDate momentDate;
+        QTime momentTime;
+        const bool hasMoment = moment && EntryMoment::read(*moment, momentDate, momentTime);
+        if (moment && !hasMoment)
+            found.append(QStringLiteral("%1 MOMENT \"%2\" is no ISO 8601 date and time with its "
+                                        "UTC offset; DATE and TIME are read instead")
+                             .arg(name, *moment));
+        const QString readInstead = hasMoment ? QStringLiteral("the review reads MOMENT instead")
+                                              : QStringLiteral("the review shows it as stored");
         QDate date;
-        if (value[2] && !TryStrToDate(*value[2], date, settings))
+        if (value[2] && !TryStrToDate(*value[2], date, settings)) {
+            ++unconverted;
             found.append(QStringLiteral("%1 DATE \"%2\" does not convert with the short date "
-                                        "format \"%3\"; the review shows it as stored")
-                             .arg(name, *value[2], settings.ShortDateFormat));
+                                        "format \"%3\"; %4")
+                             .arg(name, *value[2], settings.ShortDateFormat, readInstead));
+        } else if (value[2] && hasMoment && date != momentDate) {
+            ++otherLocale;
+            found.append(QStringLiteral("%1 DATE \"%2\" reads as %3 with the short date format "
+                                        "\"%4\", but MOMENT says %5: written under another "
+                                        "locale; the review reads MOMENT")
+                             .arg(name, *value[2], date.toString(Qt::ISODate),
+                                  settings.ShortDateFormat, momentDate.toString(Qt::ISODate)));
+        }
         QTime time;
         if (value[3] && !TryStrToTime(*value[3], time, settings))
-            found.append(QStringLiteral("%1 TIME \"%2\" does not convert; the review shows it as "
-                                        "stored")
-                             .arg(name, *value[3]));
+            found.append(QStringLiteral("%1 TIME \"%2\" does not convert; %3")
+                             .arg(name, *value[3], readInstead));
     });
+    if (unconverted > 0)
+        found.append(QStringLiteral("%1 a DATE that does not convert in this locale")
+                         .arg(entriesHave(unconverted)));
+    if (otherLocale > 0)
+        found.append(QStringLiteral("%1 a DATE written under another locale's date format")
+                         .arg(entriesHave(otherLocale)));
 
     const QString defaults = QStringLiteral("DEFAULTS");
     const QString logCount = QStringLiteral("LOGCOUNT");
@@ -85,7 +121,9 @@ int checkCommand(const QStringList &arguments) {
         QStringLiteral("Reads the whole log and reports, one line each, what the add-in would "
                        "show oddly or work around: LOGCOUNT missing, damaged or below the "
                        "highest entry number, entry sections with missing keys, dates and times "
-                       "that do not convert in the current locale, sections that stand twice, "
+                       "that do not convert in the current locale or were written under another "
+                       "locale (a DATE that disagrees with the entry's MOMENT), with their "
+                       "counts, sections that stand twice, "
                        "lines that are not INI syntax. The first line names the encoding found. "
                        "Exits with 1 when "
                        "anything is reported. Never writes."));

@@ -3,6 +3,7 @@
 #include "platform/rtl/IniValueCache.h"
 #include "platform/rtl/Utf8Text.h"
 #include "review/ReviewText.h"
+#include "worklog/EntryMoment.h"
 #include "worklog/WorkLogFile.h"
 #include "worklog/WorkLogReader.h"
 
@@ -70,8 +71,19 @@ LogRows LogRows::readAll(const QString &fileName, bool *damaged) {
                 const quint32 time = text(e.time, 3);
                 const quint32 user = text(e.user, 0);
                 const quint32 unit = rows.unitIndex(value(e.unit, 1));
-                const qint32 day = convert(days, date, TLogObject::dayOf);
-                const qint32 msec = convert(msecs, time, TLogObject::msecsOf);
+                // The moment key reads alike in every locale; DATE and TIME only where it
+                // is missing or damaged.
+                qint32 day;
+                qint32 msec;
+                QDate momentDate;
+                QTime momentTime;
+                if (EntryMoment::read(e.moment, momentDate, momentTime)) {
+                    day = qint32(momentDate.toJulianDay());
+                    msec = momentTime.msecsSinceStartOfDay();
+                } else {
+                    day = convert(days, date, TLogObject::dayOf);
+                    msec = convert(msecs, time, TLogObject::msecsOf);
+                }
                 // ASCII, the bulk of any log, reads the same in every encoding: it is widened
                 // straight into the buffer.
                 if (Utf8Text::isAscii(e.entry))

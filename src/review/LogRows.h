@@ -32,6 +32,10 @@ public:
     TLogObject at(qsizetype i) const;
 
     int number(qsizetype i) const { return m_records.at(i).number; }
+    // The entry's moment as every reader takes it: from its MOMENT key when that is valid,
+    // else from DATE and TIME read with the locale's formats (TLogObject::unreadable when
+    // they do not convert). The date as a Julian day, the time as milliseconds since midnight,
+    // both the writer's local ones.
     qint32 day(qsizetype i) const { return m_records.at(i).day; }
     qint32 msecs(qsizetype i) const { return m_records.at(i).msecs; }
     bool hasReadableDateTime(qsizetype i) const {

@@ -20,8 +20,10 @@ struct TLogObject {
     QString time;
     QString entry; // encoded: line breaks are a backslash and "r"
 
-    qint32 day = unreadable;   // date as a Julian day (QDate), with the locale's short date format
-    qint32 msecs = unreadable; // time as milliseconds since midnight, with the locale's time format
+    // The moment as LogRows::day() and msecs() give it: from the MOMENT key when valid, else
+    // the date with the locale's short date format and the time with its time format.
+    qint32 day = unreadable;   // date as a Julian day (QDate)
+    qint32 msecs = unreadable; // time as milliseconds since midnight
 
     // Sets day and msecs from the stored texts.
     void convertDateTime(const TFormatSettings &settings = FormatSettings());

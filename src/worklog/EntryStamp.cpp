@@ -2,11 +2,14 @@
 
 #include "platform/rtl/DateTime.h"
 #include "worklog/DateConv.h"
+#include "worklog/EntryMoment.h"
 
 EntryStamp EntryStamp::now() {
     EntryStamp stamp;
     stamp.time = timeText(Now());
-    stamp.date = dateText(Now());
+    const QDateTime day = Now();
+    stamp.date = dateText(day);
+    stamp.moment = EntryMoment::text(day);
     return stamp;
 }
 

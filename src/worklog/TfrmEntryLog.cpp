@@ -123,6 +123,7 @@ void TfrmEntryLog::FormCreate() {
     const EntryStamp stamp = EntryStamp::now();
     timestampLabel->setText(stamp.time);
     datestampLabel->setText(stamp.date);
+    m_moment = stamp.moment;
     projectLabel->setText(getprojectname());
     unitLabel->setText(LowerCase(getSelectedUnit()));
     userLabel->setText(SettingsStore::loggingUser(loggedinusername));
@@ -198,12 +199,14 @@ void TfrmEntryLog::done(int result) {
 }
 
 bool TfrmEntryLog::writeEntry() {
+    // A rewrite keeps the moment the entry was first written at.
     const WorkLogEntry entry{logentrypos,
                              userLabel->text(),
                              unitLabel->text(),
                              datestampLabel->text(),
                              timestampLabel->text(),
-                             EntryText::encode(memoText())};
+                             EntryText::encode(memoText()),
+                             logentrypos != 0 ? QString() : m_moment};
     try {
         if (logentrypos != 0)
             m_log.rewrite(entry);

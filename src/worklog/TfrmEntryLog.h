@@ -70,6 +70,7 @@ private:
     void FormClose();
 
     WorkLogFile m_log;
+    QString m_moment; // stamped at creation with the date and time labels
 };
 
 extern TfrmEntryLog *frmEntryLog;

@@ -10,6 +10,9 @@ struct WorkLogEntry {
     QString date;
     QString time;
     QString entry; // encoded: line breaks are a backslash and "r" (EntryText.h)
+    // The key MOMENT (EntryMoment.h); null when the section has none. Written only when not
+    // empty, so a rewrite without one keeps the section's.
+    QString moment;
 
     bool operator==(const WorkLogEntry &) const = default;
 };

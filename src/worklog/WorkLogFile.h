@@ -10,7 +10,8 @@
 
 // A project's work log: an INI file beside the project file. Section DEFAULTS holds LOGCOUNT,
 // the highest entry number given out; each entry is a section "LOGENTRY<n>" with the keys USER,
-// UNIT, DATE, TIME and ENTRY. Numbers are never given out twice.
+// UNIT, DATE, TIME, MOMENT (entries written before it have none) and ENTRY. Numbers are never
+// given out twice.
 //
 // Every operation opens the file afresh and lets it go. Each change is one atomic rewrite made
 // under the file's advisory lock, so a crash, a full disk or a second IDE writing at the same
@@ -42,7 +43,8 @@ public:
     // The number is above LOGCOUNT and above every entry section in the file, so a damaged or
     // missing LOGCOUNT never makes an entry overwrite another; LOGCOUNT becomes the number.
     int append(const WorkLogEntry &entry) const;
-    // Replaces the five values of the entry with that number; LOGCOUNT stays.
+    // Replaces the values of the entry with that number, its MOMENT only when the entry has one;
+    // LOGCOUNT stays.
     void rewrite(const WorkLogEntry &entry) const;
     // Replaces the text (encoded) of the entry with that number and nothing else; false when
     // the log has no such entry, and then nothing is written.

@@ -21,13 +21,13 @@ namespace {
 
 const QString defaultsSection = QStringLiteral("DEFAULTS");
 const QString logCountKey = QStringLiteral("LOGCOUNT");
-constexpr QStringView keys[] = {u"USER", u"UNIT", u"DATE", u"TIME", u"ENTRY"};
+constexpr QStringView keys[] = {u"USER", u"UNIT", u"DATE", u"TIME", u"MOMENT", u"ENTRY"};
 constexpr std::size_t keyCount = std::size(keys);
 
-// An entry's five values as read; a missing key is not an empty one.
+// An entry's values as read; a missing key is not an empty one.
 using Values = std::array<std::optional<QString>, keyCount>;
 
-// The five values in 128 bits: equal values give equal digests, different ones the same digest
+// The values in 128 bits: equal values give equal digests, different ones the same digest
 // with a chance of about one in 2^128. A merge keeps only the digests of the three logs, not
 // their texts, and reads the few values it writes again.
 struct Digest {

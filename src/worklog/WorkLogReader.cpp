@@ -8,9 +8,9 @@
 
 namespace {
 
-const QLatin1StringView keys[] = {QLatin1StringView("USER"), QLatin1StringView("UNIT"),
-                                  QLatin1StringView("DATE"), QLatin1StringView("TIME"),
-                                  QLatin1StringView("ENTRY")};
+const QLatin1StringView keys[] = {QLatin1StringView("USER"),  QLatin1StringView("UNIT"),
+                                  QLatin1StringView("DATE"),  QLatin1StringView("TIME"),
+                                  QLatin1StringView("ENTRY"), QLatin1StringView("MOMENT")};
 
 // Blank as the class library's Trim sees it: nothing but blanks and control characters. In
 // every encoding a log is read in, those characters are single bytes and nothing else decodes
@@ -73,7 +73,8 @@ bool WorkLogReader::Entries::next(Entry &entry) {
                  section.values[1],
                  section.values[2],
                  section.values[3],
-                 section.values[4]};
+                 section.values[4],
+                 section.values[5]};
         return true;
     }
     return false;

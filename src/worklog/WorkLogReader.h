@@ -23,6 +23,7 @@ public:
         QByteArrayView date;
         QByteArrayView time;
         QByteArrayView entry;
+        QByteArrayView moment;
     };
 
     // The entries whose sections one block holds first, in file order. One of them may yet turn

@@ -38,7 +38,36 @@ const CheckCase checkCases[] = {
      1,
      "[LOGENTRY1] DATE \"25.12.2001\" does not convert with the short date format \"MM/dd/yy\"; "
      "the review shows it as stored\n"
-     "[LOGENTRY1] TIME \"late\" does not convert; the review shows it as stored\n"},
+     "[LOGENTRY1] TIME \"late\" does not convert; the review shows it as stored\n"
+     "1 entry has a DATE that does not convert in this locale\n"},
+    // Written under a day-first locale: its DATE means another day here.
+    {"DateOfAnotherLocale",
+     "[DEFAULTS]\r\nLOGCOUNT=2\r\n" +
+         QByteArray(entry1)
+             .replace("12/25/2001", "03/01/27")
+             .replace("ENTRY=", "MOMENT=2027-01-03T15:45:00+01:00\r\nENTRY=") +
+         QByteArray(entry1)
+             .replace("ENTRY1", "ENTRY2")
+             .replace("12/25/2001", "25.12.2001")
+             .replace("ENTRY=", "MOMENT=2001-12-25T15:45:00+01:00\r\nENTRY="),
+     1,
+     "[LOGENTRY1] DATE \"03/01/27\" reads as 2027-03-01 with the short date format "
+     "\"MM/dd/yy\", but MOMENT says 2027-01-03: written under another locale; the review reads "
+     "MOMENT\n"
+     "[LOGENTRY2] DATE \"25.12.2001\" does not convert with the short date format \"MM/dd/yy\"; "
+     "the review reads MOMENT instead\n"
+     "1 entry has a DATE that does not convert in this locale\n"
+     "1 entry has a DATE written under another locale's date format\n"},
+    {"MomentAgreeingWithDateIsNoProblem",
+     "[DEFAULTS]\r\nLOGCOUNT=1\r\n" +
+         QByteArray(entry1).replace("ENTRY=", "MOMENT=2001-12-25T15:45:00-08:00\r\nENTRY="),
+     0, ""},
+    {"MomentDamaged",
+     "[DEFAULTS]\r\nLOGCOUNT=1\r\n" +
+         QByteArray(entry1).replace("ENTRY=", "MOMENT=2001-12-25 15:45\r\nENTRY="),
+     1,
+     "[LOGENTRY1] MOMENT \"2001-12-25 15:45\" is no ISO 8601 date and time with its UTC offset; "
+     "DATE and TIME are read instead\n"},
     // A merge resolved by hand that kept both copies: the second is never seen.
     {"SectionTwice",
      "[DEFAULTS]\r\nLOGCOUNT=1\r\n" + entry1 + QByteArray(entry1).replace("first", "copy"), 1,

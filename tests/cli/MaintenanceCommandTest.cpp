@@ -5,6 +5,7 @@
 #include "platform/rtl/LoginName.h"
 #include "settings/SettingsStore.h"
 #include "support/ScopedConfigHome.h"
+#include "worklog/EntryMoment.h"
 #include "worklog/WorkLogFile.h"
 
 #include <QDateTime>
@@ -103,6 +104,11 @@ TEST_P(AddCommandTest, AppendsAsTheEntryDialog) {
     const QDateTime stamp(day.addYears(100), time);
     EXPECT_TRUE(stamp >= start.addSecs(-start.time().second()) && stamp <= end)
         << stamp.toString().toStdString();
+    // Beside them the moment that reads alike in every locale, to the second.
+    const QDateTime moment = EntryMoment::dateTime(value(log, 6, "MOMENT"));
+    ASSERT_TRUE(moment.isValid()) << value(log, 6, "MOMENT").toStdString();
+    EXPECT_EQ(moment.date(), stamp.date());
+    EXPECT_LE(qAbs(stamp.time().secsTo(moment.time())), 60);
     EXPECT_TRUE(
         fixture.logBytes().startsWith(QByteArray(before).replace("LOGCOUNT=5", "LOGCOUNT=6")));
 }

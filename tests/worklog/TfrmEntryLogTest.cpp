@@ -10,6 +10,7 @@
 #include "support/ScopedFormatSettings.h"
 #include "support/ScriptedUserInterface.h"
 #include "worklog/ENoCurrentProject.h"
+#include "worklog/EntryMoment.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -154,6 +155,10 @@ TEST_F(TfrmEntryLogTest, OkAppendsTheEntryWithItsLinesJoined) {
     EXPECT_EQ(value(section, "DATE"), QStringLiteral("25/12/2001"));
     EXPECT_EQ(value(section, "TIME"), QStringLiteral("03:45 PM"));
     EXPECT_EQ(value(section, "ENTRY"), QStringLiteral("line one\\rline two\\rline three"));
+    // Beside them the moment that reads alike in every locale.
+    const QDateTime opened(QDate(2001, 12, 25), QTime(15, 45, 30));
+    EXPECT_EQ(value(section, "MOMENT"), EntryMoment::text(opened));
+    EXPECT_EQ(EntryMoment::dateTime(value(section, "MOMENT")), opened);
 }
 
 TEST_F(TfrmEntryLogTest, TheTimeWrittenIsTheTimeOfOpening) {
@@ -173,7 +178,8 @@ TEST_F(TfrmEntryLogTest, AnEmptyMemoStillTakesANumber) {
 TEST_F(TfrmEntryLogTest, AnEditRewritesItsEntryAndLeavesTheCount) {
     WorkLogFile log(logPath());
     for (int i = 0; i < 9; ++i)
-        log.append({0, "bob", "unit9", "01/01/2001", "10:00 AM", "old"});
+        log.append(
+            {0, "bob", "unit9", "01/01/2001", "10:00 AM", "old", "2001-01-01T10:00:00+02:00"});
     const int result = run(
         [](TfrmEntryLog &d) {
             EXPECT_EQ(d.memoText(), QStringLiteral("old\r\ntext"));
@@ -197,6 +203,7 @@ TEST_F(TfrmEntryLogTest, AnEditRewritesItsEntryAndLeavesTheCount) {
     EXPECT_EQ(value(section, "DATE"), QStringLiteral("01/01/2001"));
     EXPECT_EQ(value(section, "TIME"), QStringLiteral("10:00 AM"));
     EXPECT_EQ(value(section, "ENTRY"), QStringLiteral("old\\rtext\\rmore"));
+    EXPECT_EQ(value(section, "MOMENT"), QStringLiteral("2001-01-01T10:00:00+02:00"));
     EXPECT_EQ(value(QStringLiteral("LOGENTRY6"), "ENTRY"), QStringLiteral("old"));
 }
 
