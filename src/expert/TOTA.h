@@ -34,8 +34,8 @@ public:
     // The menu bar's list of entries.
     static QWidget *GetMenuItems();
     static TImageList *GetMenuImages();
-    // The menu-bar entry whose component name matches, ignoring case; none when no entry does.
-    // Submenus are not searched.
+    // The menu-bar entry whose component name matches, ignoring the case of A to Z; none when
+    // no entry does. Submenus are not searched. An empty name finds the first unnamed entry.
     static QAction *FindMenuItem(const QString &name);
     // The item anywhere in the main menu with that command number, submenu or shortcut.
     static QAction *FindMenuItem(quintptr value, TFindItemKind kind);
@@ -81,6 +81,14 @@ public:
     static void GetText(QStringList &list);
     static int GetTextLen();
     static void ReplaceText(const char *text);
+
+    // IOTAEditWriter: each call takes a writer of its own (CreateWriter), so a writer always
+    // starts at the text's beginning.
+    static void CopyTo(int position);
+    static void DeleteTo(int position);
+    static void Insert(const char *text);
+    static int Position();
+    static TOTACharPos GetCurrentPos();
 
     // Properties of the editor control, read by name.
     static int GetCaretX();

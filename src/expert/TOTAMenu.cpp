@@ -2,6 +2,7 @@
 
 #include "platform/gui/MenuItems.h"
 #include "platform/gui/TImageList.h"
+#include "platform/rtl/LowerCase.h"
 
 #include <QAction>
 #include <QMenu>
@@ -20,10 +21,12 @@ TImageList *TOTA::GetMenuImages() {
     return GetMainMenu()->findChild<TImageList *>(QString(), Qt::FindDirectChildrenOnly);
 }
 
+// A menu name is an identifier: only A to Z fold, whatever else the name holds.
 QAction *TOTA::FindMenuItem(const QString &name) {
+    const QString wanted = LowerCase(name);
     const QList<QAction *> entries = GetMenuItems()->actions();
     for (QAction *entry : entries) {
-        if (entry->objectName().compare(name, Qt::CaseInsensitive) == 0)
+        if (LowerCase(entry->objectName()) == wanted)
             return entry;
     }
     return nullptr;

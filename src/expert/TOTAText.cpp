@@ -57,7 +57,27 @@ int TOTA::GetTextLen() {
 // Deletes through the last counted byte, so that no character of the old text stays behind.
 void TOTA::ReplaceText(const char *text) {
     const int length = GetTextLen();
-    CreateWriter()->CopyTo(0);
-    CreateWriter()->DeleteTo(length);
+    CopyTo(0);
+    DeleteTo(length);
+    Insert(text);
+}
+
+void TOTA::CopyTo(int position) {
+    CreateWriter()->CopyTo(position);
+}
+
+void TOTA::DeleteTo(int position) {
+    CreateWriter()->DeleteTo(position);
+}
+
+void TOTA::Insert(const char *text) {
     CreateWriter()->Insert(text);
+}
+
+int TOTA::Position() {
+    return CreateWriter()->Position();
+}
+
+TOTACharPos TOTA::GetCurrentPos() {
+    return CreateWriter()->GetCurrentPos();
 }

@@ -241,7 +241,13 @@ void TmProp::procTkMethod(QObject *instance, const QMetaProperty &property, QStr
 }
 
 void TmProp::procTkWChar(QObject *instance, const QMetaProperty &property, QStringList &list) {
-    ordinalDump(instance, property, list, "    TypeKind: WChar");
+    if (!begin(property, list, "    TypeKind: WChar"))
+        return;
+    const QVariant value = read(instance, property);
+    // A char16_t converts to no number through the variant: its code is read from it.
+    const qint64 code = value.metaType().id() == QMetaType::Char16 ? qint64(value.value<char16_t>())
+                                                                   : value.toLongLong();
+    list.append(valueLine(QString::number(code)));
 }
 
 void TmProp::procTkLString(QObject *instance, const QMetaProperty &property, QStringList &list) {

@@ -60,11 +60,37 @@ TEST_F(TIDEMenuItemTest, APositionOutsideTheMenuFailsAndLeavesNothingBehind) {
 }
 
 TEST_F(TIDEMenuItemTest, FindMenuItemSearchesTheMenuBarOnlyByComponentName) {
-    EXPECT_EQ(TOTA::FindMenuItem(QStringLiteral("helpmenu")),
-              host.window().menuBar()->actions().last());
-    EXPECT_EQ(TOTA::FindMenuItem(QStringLiteral("&Tools")), nullptr); // a caption, not a name
+    QMenuBar *bar = host.window().menuBar();
     tools()->actions().first()->setObjectName(QStringLiteral("EnvironmentItem"));
-    EXPECT_EQ(TOTA::FindMenuItem(QStringLiteral("EnvironmentItem")), nullptr);
+    EXPECT_EQ(TOTA::FindMenuItem(QString()), nullptr); // every entry has a name
+
+    QAction accented(QStringLiteral("Editor"));
+    accented.setObjectName(QString::fromUtf8("Éditeur"));
+    QAction firstUnnamed(QStringLiteral("One"));
+    QAction secondUnnamed(QStringLiteral("Two"));
+    TOTA::MenuInsert(1, &accented);
+    TOTA::MenuInsert(2, &firstUnnamed);
+    TOTA::MenuInsert(4, &secondUnnamed);
+    const struct {
+        const char *name;
+        QAction *found;
+    } cases[] = {
+        {"helpmenu", bar->actions().last()},
+        {"TOOLSmenu", tools()->menuAction()},
+        {"&Tools", nullptr},          // a caption, not a name
+        {"EnvironmentItem", nullptr}, // inside a submenu
+        {"", &firstUnnamed},
+        {"Éditeur", &accented},
+        {"éditeur", nullptr},   // only A to Z fold
+        {"ÉDITEUR", &accented}, // A to Z still fold around the accent
+        {"éDITEUR", nullptr},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(TOTA::FindMenuItem(QString::fromUtf8(c.name)), c.found);
+    }
+    for (QAction *item : {&accented, &firstUnnamed, &secondUnnamed})
+        TOTA::MenuRemove(item);
 }
 
 TEST_F(TIDEMenuItemTest, MenuOperationsWorkOnTheMenuBar) {

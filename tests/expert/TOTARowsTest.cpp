@@ -538,6 +538,31 @@ const Row rows[] = {
              return Call{QString(), RecordingHost::callText("IOTASourceEditor.SetBlockVisible", a0)};
          }},
     }},
+    {"IOTAEditWriter", {
+        {"CopyTo", []([[maybe_unused]] RecordingHost &h) {
+             int a0 = 11;
+             TOTA::CopyTo(a0);
+             return Call{QString(), RecordingHost::callText("IOTAEditWriter.CopyTo", a0)};
+         }},
+        {"DeleteTo", []([[maybe_unused]] RecordingHost &h) {
+             int a0 = 12;
+             TOTA::DeleteTo(a0);
+             return Call{QString(), RecordingHost::callText("IOTAEditWriter.DeleteTo", a0)};
+         }},
+        {"Insert", []([[maybe_unused]] RecordingHost &h) {
+             const char *a0 = "s0";
+             TOTA::Insert(a0);
+             return Call{QString(), RecordingHost::callText("IOTAEditWriter.Insert", a0)};
+         }},
+        {"Position", []([[maybe_unused]] RecordingHost &h) {
+             const QString result = argText(TOTA::Position());
+             return Call{result, RecordingHost::callText("IOTAEditWriter.Position")};
+         }},
+        {"GetCurrentPos", []([[maybe_unused]] RecordingHost &h) {
+             const QString result = argText(TOTA::GetCurrentPos());
+             return Call{result, RecordingHost::callText("IOTAEditWriter.GetCurrentPos")};
+         }},
+    }},
     {"IOTAFormEditor", {
         {"AddFormNotifier", []([[maybe_unused]] RecordingHost &h) {
              const InterfacePtr<IOTANotifier> a0 = h.object<IOTANotifier>();

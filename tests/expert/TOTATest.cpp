@@ -54,6 +54,22 @@ TEST(TOTA, MissingObjectsRaiseTheirMessages) {
          [] { TOTA::IsFileBased(); }, "Sorry, the desired file system does not exist"},
         {"no edit window", [](RecordingHost &) {}, [] { TOTA::GetCaretX(); },
          "Sorry, no EditWindow available"},
+        {"no project group", [](RecordingHost &h) { h.hasProjectGroup = false; },
+         [] { TOTA::GetProjectCount(); }, "Sorry, no ProjectGroup available"},
+        {"no active project", [](RecordingHost &h) { h.hasProject = false; },
+         [] { TOTA::GetProjectOptions(); }, "Sorry, no Project available"},
+        {"files but no source", [](RecordingHost &h) { h.hasSourceEditor = false; },
+         [] { TOTA::GetLinesInBuffer(); }, "Sorry, no SourceEditor available"},
+        {"no form designer", [](RecordingHost &h) { h.hasDesigner = false; },
+         [] { TOTA::GetPrivateDirectory(); }, "Sorry, no FormDesigner available"},
+        {"no reader", [](RecordingHost &h) { h.makesReadersAndWriters = false; },
+         [] { TOTA::GetTextLen(); }, "Sorry, creation of reader failed"},
+        {"no writer", [](RecordingHost &h) { h.makesReadersAndWriters = false; },
+         [] { TOTA::Insert("x"); }, "Sorry, creation of writer failed"},
+        {"no undoable writer", [](RecordingHost &h) { h.makesReadersAndWriters = false; },
+         [] { TOTA::CreateUndoableWriter(); }, "Sorry, creation of undoable writer failed"},
+        {"no thread", [](RecordingHost &h) { h.hasThread = false; }, [] { TOTA::GetCurrentLine(); },
+         "Sorry, no thread available"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -122,22 +138,48 @@ TEST(TOTA, TheTextAsLines) {
     }
 }
 
+// The writers made and what was asked of them, in order, a line each.
+std::string writesOf(const RecordingHost &host) {
+    QStringList writes;
+    for (const QString &call : host.calls) {
+        if (call.startsWith(QLatin1String("IOTAEditWriter.")) ||
+            call.startsWith(QLatin1String("IOTASourceEditor.CreateWriter")) ||
+            call.startsWith(QLatin1String("IOTASourceEditor.CreateUndoableWriter")))
+            writes.append(call);
+    }
+    return writes.join(QLatin1Char('\n')).toStdString();
+}
+
+std::string lines(const QStringList &list) {
+    return list.join(QLatin1Char('\n')).toStdString();
+}
+
 TEST(TOTA, ReplaceTextDeletesEveryCountedByteThenInserts) {
     for (const QByteArray &text : {QByteArray(), QByteArray("begin end.")}) {
         SCOPED_TRACE(text.toStdString());
         RecordingHost host;
         host.text = text;
         TOTA::ReplaceText("unit a;");
-        QStringList writes;
-        for (const QString &call : host.calls) {
-            if (call.startsWith(QLatin1String("IOTAEditWriter.")))
-                writes.append(call);
-        }
-        EXPECT_EQ(writes,
-                  (QStringList{"IOTAEditWriter.CopyTo(0)",
-                               QStringLiteral("IOTAEditWriter.DeleteTo(%1)").arg(text.size()),
-                               "IOTAEditWriter.Insert(\"unit a;\")"}));
+        EXPECT_EQ(writesOf(host),
+                  lines({"IOTASourceEditor.CreateWriter()", "IOTAEditWriter.CopyTo(0)",
+                         "IOTASourceEditor.CreateWriter()",
+                         QStringLiteral("IOTAEditWriter.DeleteTo(%1)").arg(text.size()),
+                         "IOTASourceEditor.CreateWriter()", "IOTAEditWriter.Insert(\"unit a;\")"}));
     }
+}
+
+TEST(TOTA, EveryWriterMemberTakesAPlainWriterOfItsOwn) {
+    RecordingHost host;
+    TOTA::CopyTo(3);
+    TOTA::DeleteTo(4);
+    TOTA::Insert("x");
+    EXPECT_EQ(TOTA::Position(), 42);
+    EXPECT_EQ(TOTA::GetCurrentPos(), (TOTACharPos{7, 8}));
+    QStringList expected;
+    for (const char *write :
+         {"CopyTo(3)", "DeleteTo(4)", "Insert(\"x\")", "Position()", "GetCurrentPos()"})
+        expected << "IOTASourceEditor.CreateWriter()" << QLatin1String("IOTAEditWriter.") + write;
+    EXPECT_EQ(writesOf(host), lines(expected));
 }
 
 // Stand-ins for the IDE's edit windows, owned by the application object.

@@ -35,6 +35,7 @@ public:
     Q_PROPERTY(QObject *Root MEMBER Root)
     Q_PROPERTY(TMethod OnChange MEMBER OnChange)
     Q_PROPERTY(QChar Initial MEMBER Initial)
+    Q_PROPERTY(char16_t Sign MEMBER Sign)
     Q_PROPERTY(QString Caption MEMBER Caption)
     Q_PROPERTY(std::u16string Wide MEMBER Wide)
     Q_PROPERTY(QVariant Data MEMBER Data)
@@ -63,6 +64,7 @@ public:
     QObject *Root = nullptr;
     TMethod OnChange;
     QChar Initial = QLatin1Char('B');
+    char16_t Sign = u'\u20AC';
     QString Caption = QStringLiteral("Hello");
     std::u16string Wide = u"wide";
     QVariant Data = 42;
@@ -159,6 +161,7 @@ const DumpCase dumpCases[] = {
          o.OnChange = {o.metaObject()->method(o.metaObject()->indexOfMethod("Changed()")), nullptr};
      }},
     {"WideChar", "Initial", tkWChar, {"    TypeKind: WChar", "    Value: 66"}},
+    {"WideCharOfChar16", "Sign", tkWChar, {"    TypeKind: WChar", "    Value: 8364"}},
     {"LongString", "Caption", tkLString, {"    TypeKind: String", "    Value: Hello"}},
     {"WideString", "Wide", tkWString, {"    TypeKind: WString", "    Value: wide"}},
     {"Variant", "Data", tkVariant, {"    TypeKind: Variant", "  Value: 42"}},

@@ -105,6 +105,20 @@ TEST_F(IdeServicesTest, WritersStreamOverTheOldText) {
     EXPECT_EQ(QByteArray(buffer, 4), before.left(4));
 }
 
+// Each member takes a fresh writer, which starts at the beginning of the text.
+TEST_F(IdeServicesTest, TheFacadesWriterMembersWorkFromTheStart) {
+    inFront("invoices.pas");
+    const QByteArray before = wholeText();
+    ASSERT_TRUE(before.startsWith("unit "));
+    TOTA::DeleteTo(5);
+    EXPECT_EQ(wholeText(), before.mid(5));
+    TOTA::Insert("program ");
+    TOTA::CopyTo(3); // copying alone changes nothing
+    EXPECT_EQ(wholeText(), "program " + before.mid(5));
+    EXPECT_EQ(TOTA::Position(), 0);
+    EXPECT_EQ(TOTA::GetCurrentPos(), (TOTACharPos{0, 1}));
+}
+
 TEST_F(IdeServicesTest, TheViewMovesTheCaret) {
     inFront("main.pas");
     TOTA::SetCursorPos(TOTAEditPos{3, 6});

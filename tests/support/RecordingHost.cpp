@@ -419,7 +419,8 @@ public:
     void AddNewProject() override { record<void>("IOTAProjectGroup.AddNewProject"); }
     void AddExistingProject() override { record<void>("IOTAProjectGroup.AddExistingProject"); }
     InterfacePtr<IOTAProject> GetActiveProject() override {
-        return record<InterfacePtr<IOTAProject>>("IOTAProjectGroup.GetActiveProject");
+        return answer(record<InterfacePtr<IOTAProject>>("IOTAProjectGroup.GetActiveProject"),
+                      host().hasProject ? host().object<IOTAProject>() : nullptr);
     }
     int GetProjectCount() override { return record<int>("IOTAProjectGroup.GetProjectCount"); }
     InterfacePtr<IOTAProject> GetProject(int index) override {
@@ -461,7 +462,9 @@ public:
     int GetModuleCount() override { return record<int>("IOTAModuleServices.GetModuleCount"); }
     InterfacePtr<IOTAModule> GetModule(int index) override {
         return answer(record<InterfacePtr<IOTAModule>>("IOTAModuleServices.GetModule", index),
-                      InterfacePtr<IOTAModule>(host().object<IOTAProjectGroup>().get()));
+                      host().hasProjectGroup
+                          ? InterfacePtr<IOTAModule>(host().object<IOTAProjectGroup>().get())
+                          : host().object<IOTAModule>());
     }
     void GetNewModuleAndClassName(const QString &prefix, QString &unitIdent, QString &className,
                                   QString &fileName) override {
@@ -543,13 +546,16 @@ public:
     }
     void Show() override { record<void>("IOTASourceEditor.Show"); }
     InterfacePtr<IOTAEditReader> CreateReader() override {
-        return record<InterfacePtr<IOTAEditReader>>("IOTASourceEditor.CreateReader");
+        return answer(record<InterfacePtr<IOTAEditReader>>("IOTASourceEditor.CreateReader"),
+                      host().makesReadersAndWriters ? host().object<IOTAEditReader>() : nullptr);
     }
     InterfacePtr<IOTAEditWriter> CreateWriter() override {
-        return record<InterfacePtr<IOTAEditWriter>>("IOTASourceEditor.CreateWriter");
+        return answer(record<InterfacePtr<IOTAEditWriter>>("IOTASourceEditor.CreateWriter"),
+                      host().makesReadersAndWriters ? host().object<IOTAEditWriter>() : nullptr);
     }
     InterfacePtr<IOTAEditWriter> CreateUndoableWriter() override {
-        return record<InterfacePtr<IOTAEditWriter>>("IOTASourceEditor.CreateUndoableWriter");
+        return answer(record<InterfacePtr<IOTAEditWriter>>("IOTASourceEditor.CreateUndoableWriter"),
+                      host().makesReadersAndWriters ? host().object<IOTAEditWriter>() : nullptr);
     }
     int GetEditViewCount() override {
         return answer(record<int>("IOTASourceEditor.GetEditViewCount"), host().viewCount);
@@ -743,7 +749,8 @@ class RecordedINTAFormEditor : public Recorded<INTAFormEditor> {
 public:
     using Recorded::Recorded;
     InterfacePtr<IFormDesigner> GetFormDesigner() override {
-        return record<InterfacePtr<IFormDesigner>>("INTAFormEditor.GetFormDesigner");
+        return answer(record<InterfacePtr<IFormDesigner>>("INTAFormEditor.GetFormDesigner"),
+                      host().hasDesigner ? host().object<IFormDesigner>() : nullptr);
     }
     void GetFormResource(QIODevice *stream) override {
         record<void>("INTAFormEditor.GetFormResource", stream);
@@ -818,7 +825,8 @@ public:
         return record<int>("IOTAProcess.AddNotifier", notifier);
     }
     InterfacePtr<IOTAThread> CurrentThread() override {
-        return record<InterfacePtr<IOTAThread>>("IOTAProcess.CurrentThread");
+        return answer(record<InterfacePtr<IOTAThread>>("IOTAProcess.CurrentThread"),
+                      host().hasThread ? host().object<IOTAThread>() : nullptr);
     }
     int GetThreadCount() override { return record<int>("IOTAProcess.GetThreadCount"); }
     InterfacePtr<IOTAThread> GetThread(int index) override {
@@ -978,7 +986,8 @@ InterfacePtr<IOTAEditor> RecordingHost::fileEditor(int index) const {
     if (fileEditorsMissing)
         return {};
     if (index == 0)
-        return InterfacePtr<IOTAEditor>(object<IOTASourceEditor>().get());
+        return hasSourceEditor ? InterfacePtr<IOTAEditor>(object<IOTASourceEditor>().get())
+                               : object<IOTAEditor>();
     if (index == 1)
         return InterfacePtr<IOTAEditor>(object<IOTAFormEditor>().get());
     return {};

@@ -110,12 +110,18 @@ public:
 
     // The host's state that the locating members look at.
     bool hasModule = true;
+    bool hasProjectGroup = true;
+    bool hasProject = true;
     int fileCount = 2; // a source editor, then a form editor
     bool fileEditorsMissing = false;
+    bool hasSourceEditor = true; // else the first file is a plain editor
+    bool makesReadersAndWriters = true;
+    bool hasDesigner = true;
     int viewCount = 1;
     QString fileSystem = QStringLiteral("fs");
     bool hasFileSystem = true;
     bool hasProcess = true;
+    bool hasThread = true;
     bool hasBuilder = true;
     QByteArray text; // the source editor's text
     QList<TGUID> refusedServices;
