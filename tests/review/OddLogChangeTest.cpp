@@ -153,7 +153,10 @@ TEST_P(OddLogChangeTest, LeavesWhatTheUserDidNotTouch) {
     const QByteArray afterBytes = readBytes(path);
     EXPECT_EQ(afterBytes.startsWith("\xFF\xFE"), beforeBytes.startsWith("\xFF\xFE"));
     if (change == Change::Delete && odd.deleteTranscodes) {
-        EXPECT_EQ(QString::fromUtf8(afterBytes).toUtf8(), afterBytes) << "not UTF-8";
+        // A mark may open the new file; the conversion passes over it.
+        const QByteArray text =
+            afterBytes.startsWith("\xEF\xBB\xBF") ? afterBytes.sliced(3) : afterBytes;
+        EXPECT_EQ(QString::fromUtf8(text).toUtf8(), text) << "not UTF-8";
         return; // every character reads as before, checked above; the bytes are new
     }
     // Untouched sections keep their bytes, in their order.
@@ -194,6 +197,13 @@ const OddLog oddLogs[] = {
     {"Utf16LittleEndian", "utf16le.log", 2, "\xCE\xA9\xCE\xBC\xCE\xAD\xCE\xB3\xCE\xB1", 1},
     {"Windows1252", "cp1252.log", 1, "Caf\xC3\xA9 \xE2\x82\xAC 5\\rna\xC3\xAFve", 2},
     {"DamagedCountAndOrder", "damaged.log", 5, "fifth\\rline two", 2},
+    // The delete brings a mark that opened a line to the start of the file, where readers pass
+    // over it; without its count the stray byte outweighs the file's characters.
+    {"MarkBroughtToTheStart", "mark-after-first-section.log", 1, "caf\xC3\xA9 cr\xC3\xA8me", 9,
+     nullptr, true},
+    // The file's own mark is no character: the pairs that look like UTF-8 stay too few.
+    {"Windows1252WithAMarkAndPairsLikeUtf8", "cp1252-with-mark.log", 1,
+     "R\xC3\x83\xC2\xA9sum\xC3\x83\xC2\xA9 \xC3\x83\xC2\xA0 lire", 3},
 };
 
 std::string caseName(const testing::TestParamInfo<std::tuple<OddLog, Change>> &info) {

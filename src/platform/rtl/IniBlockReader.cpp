@@ -135,7 +135,7 @@ IniBlockReader::IniBlockReader(const QString &fileName, qsizetype blockSize)
         m_file.close();
         m_readWhole = true;
         if (IniDocument::isUtf16Le(m_whole)) {
-            m_encoding = IniDocument::Encoding::Utf16LE;
+            m_encoding = IniDocument::encodingOf(true, {});
             m_whole = QStringView(reinterpret_cast<const char16_t *>(m_whole.constData() + 2),
                                   (m_whole.size() - 2) / 2)
                           .toUtf8();
@@ -150,7 +150,7 @@ IniBlockReader::IniBlockReader(const QString &fileName, qsizetype blockSize)
     const qsizetype rest = mark ? 3 : 0;
     m_begin = rest;
     chooseBlocks(blockSize);
-    m_encoding = IniDocument::byteEncoding(count());
+    m_encoding = IniDocument::encodingOf(false, count());
     // A Windows-1252 file's first bytes are text, even those of a mark.
     m_begin = mark && m_encoding != IniDocument::Encoding::Windows1252 ? 3 : 0;
     m_blocks = blocksFrom(m_begin);

@@ -127,7 +127,9 @@ QString IniDocument::encodingName(Encoding encoding) {
     Q_UNREACHABLE();
 }
 
-IniDocument::Encoding IniDocument::byteEncoding(Utf8Text::Count count) {
+IniDocument::Encoding IniDocument::encodingOf(bool utf16Le, Utf8Text::Count count) {
+    if (utf16Le)
+        return Encoding::Utf16LE;
     if (count.strayBytes == 0)
         return Encoding::Utf8;
     if (count.characters >= kCharactersPerStrayByte * count.strayBytes)
@@ -149,7 +151,7 @@ IniDocument IniDocument::fromBytes(QByteArray bytes, qsizetype blockSize,
     doc.m_sectionsPerShard = sectionsPerShard;
     qsizetype pos = 0;
     if (isUtf16Le(bytes)) {
-        doc.m_encoding = Encoding::Utf16LE;
+        doc.m_encoding = encodingOf(true, {});
         const QStringView text(reinterpret_cast<const char16_t *>(bytes.constData() + 2),
                                (bytes.size() - 2) / 2);
         bytes = text.toUtf8();
@@ -157,9 +159,9 @@ IniDocument IniDocument::fromBytes(QByteArray bytes, qsizetype blockSize,
         const bool mark = bytes.startsWith(kByteOrderMark);
         const qsizetype rest = mark ? kByteOrderMark.size() : 0;
         const IniBlockReader blocks(bytes, rest, blockSize);
-        doc.m_encoding = byteEncoding(blocks.blockCount() == 1
-                                          ? Utf8Text::count(QByteArrayView(bytes).sliced(rest))
-                                          : blocks.count());
+        doc.m_encoding = encodingOf(false, blocks.blockCount() == 1
+                                               ? Utf8Text::count(QByteArrayView(bytes).sliced(rest))
+                                               : blocks.count());
         // In a file read as UTF-8 the mark is not text; otherwise it is a mark opening a line.
         if (readsAsUtf8(doc.m_encoding) && mark) {
             doc.m_byteOrderMark = true;

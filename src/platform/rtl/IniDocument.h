@@ -55,8 +55,10 @@ public:
     static QString encodingName(Encoding encoding);
     // True for bytes read as UTF-16LE: a byte-order mark FF FE and well-formed UTF-16 after it.
     static bool isUtf16Le(QByteArrayView bytes);
-    // How bytes (after a UTF-8 byte-order mark, if any) read, from their count.
-    static Encoding byteEncoding(Utf8Text::Count count);
+    // How a file's bytes read: the one decision of every reader, and of a rewrite's check on
+    // the bytes it would write. `utf16Le` is isUtf16Le() of all the bytes; `count` is of the
+    // bytes after a UTF-8 byte-order mark that opens them (no text of a file read as UTF-8).
+    static Encoding encodingOf(bool utf16Le, Utf8Text::Count count);
     // The text of a file's bytes in that encoding (UTF-16 held as UTF-8).
     static QString decode(Encoding encoding, QByteArrayView bytes);
 

@@ -3,6 +3,9 @@
 #include "platform/rtl/CodePage.h"
 #include "platform/rtl/IniLineSyntax.h"
 
+#include <optional>
+#include <utility>
+
 // Writing a document: its layout, line by line, and the writers and the reader of that layout.
 
 using IniLineSyntax::Line;
@@ -151,45 +154,104 @@ void IniDocument::layOut(Emitter &out) const {
     }
 }
 
+namespace {
+
+// What a reader must know of a file to decide its encoding, gathered from its bytes as they are
+// written, piece by piece: whether they are UTF-16LE, and the count of those after a UTF-8
+// byte-order mark that opens them. Pieces are cut next to ASCII bytes, so no character spans
+// two, except that the opening bytes are held until a mark can be told.
+class EncodingFacts {
+public:
+    void add(QByteArrayView bytes) {
+        if (m_opened) {
+            take(bytes);
+        } else if (m_opening.isEmpty() && bytes.size() >= 3) {
+            open(bytes);
+        } else {
+            m_opening.append(bytes);
+            if (m_opening.size() >= 3)
+                open(std::exchange(m_opening, {}));
+        }
+    }
+    IniDocument::Encoding encoding() {
+        if (!m_opened)
+            open(std::exchange(m_opening, {}));
+        return IniDocument::encodingOf(m_utf16 && m_wellFormedUtf16 && !m_unit && !m_highSurrogate,
+                                       m_count);
+    }
+    bool ascii() const { return m_count.characters == 0 && m_count.strayBytes == 0; }
+
+private:
+    void open(QByteArrayView bytes) {
+        m_opened = true;
+        m_utf16 = bytes.startsWith("\xFF\xFE");
+        m_count += Utf8Text::count(bytes.sliced(bytes.startsWith(kByteOrderMark) ? 3 : 0));
+        if (m_utf16)
+            checkUtf16(bytes.sliced(2));
+    }
+    void take(QByteArrayView bytes) {
+        m_count += Utf8Text::count(bytes);
+        if (m_utf16 && m_wellFormedUtf16)
+            checkUtf16(bytes);
+    }
+    // As IniDocument::isUtf16Le() tells of the whole: surrogates in pairs, whole units.
+    void checkUtf16(QByteArrayView bytes) {
+        for (const char byte : bytes) {
+            if (!m_unit) {
+                m_unit = uchar(byte);
+                continue;
+            }
+            const char16_t c = char16_t(*m_unit | uchar(byte) << 8);
+            m_unit.reset();
+            if (m_highSurrogate != QChar::isLowSurrogate(c))
+                m_wellFormedUtf16 = false;
+            m_highSurrogate = QChar::isHighSurrogate(c);
+        }
+    }
+
+    QByteArray m_opening; // the first bytes, until there are enough to tell a mark
+    bool m_opened = false;
+    bool m_utf16 = false;
+    bool m_wellFormedUtf16 = true;
+    bool m_highSurrogate = false;
+    std::optional<uchar> m_unit;
+    Utf8Text::Count m_count;
+};
+
+} // namespace
+
 bool IniDocument::keepsEncoding() const {
     // Well-formed UTF-8 stays so whatever is added, and UTF-16 holds any text.
     if (m_encoding == Encoding::Utf8 || m_encoding == Encoding::Utf16LE)
         return true;
     if (m_encoding == Encoding::Windows1252 && !editsFitWindows1252())
         return false;
-    // Whether the bytes the rewrite would write are read in the same way again.
-    class Counter : public Emitter {
+    // Whether the bytes the rewrite would write, its byte-order mark included, are read in the
+    // same way again.
+    class Probe : public Emitter {
     public:
-        Counter(const IniDocument &doc)
+        Probe(const IniDocument &doc)
             : Emitter(doc.m_lineEnd)
             , m_doc(doc) {}
-        Utf8Text::Count count;
-        QByteArray opening; // the first two bytes
+        EncodingFacts facts;
 
     protected:
-        void raw(QByteArrayView bytes) override { add(bytes); }
+        void raw(QByteArrayView bytes) override { facts.add(bytes); }
         void text(QStringView text) override {
-            add(m_doc.encode(text, m_doc.m_encoding != Encoding::Windows1252));
+            facts.add(m_doc.encode(text, m_doc.m_encoding != Encoding::Windows1252));
         }
 
     private:
-        void add(QByteArrayView bytes) {
-            if (opening.size() < 2)
-                opening.append(bytes.first(qMin<qsizetype>(bytes.size(), 2 - opening.size())));
-            const Utf8Text::Count more = Utf8Text::count(bytes);
-            count.characters += more.characters;
-            count.strayBytes += more.strayBytes;
-        }
         const IniDocument &m_doc;
-    } counter(*this);
-    layOut(counter);
-    // Opening as UTF-16 does, the file might be read as UTF-16.
-    if (!m_byteOrderMark && counter.opening == "\xFF\xFE")
+    } probe(*this);
+    if (m_byteOrderMark)
+        probe.facts.add(kByteOrderMark);
+    layOut(probe);
+    const Encoding read = probe.facts.encoding();
+    if (read == Encoding::Utf16LE)
         return false;
     // ASCII alone reads the same in every encoding.
-    if (counter.count.characters == 0 && counter.count.strayBytes == 0)
-        return true;
-    return readsAsUtf8(byteEncoding(counter.count)) == readsAsUtf8(m_encoding);
+    return probe.facts.ascii() || readsAsUtf8(read) == readsAsUtf8(m_encoding);
 }
 
 bool IniDocument::write(const std::function<bool(QByteArrayView)> &write) const {
