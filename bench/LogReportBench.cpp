@@ -1,10 +1,10 @@
 #include "BenchmarkLog.h"
 
 #include "platform/desktop/PrinterDevice.h"
+#include "report/gui/TPrintPreview.h"
 #include "report/PgPageWriter.h"
 #include "report/TPage.h"
 #include "report/TPgPrinter.h"
-#include "report/TPrintPreview.h"
 #include "review/LogGridModel.h"
 #include "review/LogReportGridRows.h"
 #include "review/LogReportLayout.h"

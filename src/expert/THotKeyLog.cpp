@@ -2,9 +2,9 @@
 
 #include "expert/ExpertState.h"
 #include "expert/ModalRun.h"
-#include "review/TfrmReviewLog.h"
+#include "review/gui/TfrmReviewLog.h"
 #include "worklog/ENoCurrentProject.h"
-#include "worklog/TfrmEntryLog.h"
+#include "worklog/gui/TfrmEntryLog.h"
 
 #include <QScopedValueRollback>
 #include <QWidget>

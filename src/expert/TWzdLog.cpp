@@ -4,8 +4,8 @@
 #include "expert/ModalRun.h"
 #include "expert/THotKeyLog.h"
 #include "expert/TIDEMenuItem.h"
+#include "settings/gui/TfrmConfigLog.h"
 #include "settings/SettingsStore.h"
-#include "settings/TfrmConfigLog.h"
 
 #include "platform/rtl/ShortCut.h"
 

@@ -1,6 +1,6 @@
 #include "report/TPgCustomReport.h"
 
-#include "report/PgErrorBox.h"
+#include "report/gui/PgErrorBox.h"
 
 namespace {
 // Puts the printer's own settings back when the run ends, however it ends.

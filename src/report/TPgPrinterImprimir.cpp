@@ -5,8 +5,8 @@
 #include "platform/desktop/PrinterFacts.h"
 #include "platform/gui/UserInterface.h"
 #include "report/EPrinterError.h"
-#include "report/PgErrorBox.h"
-#include "report/PgPrintJob.h"
+#include "report/gui/PgErrorBox.h"
+#include "report/gui/PgPrintJob.h"
 #include "report/PgSheet.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "report/TPgReport.h"
 
 #include "report/EPrinterError.h"
-#include "report/PgErrorBox.h"
+#include "report/gui/PgErrorBox.h"
 #include "report/PgReportRun.h"
 #include "report/TPgReportColumn.h"
 #include "report/TPgReportGroup.h"

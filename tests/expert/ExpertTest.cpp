@@ -6,10 +6,10 @@
 #include "expert/THotKeyLog.h"
 #include "platform/desktop/HotKeys.h"
 #include "platform/rtl/RegIniFile.h"
-#include "review/TfrmReviewLog.h"
+#include "review/gui/TfrmReviewLog.h"
+#include "settings/gui/TfrmConfigLog.h"
 #include "settings/SettingsStore.h"
-#include "settings/TfrmConfigLog.h"
-#include "worklog/TfrmEntryLog.h"
+#include "worklog/gui/TfrmEntryLog.h"
 
 #include <QAction>
 #include <QCoreApplication>

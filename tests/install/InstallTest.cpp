@@ -78,7 +78,7 @@ protected:
 TEST_F(Installed, LaysOutTheProgramThePackageAndTheDesktopEntry) {
     for (const char *relative :
          {"bin/jotrix-ide", "lib/jotrix/libjotrix.so", "lib/jotrix/libjotrix_platform.so",
-          "share/applications/jotrix-ide.desktop",
+          "lib/jotrix/libjotrix_core.so", "share/applications/jotrix-ide.desktop",
           "share/icons/hicolor/scalable/apps/jotrix-ide.svg"}) {
         SCOPED_TRACE(relative);
         EXPECT_TRUE(QFileInfo(file(QLatin1String(relative))).isFile());
@@ -123,7 +123,8 @@ TEST_F(Installed, TheInstalledIdeLoadsTheInstalledPackage) {
     EXPECT_FALSE(errors.contains("Cannot load package")) << errors.toStdString();
 
     const QStringList mapped = mappedFiles(ide.processId());
-    for (const char *library : {"lib/jotrix/libjotrix.so", "lib/jotrix/libjotrix_platform.so"}) {
+    for (const char *library : {"lib/jotrix/libjotrix.so", "lib/jotrix/libjotrix_platform.so",
+                                "lib/jotrix/libjotrix_core.so"}) {
         SCOPED_TRACE(library);
         EXPECT_TRUE(mapped.contains(QFileInfo(file(QLatin1String(library))).canonicalFilePath()))
             << mapped.join(u'\n').toStdString();
@@ -162,7 +163,8 @@ TEST(DebianPackage, DependsOnThePackagesTheProgramsLoad) {
     ASSERT_TRUE(contents.ok) << contents.output.toStdString();
     for (const char *path :
          {"./usr/bin/jotrix-ide", "./usr/lib/jotrix/libjotrix.so",
-          "./usr/lib/jotrix/libjotrix_platform.so", "./usr/share/applications/jotrix-ide.desktop",
+          "./usr/lib/jotrix/libjotrix_platform.so", "./usr/lib/jotrix/libjotrix_core.so",
+          "./usr/share/applications/jotrix-ide.desktop",
           "./usr/share/icons/hicolor/scalable/apps/jotrix-ide.svg"}) {
         SCOPED_TRACE(path);
         EXPECT_TRUE(contents.output.contains(QByteArray(path) + '\n'))

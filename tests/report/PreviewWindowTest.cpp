@@ -4,11 +4,11 @@
 
 #include "platform/desktop/PrinterDevice.h"
 #include "platform/rtl/Exception.h"
-#include "report/PreviewShower.h"
-#include "report/PreviewUpDown.h"
+#include "report/gui/PreviewShower.h"
+#include "report/gui/PreviewUpDown.h"
+#include "report/gui/TPrintPreview.h"
 #include "report/PreviewZoom.h"
 #include "report/TPgCustomReport.h"
-#include "report/TPrintPreview.h"
 
 #include <QApplication>
 #include <QClipboard>

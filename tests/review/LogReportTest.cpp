@@ -4,7 +4,7 @@
 #include "expert/ExpertState.h"
 #include "platform/desktop/PrinterDevice.h"
 #include "platform/rtl/LowerCase.h"
-#include "review/TfrmReviewLog.h"
+#include "review/gui/TfrmReviewLog.h"
 #include "support/PdfText.h"
 #include "support/ScopedClock.h"
 #include "support/ScopedConfigHome.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "review/TfrmReviewLog.h"
+#include "review/gui/TfrmReviewLog.h"
 #include "support/ScriptedUserInterface.h"
 
 #include <QScopedValueRollback>

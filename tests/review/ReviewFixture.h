@@ -6,12 +6,12 @@
 #include "expert/ExpertState.h"
 #include "platform/gui/StringGrid.h"
 #include "platform/rtl/IniFile.h"
+#include "review/gui/TfrmReviewLog.h"
 #include "review/LogGridModel.h"
-#include "review/TfrmReviewLog.h"
 #include "support/ScopedConfigHome.h"
 #include "support/ScopedFormatSettings.h"
 #include "support/ScriptedUserInterface.h"
-#include "worklog/TfrmEntryLog.h"
+#include "worklog/gui/TfrmEntryLog.h"
 #include "worklog/WorkLogFile.h"
 
 #include <QScopedValueRollback>

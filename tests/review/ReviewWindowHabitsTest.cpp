@@ -1,6 +1,6 @@
 #include "ReviewFixture.h"
 
-#include "review/LogFindBar.h"
+#include "review/gui/LogFindBar.h"
 
 #include <QAction>
 #include <QApplication>

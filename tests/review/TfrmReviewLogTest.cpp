@@ -6,13 +6,13 @@
 #include "platform/desktop/WindowList.h"
 #include "platform/gui/StringGrid.h"
 #include "platform/rtl/IniFile.h"
+#include "review/gui/TfrmReviewLog.h"
 #include "review/LogGridModel.h"
-#include "review/TfrmReviewLog.h"
 #include "settings/SettingsStore.h"
 #include "support/ScopedConfigHome.h"
 #include "support/ScopedFormatSettings.h"
 #include "support/ScriptedUserInterface.h"
-#include "worklog/TfrmEntryLog.h"
+#include "worklog/gui/TfrmEntryLog.h"
 #include "worklog/WorkLogFile.h"
 
 #include <QAction>

@@ -1,7 +1,7 @@
 #include "support/ScriptedUserInterface.h"
 
+#include "settings/gui/TfrmAboutBox.h"
 #include "settings/SettingsStore.h"
-#include "settings/TfrmAboutBox.h"
 
 #include <QApplication>
 #include <QDesktopServices>

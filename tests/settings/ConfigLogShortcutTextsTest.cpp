@@ -1,6 +1,6 @@
 #include "platform/rtl/ShortCut.h"
 #include "platform/rtl/VirtualKey.h"
-#include "settings/TfrmConfigLog.h"
+#include "settings/gui/TfrmConfigLog.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

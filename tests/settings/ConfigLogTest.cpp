@@ -6,11 +6,11 @@
 #include "expert/ExpertState.h"
 #include "expert/THotKeyLog.h"
 #include "platform/desktop/HotKeys.h"
-#include "review/TfrmReviewLog.h"
+#include "review/gui/TfrmReviewLog.h"
+#include "settings/gui/TfrmAboutBox.h"
+#include "settings/gui/TfrmConfigLog.h"
 #include "settings/SettingsStore.h"
-#include "settings/TfrmAboutBox.h"
-#include "settings/TfrmConfigLog.h"
-#include "worklog/TfrmEntryLog.h"
+#include "worklog/gui/TfrmEntryLog.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "worklog/TfrmEntryLog.h"
+#include "worklog/gui/TfrmEntryLog.h"
 
 #include "platform/desktop/WindowList.h"
 #include "support/FakeHostServices.h"

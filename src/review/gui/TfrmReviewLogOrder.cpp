@@ -1,11 +1,11 @@
-#include "review/TfrmReviewLog.h"
+#include "review/gui/TfrmReviewLog.h"
 
 #include "platform/gui/StringGrid.h"
 #include "platform/gui/UserInterface.h"
 #include "platform/rtl/LowerCase.h"
 #include "review/LogGridModel.h"
 #include "review/ReviewText.h"
-#include "worklog/TfrmEntryLog.h"
+#include "worklog/gui/TfrmEntryLog.h"
 
 #include <QComboBox>
 #include <QHeaderView>

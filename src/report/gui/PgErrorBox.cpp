@@ -1,4 +1,4 @@
-#include "report/PgErrorBox.h"
+#include "report/gui/PgErrorBox.h"
 
 #include "platform/gui/UserInterface.h"
 

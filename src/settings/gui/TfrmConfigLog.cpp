@@ -1,4 +1,4 @@
-#include "settings/TfrmConfigLog.h"
+#include "settings/gui/TfrmConfigLog.h"
 
 #include "expert/ExpertState.h"
 #include "expert/THotKeyLog.h"
@@ -7,8 +7,8 @@
 #include "platform/gui/WindowPlacement.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/ShortCut.h"
+#include "settings/gui/TfrmAboutBox.h"
 #include "settings/SettingsStore.h"
-#include "settings/TfrmAboutBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>

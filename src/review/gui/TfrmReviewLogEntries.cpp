@@ -1,13 +1,13 @@
-#include "review/TfrmReviewLog.h"
+#include "review/gui/TfrmReviewLog.h"
 
 #include "platform/gui/StringGrid.h"
 #include "platform/gui/UserInterface.h"
-#include "review/LogExport.h"
+#include "review/gui/LogExport.h"
+#include "review/gui/LogReport.h"
 #include "review/LogGridModel.h"
-#include "review/LogReport.h"
 #include "review/ReviewText.h"
 #include "worklog/EntryText.h"
-#include "worklog/TfrmEntryLog.h"
+#include "worklog/gui/TfrmEntryLog.h"
 #include "worklog/WorkLogFile.h"
 
 #include <QAction>

@@ -1,9 +1,9 @@
-#include "review/TfrmReviewLog.h"
+#include "review/gui/TfrmReviewLog.h"
 
 #include "platform/gui/StringGrid.h"
 #include "platform/gui/UserInterface.h"
 #include "platform/rtl/Exception.h"
-#include "review/LogFindBar.h"
+#include "review/gui/LogFindBar.h"
 #include "review/LogGridModel.h"
 
 #include <QAction>

@@ -1,4 +1,4 @@
-#include "report/PreviewUpDown.h"
+#include "report/gui/PreviewUpDown.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

@@ -1,13 +1,13 @@
-#include "review/TfrmReviewLog.h"
+#include "review/gui/TfrmReviewLog.h"
 
 #include "expert/ExpertState.h"
 #include "platform/gui/StringGrid.h"
 #include "platform/gui/WindowPlacement.h"
 #include "platform/rtl/LowerCase.h"
-#include "review/LogFindBar.h"
+#include "review/gui/LogFindBar.h"
 #include "review/LogGridModel.h"
 #include "settings/SettingsStore.h"
-#include "worklog/TfrmEntryLog.h"
+#include "worklog/gui/TfrmEntryLog.h"
 
 #include <QComboBox>
 #include <QLabel>

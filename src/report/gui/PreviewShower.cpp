@@ -1,4 +1,4 @@
-#include "report/PreviewShower.h"
+#include "report/gui/PreviewShower.h"
 
 #include "platform/gui/UserInterface.h"
 #include "report/PreviewZoom.h"

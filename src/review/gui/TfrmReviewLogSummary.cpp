@@ -1,4 +1,4 @@
-#include "review/TfrmReviewLog.h"
+#include "review/gui/TfrmReviewLog.h"
 
 #include "platform/gui/UserInterface.h"
 #include "platform/rtl/ExceptionText.h"
@@ -6,7 +6,7 @@
 #include "report/EPrinterError.h"
 #include "review/LogGridModel.h"
 #include "review/LogSummaryRun.h"
-#include "worklog/TfrmEntryLog.h"
+#include "worklog/gui/TfrmEntryLog.h"
 
 QList<TLogObject> TfrmReviewLog::shownRows() const {
     QList<TLogObject> rows;

@@ -1,4 +1,4 @@
-#include "report/PgPrintJob.h"
+#include "report/gui/PgPrintJob.h"
 
 #include "platform/rtl/SafeWrite.h"
 #include "report/PgSheet.h"

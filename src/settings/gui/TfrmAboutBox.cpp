@@ -1,4 +1,4 @@
-#include "settings/TfrmAboutBox.h"
+#include "settings/gui/TfrmAboutBox.h"
 
 #include "platform/desktop/ShellOpen.h"
 #include "settings/SettingsStore.h"

@@ -1,13 +1,13 @@
-#include "review/LogExport.h"
+#include "review/gui/LogExport.h"
 
 #include "platform/gui/StringGrid.h"
 #include "platform/gui/UserInterface.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/LowerCase.h"
 #include "review/ExportWriter.h"
+#include "review/gui/TfrmReviewLog.h"
 #include "review/ReviewText.h"
-#include "review/TfrmReviewLog.h"
-#include "worklog/TfrmEntryLog.h"
+#include "worklog/gui/TfrmEntryLog.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "worklog/TfrmEntryLog.h"
+#include "worklog/gui/TfrmEntryLog.h"
 
 #include "expert/ExpertState.h"
 #include "platform/gui/UserInterface.h"

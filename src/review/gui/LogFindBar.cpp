@@ -1,4 +1,4 @@
-#include "review/LogFindBar.h"
+#include "review/gui/LogFindBar.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>

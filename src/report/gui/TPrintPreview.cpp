@@ -1,14 +1,14 @@
-#include "report/TPrintPreview.h"
+#include "report/gui/TPrintPreview.h"
 
 #include "platform/desktop/PrinterDevice.h"
 #include "platform/desktop/PrinterFacts.h"
 #include "platform/gui/UserInterface.h"
 #include "platform/rtl/Exception.h"
+#include "report/gui/PreviewShower.h"
+#include "report/gui/PreviewUpDown.h"
 #include "report/PgRound.h"
 #include "report/PreviewImages.h"
-#include "report/PreviewShower.h"
 #include "report/PreviewTexts.h"
-#include "report/PreviewUpDown.h"
 #include "report/PreviewZoom.h"
 #include "report/TPgPrinter.h"
 

@@ -1,16 +1,16 @@
-#include "review/LogReport.h"
+#include "review/gui/LogReport.h"
 
 #include "platform/desktop/PrinterDevice.h"
 #include "platform/gui/StringGrid.h"
 #include "platform/gui/UserInterface.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/LowerCase.h"
+#include "review/gui/TfrmReviewLog.h"
 #include "review/LogGridModel.h"
 #include "review/LogReportGridRows.h"
 #include "review/LogReportRun.h"
 #include "review/ReviewText.h"
-#include "review/TfrmReviewLog.h"
-#include "worklog/TfrmEntryLog.h"
+#include "worklog/gui/TfrmEntryLog.h"
 
 #include <QComboBox>
 #include <QDir>

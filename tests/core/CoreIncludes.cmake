@@ -1,0 +1,45 @@
+# Fails when a file of the widget-free core includes a header of Qt Widgets, Qt Print Support or
+# xcb, or a header of ours that is not itself part of the core.
+#   cmake -DCORE_SOURCES=<file listing the core's sources> -DSOURCE_ROOT=<src>
+#         -DWIDGET_HEADER_DIRS=<QtWidgets|QtPrintSupport include folders> -P CoreIncludes.cmake
+cmake_minimum_required(VERSION 3.25)
+file(STRINGS ${CORE_SOURCES} sources)
+set(core_files)
+foreach(source ${sources})
+  file(RELATIVE_PATH relative ${SOURCE_ROOT} ${source})
+  list(APPEND core_files ${relative})
+endforeach()
+
+set(widget_headers)
+string(REPLACE "|" ";" widget_header_dirs "${WIDGET_HEADER_DIRS}")
+foreach(dir ${widget_header_dirs})
+  file(GLOB names RELATIVE ${dir} ${dir}/*)
+  list(APPEND widget_headers ${names})
+endforeach()
+
+set(faults)
+foreach(relative ${core_files})
+  file(STRINGS ${SOURCE_ROOT}/${relative} lines REGEX "^[ \t]*#[ \t]*include")
+  foreach(line ${lines})
+    if(line MATCHES "include[ \t]*\"([^\"]+)\"")
+      set(header ${CMAKE_MATCH_1})
+      # Images from resources/ are data, not code.
+      if(NOT header IN_LIST core_files AND NOT header MATCHES "^resources/")
+        list(APPEND faults "${relative}: \"${header}\" is not part of the core")
+      endif()
+    elseif(line MATCHES "include[ \t]*<([^>]+)>")
+      set(header ${CMAKE_MATCH_1})
+      get_filename_component(name ${header} NAME)
+      if(header MATCHES "^(QtWidgets|QtPrintSupport|xcb|X11)/" OR name IN_LIST widget_headers)
+        list(APPEND faults "${relative}: <${header}> needs widgets, printing or X11")
+      endif()
+    endif()
+  endforeach()
+endforeach()
+
+if(faults)
+  list(JOIN faults "\n  " text)
+  message(FATAL_ERROR "The core includes what it must not:\n  ${text}")
+endif()
+list(LENGTH core_files count)
+message(STATUS "${count} core files include nothing with widgets")
