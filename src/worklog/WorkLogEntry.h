@@ -12,7 +12,7 @@ struct WorkLogEntry {
     QString entry; // encoded: line breaks are a backslash and "r" (EntryText.h)
     // The key MOMENT (EntryMoment.h); null when the section has none. Written only when not
     // empty, so a rewrite without one keeps the section's.
-    QString moment;
+    QString moment = {}; // defaulted, so brace initialisers may leave it out
 
     bool operator==(const WorkLogEntry &) const = default;
 };
