@@ -25,8 +25,11 @@ void PgReportRun::run() {
         m_report.OnBeginQuery()();
     checkLayout();
     resetTotals();
-    m_hasTotals = std::any_of(m_columns.begin(), m_columns.end(),
-                              [](const TPgReportColumn *column) { return column->SumaColumna(); });
+    const auto firstSummed =
+        std::find_if(m_columns.begin(), m_columns.end(),
+                     [](const TPgReportColumn *column) { return column->SumaColumna(); });
+    m_hasTotals = firstSummed != m_columns.end();
+    m_firstSummedStart = m_hasTotals ? (*firstSummed)->StartColumn() : 0;
     m_dateTime = FormatDateTime(QStringLiteral("dd/mm/yy - hh:nn"), Now());
 
     m_printer.Commence();
@@ -162,6 +165,7 @@ void PgReportRun::StartPage() {
         write(column->StartColumn(), m_row,
               column->Titulo().left(std::max(0, column->Ancho() + cut)));
     m_row += 1;
+    m_pageHasBody = false;
 }
 
 void PgReportRun::groupFooters(int from, bool lastRow) {
@@ -170,16 +174,15 @@ void PgReportRun::groupFooters(int from, bool lastRow) {
         TPgReportGroup *group = m_groups[j];
         if (group->Totaliza()) {
             Advance(1);
-            write(m_report.MargenIzquierdo(), m_row,
-                  FormatFloat(group->FormatoTotal(), group->m_total));
-            for (std::size_t c = 0; c < m_columns.size(); ++c)
-                if (m_columns[c]->SumaColumna())
-                    write(m_columns[c]->StartColumn(), m_row,
-                          FormatFloat(m_columns[c]->Formato(), group->m_columnTotals[c]));
+            // The label holds the group's figure: cut, it would read as another number.
+            totalsLine(FormatFloat(group->FormatoTotal(), group->m_total), false,
+                       [group](std::size_t c) { return group->m_columnTotals[c]; });
             Advance(1);
         }
-        // After the last row no group follows, so no page waits for one.
-        if (group->SaltaDeHoja() && !lastRow)
+        // After the last row no group follows, so no page waits for one; a page that holds
+        // nothing below its header yet (an inner group's break came just before) is no
+        // page to leave.
+        if (group->SaltaDeHoja() && !lastRow && m_pageHasBody)
             EndPage(true);
     }
 }
@@ -223,15 +226,33 @@ void PgReportRun::grandTotal() {
     if (m_row > m_report.Lineas())
         EndPage(true);
     Advance(1);
-    write(m_report.MargenIzquierdo(), m_row, QStringLiteral("TOTAL GENERAL"));
-    for (TPgReportColumn *column : m_columns)
-        if (column->SumaColumna())
-            write(column->StartColumn(), m_row, FormatFloat(column->Formato(), column->Total()));
+    totalsLine(QStringLiteral("TOTAL GENERAL"), true,
+               [this](std::size_t c) { return m_columns[c]->Total(); });
+}
+
+void PgReportRun::totalsLine(const QString &label, bool mayCut,
+                             const std::function<double(std::size_t)> &totalOf) {
+    const int left = m_report.MargenIzquierdo();
+    const int room = m_firstSummedStart > 0 ? m_firstSummedStart - left - 1 : LastCell;
+    if (label.size() <= room || (mayCut && room > 0)) {
+        write(left, m_row, label.left(room));
+    } else {
+        // The label and its totals stay on one page.
+        if (m_row + 1 > m_report.Lineas())
+            EndPage(true);
+        write(left, m_row, label);
+        Advance(1);
+    }
+    for (std::size_t c = 0; c < m_columns.size(); ++c)
+        if (m_columns[c]->SumaColumna())
+            write(m_columns[c]->StartColumn(), m_row,
+                  FormatFloat(m_columns[c]->Formato(), totalOf(c)));
 }
 
 void PgReportRun::write(int col, int row, const QString &text) {
     Q_ASSERT(col >= 0 && col <= LastCell && row >= 0 && row <= LastCell);
     m_printer.setLine(quint8(col), quint8(row), text, m_report.Fuente());
+    m_pageHasBody = true;
 }
 
 int PgReportRun::placeOf(int column, const QString &text) const {

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 class TPgPrinter;
@@ -32,6 +33,11 @@ private:
     void groupHeaders(int from);
     void dataRow();
     void grandTotal();
+    // A total line: the label at the left margin, then each summed column's total at its
+    // start. The label never reaches into the first summed column (one blank stays between):
+    // cut to fit when it may be cut, else on a line of its own above the totals.
+    void totalsLine(const QString &label, bool mayCut,
+                    const std::function<double(std::size_t)> &totalOf);
     void write(int col, int row, const QString &text);
     // Column chosen, or centred between the margins (never left of column 1).
     int placeOf(int column, const QString &text) const;
@@ -43,6 +49,8 @@ private:
     std::vector<TPgReportGroup *> m_groups;
     QString m_dateTime;
     bool m_hasTotals = false;
+    int m_firstSummedStart = 0; // start column of the first summed column, 0 when none
+    bool m_pageHasBody = false; // anything written below the page header
     int m_row = 1;
     int m_page = 1;
 };

@@ -48,10 +48,16 @@ public:
     // A group keyed on field `field`, with a footer and no page break unless asked.
     TPgReportGroup &addGroup(const QString &title, int field, bool totals = true,
                              bool newPage = false) {
+        TPgReportGroup &group = addDefaultGroup(title, field);
+        group.setTotaliza(totals);
+        group.setSaltaDeHoja(newPage);
+        return group;
+    }
+
+    // A group keyed on field `field`, everything else as a new group has it.
+    TPgReportGroup &addDefaultGroup(const QString &title, int field) {
         auto group = std::make_unique<TPgReportGroup>();
         group->setTitulo(title);
-        group->setTotaliza(totals);
-        group->setSaltaDeHoja(newPage);
         group->SetKeyEvent([this, field](QVariant &Key) { Key = m_current.value(field); });
         group->SetReporte(&m_report);
         m_groups.push_back(std::move(group));

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 namespace {
@@ -243,6 +244,53 @@ TEST_F(ColumnarReport, SaltaDeHojaStartsANewPageAfterTheFooterButNotAfterTheLast
     EXPECT_EQ(line(2, rowOf(2, "TOTAL GENERAL")), "TOTAL GENERAL  8");
 }
 
+// Groups as a new one comes: a new page after every group, and no footer.
+struct DefaultGroupsCase {
+    const char *name;
+    QList<QStringList> rows;
+    QList<QStringList> pages; // each page from row 5 on
+};
+
+void PrintTo(const DefaultGroupsCase &c, std::ostream *os) {
+    *os << c.name;
+}
+
+class DefaultGroups : public ColumnarReportFixture,
+                      public testing::WithParamInterface<DefaultGroupsCase> {};
+
+TEST_P(DefaultGroups, StartAPageAtEveryChangeButNeverLeaveOneWithOnlyTheHeader) {
+    addColumn(QStringLiteral("P"), 4, 0);
+    addColumn(QStringLiteral("U"), 4, 1);
+    addDefaultGroup(QStringLiteral("Proyecto"), 0);
+    addDefaultGroup(QStringLiteral("Unidad"), 1);
+    m_rows = GetParam().rows;
+    m_report.Generate();
+    ASSERT_EQ(m_printer.Paginas(), GetParam().pages.size());
+    for (int page = 1; page <= m_printer.Paginas(); ++page) {
+        SCOPED_TRACE(page);
+        EXPECT_EQ(pageLines(page).mid(4).join('|').toStdString(),
+                  GetParam().pages[page - 1].join('|').toStdString());
+    }
+}
+
+const QStringList bothHeaders(const char *row) {
+    return {"", "Proyecto", "", "Unidad", "", row};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Breaks, DefaultGroups,
+    testing::Values(
+        // Both groups change at once: the inner group's break serves the outer one too.
+        DefaultGroupsCase{
+            "BothChange", {{"a", "x"}, {"b", "y"}}, {bothHeaders("a    x"), bothHeaders("b    y")}},
+        DefaultGroupsCase{
+            "InnerThenBoth",
+            {{"a", "x"}, {"a", "y"}, {"b", "y"}},
+            {bothHeaders("a    x"), {"", "Unidad", "", "a    y"}, bothHeaders("b    y")}}),
+    [](const testing::TestParamInfo<DefaultGroupsCase> &info) {
+        return std::string(info.param.name);
+    });
+
 TEST_F(ColumnarReport, OnEndGroupQueryClosesAGroupWhoseKeyStaysTheSame) {
     addColumn(QStringLiteral("Tarea"), 14, 0);
     addColumn(QStringLiteral("N"), 4, 1, true, QStringLiteral("0"));
@@ -339,6 +387,79 @@ TEST_F(ColumnarReport, AGroupTotalUsesItsPattern) {
     // The group's total in its own pattern, ",0.00" unless set; the column's in the column's.
     EXPECT_EQ(line(1, rowOf(1, "1,234.50")), "1,234.50      1,234.50 €");
     EXPECT_EQ(line(1, rowOf(1, "TOTAL")), "TOTAL GENERAL 1,234.50 €");
+}
+
+// Where a total's label goes beside the totals of the summed columns.
+struct TotalLabelCase {
+    const char *name;
+    std::function<void(ColumnarReportTable &)> arrange;
+    QStringList body; // page 1 from row 5 on
+};
+
+void PrintTo(const TotalLabelCase &c, std::ostream *os) {
+    *os << c.name;
+}
+
+class TotalLabels : public ColumnarReportFixture,
+                    public testing::WithParamInterface<TotalLabelCase> {};
+
+TEST_P(TotalLabels, NeverRunIntoTheFirstSummedColumn) {
+    GetParam().arrange(*this);
+    m_rows = {{"a", "15"}};
+    m_report.Generate();
+    EXPECT_EQ(pageLines(1).mid(4).join('|').toStdString(), GetParam().body.join('|').toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, TotalLabels,
+    testing::Values(
+        // The summed column starts at 10: eight cells and a blank are left for the label.
+        TotalLabelCase{"GrandTotalCutWithABlankBefore",
+                       [](ColumnarReportTable &t) {
+                           t.addColumn(QStringLiteral("Tarea"), 8, 0);
+                           t.addColumn(QStringLiteral("N"), 4, 1, true, QStringLiteral("0"));
+                       },
+                       {"", "a        15", "", "", "TOTAL GE 15"}},
+        TotalLabelCase{"OneCellIsStillRoom",
+                       [](ColumnarReportTable &t) {
+                           t.addColumn(QStringLiteral("T"), 1, 0);
+                           t.addColumn(QStringLiteral("N"), 4, 1, true, QStringLiteral("0"));
+                       },
+                       {"", "a 15", "", "", "T 15"}},
+        TotalLabelCase{"NoRoomPutsTheLabelAboveTheTotals",
+                       [](ColumnarReportTable &t) {
+                           t.addColumn(QStringLiteral("N"), 4, 1, true, QStringLiteral("0"));
+                           t.addColumn(QStringLiteral("Tarea"), 8, 0);
+                       },
+                       {"", "15   a", "", "", "TOTAL GENERAL", "15"}},
+        TotalLabelCase{"AGroupTotalThatFitsStaysBesideTheTotals",
+                       [](ColumnarReportTable &t) {
+                           t.addColumn(QStringLiteral("Tarea"), 8, 0);
+                           t.addColumn(QStringLiteral("N"), 4, 1, true, QStringLiteral("0"));
+                           t.addGroup(QString(), 0);
+                       },
+                       {"", "", "", "a        15", "", "15.00    15", "", "", "", "TOTAL GE 15"}},
+        // A group's label is its figure: rather than cut it, it goes above the totals.
+        TotalLabelCase{"AGroupTotalTooLongIsNotCut",
+                       [](ColumnarReportTable &t) {
+                           t.addColumn(QStringLiteral("Tarea"), 3, 0);
+                           t.addColumn(QStringLiteral("N"), 6, 1, true, QStringLiteral("0"));
+                           t.addGroup(QString(), 0);
+                       },
+                       {"", "", "", "a   15", "", "15.00", "    15", "", "", "", "TOT 15"}}),
+    [](const testing::TestParamInfo<TotalLabelCase> &info) {
+        return std::string(info.param.name);
+    });
+
+TEST_F(ColumnarReport, ALabelOnItsOwnLineStaysOnThePageOfItsTotals) {
+    m_report.setLineas(9); // the grand total's label would take the last row
+    addColumn(QStringLiteral("N"), 4, 1, true, QStringLiteral("0"));
+    m_rows = {{"a", "15"}};
+    m_report.Generate();
+    ASSERT_EQ(m_printer.Paginas(), 2);
+    EXPECT_EQ(rowOf(1, "TOTAL"), 0);
+    EXPECT_EQ(line(2, 5), "TOTAL GENERAL");
+    EXPECT_EQ(line(2, 6), "15");
 }
 
 } // namespace

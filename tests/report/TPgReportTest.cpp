@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QMetaProperty>
+#include <QPointer>
 
 #include <gtest/gtest.h>
 
@@ -168,12 +169,42 @@ TEST(ReportLifetime, ADestroyedReportDetachesItsColumnsAndGroups) {
     column.SetIndice(2); // would reach into the destroyed report
 }
 
+// A report owns some of its columns and groups; one column it owns serves another report,
+// and one column it does not own serves it.
 TEST(ReportLifetime, ColumnsOwnedByTheReportGoWithIt) {
+    TPgReport other;
+    TPgReportColumn lent;
     auto *report = new TPgReport;
-    auto *column = new TPgReportColumn(report);
-    column->SetReporte(report);
-    delete report; // the column is detached first, then destroyed as a child
-    SUCCEED();
+    auto make = [report](const char *title, TPgReport *attachedTo) {
+        auto *column = new TPgReportColumn(report);
+        column->setTitulo(QLatin1String(title));
+        column->SetReporte(attachedTo);
+        return column;
+    };
+    QPointer<TPgReportColumn> first = make("A", report);
+    QPointer<TPgReportColumn> second = make("B", report);
+    QPointer<TPgReportColumn> elsewhere = make("X", &other);
+    lent.setTitulo(QStringLiteral("L"));
+    lent.SetReporte(report);
+    QPointer<TPgReportGroup> group = new TPgReportGroup(report);
+    group->setTitulo(QStringLiteral("g"));
+    group->SetReporte(report);
+    auto *groupTwo = new TPgReportGroup(report);
+    groupTwo->setTitulo(QStringLiteral("h"));
+    groupTwo->SetReporte(report);
+
+    delete first;
+    EXPECT_EQ(titles(*report), (std::vector<QString>{"B1", "L2"}));
+    delete group;
+    EXPECT_EQ(groupTitles(*report), std::vector<QString>{"h1"});
+    EXPECT_EQ(titles(other), std::vector<QString>{"X1"});
+
+    delete report;
+    EXPECT_TRUE(second.isNull());
+    EXPECT_TRUE(elsewhere.isNull());
+    EXPECT_TRUE(titles(other).empty()); // it left the report it served
+    EXPECT_EQ(lent.Reporte(), nullptr);
+    EXPECT_EQ(lent.Indice(), 0);
 }
 
 // Every published property by name, with the value a new component starts with.
