@@ -255,4 +255,109 @@ INSTANTIATE_TEST_SUITE_P(Names, ModelName,
                              return std::string(info.param.name);
                          });
 
+// Every printer model's nine sequences as the table of models gives them, in decimal.
+struct ModelSequences {
+    TModelo model;
+    const char *plain, *bold, *italic, *underlineOn, *underlineOff, *compressedOn, *compressedOff,
+        *pageStart2, *pageStart;
+};
+
+const ModelSequences kModelSequences[] = {
+    {Cannon_F60, "27 70 27 54 00", "27 69", "27 54 01", "27 45 01", "27 45 00", "15", "18", "", ""},
+    {Cannon_Laser, "27 38", "27 79", "", "27 69", "27 82", "27 31 09", "27 31 13", "", ""},
+    {Epson_FX, "27 70 27 53", "27 69", "27 52", "27 45 01", "27 45 00", "15", "18", "", "27 64"},
+    {HP_Deskjet, "27 40 115 48 66 27 40 115 48 83", "27 40 115 51 66", "27 40 115 49 83",
+     "27 38 100 48 68", "27 38 100 64", "27 40 115 49 54 46 54 72", "27 40 115 49 48 72", "", ""},
+    {HP_Laserjet, "27 40 115 48 66 27 40 115 48 83", "27 40 115 53 66", "27 40 115 49 83",
+     "27 38 100 68", "27 38 100 64", "27 40 115 49 54 46 54 72", "27 40 115 49 48 72", "", "12"},
+    {HP_Thinkjet, "27 70", "27 69", "", "27 45 49", "27 45 48", "15", "18", "", ""},
+    {IBM_Color_Jet, "27 72", "27 71", "", "27 45 01", "27 45 00", "15", "18", "", ""},
+    {IBM_PC_Graphics, "27 70 27 55", "27 69", "27 54", "27 45 01", "27 45 00", "15", "18", "", ""},
+    {IBM_Proprinter, "27 70", "27 69", "", "27 45 01", "27 45 00", "15", "18", "", ""},
+    {NEC_3500, "27 72", "27 71", "", "27 45", "27 39", "15", "18", "", ""},
+    {NEC_Pinwriter, "27 70 27 53", "27 69", "27 52", "27 45 01", "27 45 00", "15", "18", "", ""},
+};
+
+QByteArray decimalBytes(const char *text) {
+    QByteArray out;
+    for (const QByteArray &part : QByteArray(text).split(' '))
+        if (!part.isEmpty())
+            out.append(char(part.toInt()));
+    return out;
+}
+
+// An empty page in a base style: the page start, then the style's switches. Four styles
+// between them send each of the nine sequences.
+TEST_F(FastPrinterFixture, EveryModelSendsTheSequencesOfItsTableByteForByte) {
+    const TFuente styles[] = {{}, {fntBold}, {fntItalics}, {Comprimido, fntUnderline}};
+    ASSERT_EQ(std::size(kModelSequences), std::size_t(NEC_Pinwriter) + 1);
+    for (const ModelSequences &m : kModelSequences) {
+        for (const TFuente &style : styles) {
+            SCOPED_TRACE(TPgPrinter::GetModeloRealName(m.model).toStdString() + " style " +
+                         std::to_string(style.toByte()));
+            m_printer.SetModelo(m.model);
+            m_printer.setFastFont(style);
+            m_printer.Commence();
+            ASSERT_TRUE(m_printer.ImprimirPaginaFast(1));
+            QByteArray expected =
+                decimalBytes(m.pageStart) + decimalBytes(m.pageStart2) + decimalBytes(m.plain);
+            if (style.contains(fntBold))
+                expected += decimalBytes(m.bold);
+            if (style.contains(fntItalics))
+                expected += decimalBytes(m.italic);
+            expected += decimalBytes(style.contains(Comprimido) ? m.compressedOn : m.compressedOff);
+            expected += decimalBytes(style.contains(fntUnderline) ? m.underlineOn : m.underlineOff);
+            EXPECT_EQ(sent().toHex(' ').toStdString(), (expected + '\f').toHex(' ').toStdString());
+        }
+    }
+}
+
+// The character a vertical puts on a plain horizontal, by the horizontal's weight, where the
+// row lies on the vertical, which neighbours join, and the vertical's weight.
+enum class Joins { Both, LeftOnly, RightOnly, Neither };
+enum class Place { Top, Bottom, Middle };
+
+struct JunctionRow {
+    TLinea horizontal;
+    Place place;
+    quint8 cells[4][2]; // by Joins, then Simple / Doble vertical
+};
+
+const JunctionRow kJunctions[] = {
+    {Simple, Place::Top, {{194, 210}, {191, 183}, {218, 214}, {194, 210}}},
+    {Simple, Place::Bottom, {{193, 208}, {217, 189}, {192, 211}, {193, 208}}},
+    {Simple, Place::Middle, {{197, 215}, {180, 182}, {195, 199}, {197, 215}}},
+    {Doble, Place::Top, {{209, 203}, {184, 187}, {213, 201}, {209, 203}}},
+    {Doble, Place::Bottom, {{207, 202}, {190, 188}, {212, 200}, {207, 202}}},
+    {Doble, Place::Middle, {{216, 206}, {181, 185}, {198, 204}, {216, 206}}},
+};
+
+// A horizontal on row 2 through column 3, reaching one column further left and right as the
+// neighbours join, crossed at column 3 by a vertical that starts, ends or passes on row 2.
+TEST_F(FastPrinterFixture, AVerticalOnAHorizontalPrintsTheJunctionOfItsCell) {
+    int cells = 0;
+    for (const JunctionRow &row : kJunctions) {
+        for (Joins joins : {Joins::Both, Joins::LeftOnly, Joins::RightOnly, Joins::Neither}) {
+            for (TLinea vertical : {Simple, Doble}) {
+                SCOPED_TRACE(testing::Message()
+                             << "horizontal " << row.horizontal << " place " << int(row.place)
+                             << " joins " << int(joins) << " vertical " << vertical);
+                const bool left = joins == Joins::Both || joins == Joins::LeftOnly;
+                const bool right = joins == Joins::Both || joins == Joins::RightOnly;
+                m_printer.Commence();
+                m_printer.LineaHorizontal(left ? 2 : 3, right ? 4 : 3, 2, row.horizontal);
+                m_printer.LineaVertical(3, row.place == Place::Top ? 2 : 1,
+                                        row.place == Place::Bottom ? 2 : 3, vertical);
+                ASSERT_TRUE(m_printer.ImprimirPaginaFast(1));
+                const QByteArray page = sent().mid((kEpsonStart + kEpsonPlain).size());
+                const QByteArray line = page.split('\n').value(1);
+                ASSERT_GE(line.size(), 3);
+                EXPECT_EQ(quint8(line[2]), row.cells[int(joins)][vertical == Doble]);
+                ++cells;
+            }
+        }
+    }
+    EXPECT_EQ(cells, 48);
+}
+
 } // namespace
