@@ -4,6 +4,8 @@
 #include "worklog/DateConv.h"
 #include "worklog/EntryText.h"
 
+#include <algorithm>
+
 LogGridModel::LogGridModel(QObject *parent)
     : QAbstractTableModel(parent) {}
 
@@ -23,6 +25,16 @@ const TLogObject *LogGridModel::rowAt(int modelRow) const {
         return nullptr;
     m_rowAt = m_rows.at(m_shown.at(modelRow));
     return &*m_rowAt;
+}
+
+int LogGridModel::modelRowOf(int number) const {
+    const auto found = std::find_if(m_shown.cbegin(), m_shown.cend(),
+                                    [&](qsizetype i) { return m_rows.number(i) == number; });
+    return found == m_shown.cend() ? -1 : int(found - m_shown.cbegin());
+}
+
+int LogGridModel::numberAt(int modelRow) const {
+    return modelRow >= 0 && modelRow < m_shown.size() ? m_rows.number(m_shown.at(modelRow)) : 0;
 }
 
 QString LogGridModel::cellText(qsizetype position, Column column) const {

@@ -35,6 +35,10 @@ public:
     // Every row handed over, shown or not.
     qsizetype rowListCount() const { return m_rows.size(); }
     const TLogObject *rowAt(int modelRow) const;
+    // The model row showing entry number, or -1 when it is not shown.
+    int modelRowOf(int number) const;
+    // The entry number shown at a model row, or 0 for the empty row.
+    int numberAt(int modelRow) const;
     const LogRows &rows() const { return m_rows; }
 
     // The model row of the next shown row from fromRow on (inclusive) whose user, unit name or

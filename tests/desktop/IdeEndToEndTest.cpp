@@ -166,8 +166,8 @@ TEST_F(ReviewOnDesktop, DeleteRemovesTheSelectedEntryAfterTheQuestion) {
     closeReviewAndExit();
 }
 
-// A real click on the "Logged By" heading puts amy first; the first row stays selected, so
-// Delete now asks about amy's entry, which the order by date had put second.
+// A real click on the "Logged By" heading puts amy first; bob's entry stays selected where
+// the new order puts it, so Ctrl+Home is needed to reach amy's, which Delete then removes.
 TEST_F(ReviewOnDesktop, AClickOnAHeadingSortsTheGrid) {
     openReview();
     const quint32 review = windowId(QStringLiteral("^Jotrix Expert$"));
@@ -179,8 +179,43 @@ TEST_F(ReviewOnDesktop, AClickOnAHeadingSortsTheGrid) {
                              QString::number(review), QStringLiteral("50"), QStringLiteral("97"),
                              QStringLiteral("click"), QStringLiteral("1")}));
     DesktopSession::pump(300);
+    ASSERT_TRUE(session.key(QStringLiteral("ctrl+Home")));
     deleteSelectedEntry();
     EXPECT_TRUE(entryGoneAndOtherKept(1, 2));
+    closeReviewAndExit();
+}
+
+// Ctrl+End selects the oldest entry; the one Insert adds comes first, and is the one selected.
+TEST_F(ReviewOnDesktop, InsertSelectsTheNewEntry) {
+    openReview();
+    ASSERT_TRUE(session.key(QStringLiteral("ctrl+End Insert")));
+    ASSERT_TRUE(DesktopSession::pollUntil(
+        [this] { return visibleWindows(QStringLiteral("^Jotrix Expert$")) == 2; }, 5000));
+    DesktopSession::pump(300);
+    ASSERT_TRUE(session.type(QStringLiteral("Brand new")));
+    ASSERT_TRUE(session.key(QStringLiteral("ctrl+Return")));
+    const QString log = folder.filePath(QStringLiteral("project1.log"));
+    ASSERT_TRUE(DesktopSession::pollUntil([&] { return readFile(log).contains("Brand new"); }));
+    ASSERT_TRUE(DesktopSession::pollUntil(
+        [this] { return visibleWindows(QStringLiteral("^Jotrix Expert$")) == 1; }, 5000));
+    deleteSelectedEntry();
+    EXPECT_TRUE(entryGoneAndOtherKept(3, 1));
+    closeReviewAndExit();
+}
+
+// An entry the command line adds while the review is open shows in it without a key pressed:
+// newest, it comes first, and Ctrl+Home then Delete removes it.
+TEST_F(ReviewOnDesktop, AnEntryAddedFromTheCommandLineShowsInTheOpenReview) {
+    openReview();
+    const QString log = folder.filePath(QStringLiteral("project1.log"));
+    ASSERT_TRUE(session.run(QStringLiteral(JOTRIX_BIN_DIR "/jotrix-log"),
+                            {QStringLiteral("add"), log, QStringLiteral("--unit"),
+                             QStringLiteral("main"), QStringLiteral("From the shell")}));
+    DesktopSession::pump(3 * 250 + 500); // the review gathers changes for a quarter second
+    ASSERT_TRUE(session.key(QStringLiteral("ctrl+Home")));
+    deleteSelectedEntry();
+    EXPECT_TRUE(entryGoneAndOtherKept(3, 2));
+    EXPECT_FALSE(readFile(log).contains("From the shell"));
     closeReviewAndExit();
 }
 

@@ -4,6 +4,7 @@
 #include "platform/gui/UserInterface.h"
 #include "platform/rtl/Exception.h"
 #include "review/gui/LogFindBar.h"
+#include "review/LogFileWatch.h"
 #include "review/LogGridModel.h"
 
 #include <QAction>
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -55,7 +57,8 @@ QComboBox *dropDownList(QWidget *parent, const char *name, const QStringList &it
 
 TfrmReviewLog::TfrmReviewLog(QWidget *parent)
     : QDialog(parent)
-    , m_model(new LogGridModel(this)) {
+    , m_model(new LogGridModel(this))
+    , m_watch(new LogFileWatch(this)) {
     setObjectName(QStringLiteral("TfrmReviewLog"));
     setWindowTitle(QStringLiteral("Jotrix Expert"));
     setWindowIcon(QIcon(QStringLiteral(":/review/review-log.svg")));
@@ -100,6 +103,7 @@ TfrmReviewLog::TfrmReviewLog(QWidget *parent)
     layout->addWidget(findBar);
     layout->addWidget(Panel1);
     layout->addWidget(StatusBar1);
+    connect(m_watch, &LogFileWatch::changed, this, [this] { guarded([this] { reloadLog(); }); });
     drawlogGrid(); // nothing loaded yet: only adding applies
 }
 
@@ -287,6 +291,7 @@ void TfrmReviewLog::setupKeys() {
     key(logGrid,
         {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter), QKeySequence(Qt::Key_F2)},
         [this] { ToolButton2Click(); });
+    key(this, QKeySequence::keyBindings(QKeySequence::Refresh), [this] { reloadLog(); });
     // The lines to search are made as the bar opens, so that typing answers at once.
     key(this, QKeySequence::keyBindings(QKeySequence::Find), [this] {
         m_model->prepareFind();
@@ -311,6 +316,10 @@ void TfrmReviewLog::setupKeys() {
 }
 
 void TfrmReviewLog::guarded(const std::function<void()> &action) {
+    // What the window does itself (a dialog that writes, a print that reads the grid) is not
+    // interrupted by a reload; a change made meanwhile by someone else is read afterwards.
+    m_watch->hold();
+    const auto release = qScopeGuard([this] { m_watch->release(); });
     try {
         action();
     } catch (const Exception &error) {
@@ -344,6 +353,7 @@ void TfrmReviewLog::resizeEvent(QResizeEvent *event) {
 }
 
 void TfrmReviewLog::done(int result) {
+    m_watch->watch(QString());
     guarded([this] { FormClose(); });
     QDialog::done(result);
 }

@@ -9,6 +9,7 @@
 #include <array>
 #include <functional>
 
+class LogFileWatch;
 class LogFindBar;
 class LogGridModel;
 class QAction;
@@ -37,8 +38,15 @@ public:
     void orderLogGrid(bool ascending);
     // Refills the grid from the row list through the filter and sets which actions apply.
     void drawlogGrid();
-    // definelogGrid, orderLogGrid in the chosen direction, drawlogGrid.
+    // definelogGrid, orderLogGrid in the chosen direction, drawlogGrid; the order, the filter
+    // and its value list, the find text and the selected entry stay. F5 does it, and so does a
+    // change of the log by someone else while the window is open.
     void reloadLog();
+    // The entry number of the selected row; 0 when no row is shown.
+    int selectedNumber() const;
+    // Selects the row showing entry number and scrolls it into view; false when it is not
+    // shown, and the selection stays.
+    bool selectEntry(int number);
 
     // The filter chosen in ComboBox3 and ComboBox4.
     TLogFilter currentFilter() const;
@@ -134,6 +142,7 @@ private:
     LogRows m_rows;           // the row list, in file order
     QList<qsizetype> m_order; // the display order: positions in m_rows
     LogGridModel *m_model;
+    LogFileWatch *m_watch;
     std::array<int, 5> colspacing{};
     qsizetype m_unreadableShown = 0;
     int m_orderSection = -1; // the heading last clicked, so Time keeps the mark it was given

@@ -33,8 +33,10 @@ void TfrmReviewLog::ToolButton1Click() {
     const TLogFilter filter = currentFilter();
     if (filter.kind == fkUnit && filter.value)
         dialog->unitLabel->setText(*filter.value);
-    if (runEntryDialog(*dialog))
+    if (runEntryDialog(*dialog)) {
         reloadLog();
+        selectEntry(dialog->writtenNumber());
+    }
 }
 
 void TfrmReviewLog::ToolButton2Click() {
@@ -42,7 +44,6 @@ void TfrmReviewLog::ToolButton2Click() {
     if (!selected)
         return;
     const TLogObject record = *selected;
-    const int gridRow = logGrid->Row();
 
     const auto dialog = std::make_unique<TfrmEntryLog>(this);
     dialog->timestampLabel->setText(record.time);
@@ -53,10 +54,8 @@ void TfrmReviewLog::ToolButton2Click() {
     dialog->Label2->setText(
         QStringLiteral("Provide adjustments to the existing log details below."));
     logentrypos = record.number;
-    if (runEntryDialog(*dialog)) {
-        reloadLog();
-        logGrid->setRow(gridRow); // ignored when the grid has fewer rows now
-    }
+    if (runEntryDialog(*dialog))
+        reloadLog(); // the edited entry stays selected, wherever its new text sorts it
 }
 
 void TfrmReviewLog::ToolButton3Click() {

@@ -5,6 +5,7 @@
 #include "platform/gui/WindowPlacement.h"
 #include "platform/rtl/LowerCase.h"
 #include "review/gui/LogFindBar.h"
+#include "review/LogFileWatch.h"
 #include "review/LogGridModel.h"
 #include "settings/SettingsStore.h"
 #include "worklog/gui/TfrmEntryLog.h"
@@ -80,7 +81,11 @@ void TfrmReviewLog::showStatus() {
 
 // When the file cannot be read the rows of the last reading stay.
 void TfrmReviewLog::definelogGrid() {
-    m_rows = LogRows::readAll(TfrmEntryLog::getfullpathINI());
+    const QString path = TfrmEntryLog::getfullpathINI();
+    // Marked before reading: a change made while the file is read is noticed afterwards.
+    m_watch->watch(path);
+    m_watch->markRead();
+    m_rows = LogRows::readAll(path);
     m_order = fileOrder(m_rows);
 }
 
@@ -93,9 +98,13 @@ void TfrmReviewLog::reloadLog() {
 void TfrmReviewLog::drawlogGrid() {
     FormResize();
     const QList<qsizetype> shown = currentFilter().shownRows(m_rows, m_order);
+    // The selected entry stays selected wherever it now stands; when it is no longer shown,
+    // the grid keeps the row index, which selects its neighbour.
+    const int selected = selectedNumber();
     m_unreadableShown = std::count_if(
         shown.begin(), shown.end(), [this](qsizetype i) { return !m_rows.hasReadableDateTime(i); });
     m_model->setRows(m_rows, shown);
+    selectEntry(selected);
 
     unreadableLabel->setText(
         m_unreadableShown == 0 ? QString()
@@ -135,6 +144,18 @@ void TfrmReviewLog::findInLog(bool forward, bool afterSelected) {
 
 bool TfrmReviewLog::anythingShown() const {
     return m_model->shownCount() > 0;
+}
+
+int TfrmReviewLog::selectedNumber() const {
+    return m_model->numberAt(logGrid->Row() - StringGrid::FixedRows);
+}
+
+bool TfrmReviewLog::selectEntry(int number) {
+    const int row = number == 0 ? -1 : m_model->modelRowOf(number);
+    if (row < 0)
+        return false;
+    logGrid->setRow(row + StringGrid::FixedRows);
+    return true;
 }
 
 const TLogObject *TfrmReviewLog::selectedRow() const {

@@ -208,10 +208,12 @@ bool TfrmEntryLog::writeEntry() {
                              EntryText::encode(memoText()),
                              logentrypos != 0 ? QString() : m_moment};
     try {
-        if (logentrypos != 0)
+        if (logentrypos != 0) {
             m_log.rewrite(entry);
-        else
-            m_log.append(entry);
+            m_written = logentrypos;
+        } else {
+            m_written = m_log.append(entry);
+        }
         return true;
     } catch (const Exception &error) {
         UserInterface::current().messageBox(

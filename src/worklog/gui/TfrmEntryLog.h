@@ -29,6 +29,8 @@ public:
     // OK writes the entry first; when that fails the user is told why and the dialog stays
     // open with the text intact. Every close saves the position while positions are saved.
     void done(int result) override;
+    // The number of the entry OK wrote; 0 until then.
+    qint32 writtenNumber() const { return m_written; }
     // Places the window before it first shows, where the last close left it.
     void setVisible(bool visible) override;
 
@@ -71,6 +73,7 @@ private:
 
     WorkLogFile m_log;
     QString m_moment; // stamped at creation with the date and time labels
+    qint32 m_written = 0;
 };
 
 extern TfrmEntryLog *frmEntryLog;
