@@ -12,13 +12,16 @@
 #include "worklog/EntryText.h"
 #include "worklog/WorkLogFile.h"
 
+#include <QDir>
+
 int addCommand(const QStringList &arguments) {
     CommandLine commandLine(
         QStringLiteral("add"), QStringLiteral("LOG --unit UNIT (TEXT | -)"),
         QStringLiteral("Appends an entry as the entry dialog does: stamped with the date and "
                        "time in the locale's formats, for the logging user of the settings (the "
                        "login name unless another name is set), under the next number. The log "
-                       "is created when missing. Prints the new entry's number."));
+                       "is created when missing. Prints the new entry's number. An empty or blank "
+                       "text is refused."));
     commandLine.addLogArgument();
     commandLine.parser.addPositionalArgument(
         QStringLiteral("TEXT"),
@@ -45,6 +48,12 @@ int addCommand(const QStringList &arguments) {
         return esError;
     }
     const LogTarget target = LogTarget::of(commandLine.positional().at(0));
+    // As an empty commit message is refused: an entry without text says nothing.
+    if (text->trimmed().isEmpty()) {
+        Console::error(QStringLiteral("Cannot add to %1: the entry text is empty")
+                           .arg(QDir::toNativeSeparators(target.logFile)));
+        return esError;
+    }
     try {
         const EntryStamp stamp = EntryStamp::now();
         WorkLogEntry entry;

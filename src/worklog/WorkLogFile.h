@@ -52,9 +52,9 @@ public:
     // Removes the entry's section; nothing is renumbered. False when there was none.
     bool erase(int number) const;
 
-    // Creates the file if missing, then lists every entry whose text is not blank, in rising
-    // number order. Every entry section counts, whatever LOGCOUNT says, so a damaged LOGCOUNT
-    // hides nothing.
+    // Creates the file if missing, then lists every entry, in rising number order. Every entry
+    // section counts, whatever LOGCOUNT says and also when its text is empty or missing, so no
+    // entry is ever hidden.
     // *damaged, when asked for, tells whether the file held lines that are not INI syntax,
     // which reading passes over.
     QList<WorkLogEntry> readAll(bool *damaged = nullptr) const;

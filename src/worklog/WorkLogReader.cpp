@@ -12,13 +12,6 @@ const QLatin1StringView keys[] = {QLatin1StringView("USER"),  QLatin1StringView(
                                   QLatin1StringView("DATE"),  QLatin1StringView("TIME"),
                                   QLatin1StringView("ENTRY"), QLatin1StringView("MOMENT")};
 
-// Blank as the class library's Trim sees it: nothing but blanks and control characters. In
-// every encoding a log is read in, those characters are single bytes and nothing else decodes
-// to them.
-bool isBlank(QByteArrayView bytes) {
-    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) <= ' '; });
-}
-
 // Entry numbers met so far: a bit each for the numbers a log gives out, a set for the rest.
 class NumberSet {
 public:
@@ -50,8 +43,8 @@ bool WorkLogReader::Entries::claimed(int number) {
             m_highest = number;
             return false;
         }
-        for (const Claim &claim : m_claims)
-            m_numbers.insert(claim.number);
+        for (const int claimed : m_claims)
+            m_numbers.insert(claimed);
     }
     if (m_numbers.contains(number))
         return true;
@@ -64,10 +57,8 @@ bool WorkLogReader::Entries::next(Entry &entry) {
         const int number = WorkLogFile::entryNumberOf(section.name);
         if (number == 0 || claimed(number))
             continue;
-        const bool listed = !isBlank(section.values[4]);
-        m_claims.push_back({number, listed});
-        if (!listed)
-            continue;
+        // An entry with an empty text is listed too: nothing in the file is hidden.
+        m_claims.push_back(number);
         entry = {number,
                  section.values[0],
                  section.values[1],
@@ -87,7 +78,7 @@ bool WorkLogReader::read(
     const std::function<void(Entries &entries)> &parse,
     const std::function<void(qsizetype block, const QList<qsizetype> &dropped)> &take,
     bool *damaged) {
-    std::vector<std::vector<Entries::Claim>> claims(std::size_t(m_reader.blockCount()));
+    std::vector<std::vector<int>> claims(std::size_t(m_reader.blockCount()));
     NumberSet seen;
     bool ordered = true;
     int last = 0;
@@ -102,18 +93,15 @@ bool WorkLogReader::read(
         },
         [&](qsizetype block) {
             dropped.clear();
-            qsizetype listed = 0;
-            for (const Entries::Claim &claim : claims[std::size_t(block)]) {
-                const bool first = seen.insert(claim.number);
-                if (!claim.listed)
-                    continue;
-                if (!first) {
-                    dropped.append(listed);
+            const std::vector<int> &numbers = claims[std::size_t(block)];
+            for (qsizetype i = 0; i < qsizetype(numbers.size()); ++i) {
+                const int number = numbers[std::size_t(i)];
+                if (!seen.insert(number)) {
+                    dropped.append(i);
                 } else {
-                    ordered = ordered && last < claim.number;
-                    last = claim.number;
+                    ordered = ordered && last < number;
+                    last = number;
                 }
-                ++listed;
             }
             claims[std::size_t(block)] = {};
             take(block, dropped);

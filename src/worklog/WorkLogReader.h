@@ -12,7 +12,7 @@
 
 // The entries of a work log as WorkLogFile::forEachEntry lists them, read a block of the file at
 // a time on several threads, for readers that keep them their own way: the first section of each
-// entry number, unless its text is blank.
+// entry number, also when its text is empty.
 class WorkLogReader {
 public:
     // One entry's values as the file's bytes; a null view for a key its section lacks.
@@ -38,17 +38,13 @@ public:
 
     private:
         friend class WorkLogReader;
-        struct Claim {
-            int number;
-            bool listed; // handed out: its text is not blank
-        };
-        Entries(IniBlockReader::Block &block, std::vector<Claim> &claims)
+        Entries(IniBlockReader::Block &block, std::vector<int> &claims)
             : m_block(block)
             , m_claims(claims) {}
         bool claimed(int number);
 
         IniBlockReader::Block &m_block;
-        std::vector<Claim> &m_claims;
+        std::vector<int> &m_claims; // the numbers handed out, in order
         int m_highest = 0;
         QSet<int> m_numbers; // made only once a number comes out of order
     };

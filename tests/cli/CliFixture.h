@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 // A project folder of its own with the small log of tests/data/cli (entries 1 to 5, entry 4
-// blank, entry 3 undated) beside an empty project1.dpr.
+// with an empty text, entry 3 undated) beside an empty project1.dpr.
 class CliFixture {
 public:
     CliFixture() {

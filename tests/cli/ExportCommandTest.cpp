@@ -31,18 +31,20 @@ const QStringList anna5 = {"anna",     "project1.dpr", "project1.dpr",
 const QStringList anna1 = {"anna",     "project1.dpr", "unit1",
                            "12/24/01", "09:00 AM",     "Wrote the parser and its tests"};
 const QStringList bob = {"bob", "project1.dpr", "unit1", "someday", "10:00 AM", "Undated"};
+// Its text is empty: shown all the same.
+const QStringList anna4 = {"anna", "project1.dpr", "unit1", "12/26/01", "10:00 AM", ""};
 
 const ExportCase exportCases[] = {
-    {"CsvByItsExtension", {"--to", "out.csv"}, rdCsv, {heading, zoe, anna5, anna1, bob}, {}},
+    {"CsvByItsExtension", {"--to", "out.csv"}, rdCsv, {heading, anna4, zoe, anna5, anna1, bob}, {}},
     {"SpreadsheetByItsExtensionInAnyCase",
      {"--to", "out.XLS"},
      rdXls,
-     {heading, zoe, anna5, anna1, bob},
+     {heading, anna4, zoe, anna5, anna1, bob},
      {}},
     {"FormatGivenOverTheExtension",
      {"--to", "out.txt", "--format", "csv", "--user", "anna"},
      rdCsv,
-     {heading, anna5, anna1},
+     {heading, anna4, anna5, anna1},
      {}},
     // Any other extension gives the text report, which names the order and the filter.
     {"TextReportNamesOrderAndFilter",

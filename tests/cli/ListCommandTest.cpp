@@ -23,12 +23,13 @@ void PrintTo(const ListCase &c, std::ostream *os) {
 const QByteArray csvHeading = "Logged by,Project,Unit,Date,Time,Log Entry\r\n";
 
 const ListCase listCases[] = {
-    // Newest first; equal moments in entry order; the undated entry last; the blank one not at
-    // all; dates in the locale's pattern, units without folder, entries on one line.
+    // Newest first; equal moments in entry order; the undated entry last; the empty one like
+    // any other; dates in the locale's pattern, units without folder, entries on one line.
     {"TableInTheReviewsOrder",
      {"list", "LOG"},
      0,
      "Number  Logged By  Unit          Date      Time      Log Entry\n"
+     "4       anna       unit1         12/26/01  10:00 AM\n"
      "2       Zoe        main          12/25/01  03:45 PM  Fixed, \"quoted\"\n"
      "5       anna       project1.dpr  12/25/01  03:45 PM  Same moment as 2\n"
      "1       anna       unit1         12/24/01  09:00 AM  Wrote the parser and its tests\n"
@@ -40,13 +41,15 @@ const ListCase listCases[] = {
      0,
      csvHeading + "Zoe,project1.dpr,main,12/25/01,03:45 PM,\"Fixed, \"\"quoted\"\"\"\r\n"
                   "anna,project1.dpr,unit1,12/24/01,09:00 AM,Wrote the parser and its tests\r\n"
+                  "anna,project1.dpr,unit1,12/26/01,10:00 AM,\r\n"
                   "anna,project1.dpr,project1.dpr,12/25/01,03:45 PM,Same moment as 2\r\n"
                   "bob,project1.dpr,unit1,someday,10:00 AM,Undated\r\n",
      ""},
     {"UserFilter",
      {"list", "LOG", "--user", "anna", "--format", "csv"},
      0,
-     csvHeading + "anna,project1.dpr,project1.dpr,12/25/01,03:45 PM,Same moment as 2\r\n"
+     csvHeading + "anna,project1.dpr,unit1,12/26/01,10:00 AM,\r\n"
+                  "anna,project1.dpr,project1.dpr,12/25/01,03:45 PM,Same moment as 2\r\n"
                   "anna,project1.dpr,unit1,12/24/01,09:00 AM,Wrote the parser and its tests\r\n",
      ""},
     // The unit name is the text after the folder; the undated entry sorts first ascending.
@@ -54,7 +57,8 @@ const ListCase listCases[] = {
      {"list", "LOG", "--unit", "unit1", "--ascending", "--format", "csv"},
      0,
      csvHeading + "bob,project1.dpr,unit1,someday,10:00 AM,Undated\r\n"
-                  "anna,project1.dpr,unit1,12/24/01,09:00 AM,Wrote the parser and its tests\r\n",
+                  "anna,project1.dpr,unit1,12/24/01,09:00 AM,Wrote the parser and its tests\r\n"
+                  "anna,project1.dpr,unit1,12/26/01,10:00 AM,\r\n",
      ""},
     {"NoEntryOfThatUser", {"list", "LOG", "--user", "ANNA", "--format", "csv"}, 0, csvHeading, ""},
     {"ProjectFileNamesItsLog",
@@ -116,7 +120,9 @@ TEST(ListJsonTest, PythonReadsEveryEntryBack) {
               "(2, 'Zoe', 'c:\\\\work\\\\demo\\\\main', '12/25/2001', '03:45 PM', "
               "'2001-12-25T15:45:00', 'Fixed, \"quoted\"')\n"
               "(5, 'anna', 'project1.dpr', '12/25/2001', '03:45 PM', '2001-12-25T15:45:00', "
-              "'Same moment as 2')\n");
+              "'Same moment as 2')\n"
+              "(4, 'anna', 'c:\\\\work\\\\demo\\\\unit1', '12/26/2001', '10:00 AM', "
+              "'2001-12-26T10:00:00', '')\n");
 }
 
 // Entries 1 to count, all at one moment, so that the review's order is the entries' order.
@@ -215,7 +221,7 @@ TEST(DamagedLogTest, ListAndExportShowEveryEntryAndSaySo) {
         EXPECT_TRUE(run.err.contains("project1.log is damaged")) << run.err.constData();
         const QByteArray shown =
             arguments.at(0) == u"list" ? run.out : CliFixture::read(fixture.path("out.csv"));
-        EXPECT_EQ(shown.count("\r\n"), 5) << shown.constData();
+        EXPECT_EQ(shown.count("\r\n"), 6) << shown.constData();
     }
 }
 

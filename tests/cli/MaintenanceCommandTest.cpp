@@ -125,6 +125,27 @@ TEST(AddCommandLogTest, AMissingLogIsCreated) {
     EXPECT_EQ(value(log, 1, "ENTRY"), QStringLiteral("first"));
 }
 
+// As an empty commit message: a text of nothing, or of blanks and line breaks only, given or
+// piped, adds nothing and takes no number.
+TEST(AddCommandLogTest, AnEmptyOrBlankTextIsRefused) {
+    const struct {
+        const char *text;
+        QByteArray input;
+    } cases[] = {{"", {}}, {" \t ", {}}, {"\r\n", {}}, {"-", {}}, {"-", "  \n\n"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        CliFixture fixture;
+        const QByteArray before = fixture.logBytes();
+        const LogRun run = fixture.run({"add", "LOG", "--unit", "main", c.text}, c.input);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_TRUE(run.err.contains("Cannot add to " + fixture.logPath().toUtf8() +
+                                     ": the entry text is empty\n"))
+            << run.err.constData();
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(fixture.logBytes(), before);
+    }
+}
+
 // The IDE and the command add to one log at once; every entry arrives under its own number.
 TEST(AddCommandLogTest, ConcurrentAddsLoseNoEntry) {
     CliFixture fixture;
@@ -171,7 +192,7 @@ void PrintTo(const ChangeCase &c, std::ostream *os) {
 const ChangeCase changeCases[] = {
     {"EditReplacesTheText", {"edit", "LOG", "2", "new\ntext"}, 0, "", 2, "new\\rtext"},
     {"EditFromStdin", {"edit", "LOG", "2", "-"}, 0, "", 2, "piped"},
-    // Hidden in the review, but there: the command may give it a text again.
+    // An entry with an empty text may be given one again.
     {"EditABlankEntry", {"edit", "LOG", "4", "back"}, 0, "", 4, "back"},
     {"EditNoSuchEntry", {"edit", "LOG", "9", "x"}, 2, "Cannot edit", 9, nullptr},
     {"EditNoNumber",

@@ -25,19 +25,19 @@ const SummaryCase summaryCases[] = {
      "Zoe        main                1  12/25/01    12/25/01\n"
      "Zoe        (total)             1\n"
      "anna       project1.dpr        1  12/25/01    12/25/01\n"
-     "anna       unit1               1  12/24/01    12/24/01\n"
-     "anna       (total)             2\n"
+     "anna       unit1               2  12/24/01    12/26/01\n"
+     "anna       (total)             3\n"
      "bob        unit1               1\n"
      "bob        (total)             1\n"
-     "Total                          4\n"},
+     "Total                          5\n"},
     {"FollowsTheFilter",
      {"summary", "LOG", "--unit", "unit1"},
      "Logged By  Unit     Entries  First date  Last date\n"
-     "anna       unit1          1  12/24/01    12/24/01\n"
-     "anna       (total)        1\n"
+     "anna       unit1          2  12/24/01    12/26/01\n"
+     "anna       (total)        2\n"
      "bob        unit1          1\n"
      "bob        (total)        1\n"
-     "Total                     2\n"},
+     "Total                     3\n"},
 };
 
 class SummaryCommandTest : public testing::TestWithParam<SummaryCase> {

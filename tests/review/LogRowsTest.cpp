@@ -17,13 +17,14 @@ TEST(LogRows, ReadsEveryEntryInRisingNumberOrderWithItsOwnValues) {
     ASSERT_TRUE(QFile::copy(QStringLiteral(JOTRIX_TEST_DATA "/worklog/damaged.log"), path));
 
     const LogRows rows = LogRows::readAll(path);
-    ASSERT_EQ(rows.size(), 3);
+    ASSERT_EQ(rows.size(), 4);
     const struct {
         int number;
         const char *user, *unit, *unitName, *time, *entry;
     } expected[] = {
         {1, "anna", "c:\\work\\demo\\unit1", "unit1", "09:15 AM", "first"},
         {2, "anna", "", "", "11:30 AM", "second, no unit"},
+        {3, "anna", "c:\\work\\demo\\unit1", "unit1", "10:00 AM", "  "},
         {5, "bob", "project1.dpr", "project1.dpr", "03:45 PM", "fifth\\rline two"},
     };
     for (qsizetype i = 0; i < rows.size(); ++i) {
@@ -80,7 +81,7 @@ TEST(LogRows, ALogReadInBlocksKeepsTheFirstCopyOfEachNumber) {
                QByteArray::number(number % 5) + "\r\nENTRY=" + entry + "\r\n";
     };
     QByteArray bytes = "[DEFAULTS]\r\nLOGCOUNT=20000\r\n";
-    // 7 is blank where it stands first; 3 stands last; 5 has a later copy.
+    // 7 is blank where it stands first, and listed so; 3 stands last; 5 has a later copy.
     bytes += section(7, " ");
     for (int n = 1; n <= count; ++n) {
         if (n != 3)
@@ -96,12 +97,13 @@ TEST(LogRows, ALogReadInBlocksKeepsTheFirstCopyOfEachNumber) {
     file.close();
 
     const LogRows rows = LogRows::readAll(path);
-    ASSERT_EQ(rows.size(), count - 1);
+    ASSERT_EQ(rows.size(), count);
     qsizetype characters = 0;
     for (qsizetype i = 0; i < rows.size(); ++i) {
-        const int number = int(i) + (i < 6 ? 1 : 2);
+        const int number = int(i) + 1;
         ASSERT_EQ(rows.number(i), number);
-        ASSERT_EQ(rows.entry(i), QStringLiteral("text %1").arg(number));
+        ASSERT_EQ(rows.entry(i),
+                  number == 7 ? QStringLiteral(" ") : QStringLiteral("text %1").arg(number));
         ASSERT_EQ(rows.user(i), QStringLiteral("u%1").arg(number % 3));
         ASSERT_EQ(rows.unitName(i), QStringLiteral("unit%1").arg(number % 5));
         characters += rows.entry(i).size();

@@ -353,7 +353,8 @@ TEST_F(ReviewTest, DoubleClickingARowEditsThatRowsEntry) {
     });
 }
 
-TEST_F(ReviewTest, EditingDownToNothingTakesTheEntryOffTheGrid) {
+// An entry without text stays on the grid, so it can be given one again or deleted.
+TEST_F(ReviewTest, EditingDownToNothingKeepsTheEntryOnTheGrid) {
     add("bob", "u", "24/12/2001", "09:00 AM", "only");
     review([this](TfrmReviewLog &w) {
         onEntryDialog([](TfrmEntryLog &d) {
@@ -362,8 +363,10 @@ TEST_F(ReviewTest, EditingDownToNothingTakesTheEntryOffTheGrid) {
         });
         w.ToolButton2->click();
         EXPECT_EQ(value(1, "ENTRY"), QString());
-        EXPECT_EQ(shownNumbers(w), QList<int>{});
-        EXPECT_EQ(actionStates(w), onlyAdd);
+        EXPECT_EQ(shownNumbers(w), QList<int>{1});
+        EXPECT_EQ(w.logGrid->Cells(0, 1), QStringLiteral("bob"));
+        EXPECT_EQ(w.logGrid->Cells(4, 1), QString());
+        EXPECT_EQ(actionStates(w), all);
     });
 }
 

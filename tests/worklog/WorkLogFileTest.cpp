@@ -153,22 +153,26 @@ TEST_F(WorkLogFileTest, ReadsEveryValueAsStored) {
     EXPECT_EQ(log.readAll(), QList<WorkLogEntry>{expected});
 }
 
-TEST_F(WorkLogFileTest, BlankTextsTakeANumberButAreNotListed) {
+// An entry without text, as another tool may write it, is listed like any other: nothing in
+// the file is hidden from the review.
+TEST_F(WorkLogFileTest, BlankTextsTakeANumberAndAreListed) {
     const WorkLogFile log(path());
     log.append(entry("kept"));
     EXPECT_EQ(log.append(entry("")), 2);
     log.append(entry(" \t "));
-    log.append(entry("\\r")); // a single line break shows as one blank, so it is listed
+    log.append(entry("\\r"));
     EXPECT_EQ(logCount(), 4);
-    EXPECT_TRUE(sectionExists(2));
-    EXPECT_EQ(numbers(log.readAll()), (QList<int>{1, 4}));
+    const QList<WorkLogEntry> entries = log.readAll();
+    EXPECT_EQ(numbers(entries), (QList<int>{1, 2, 3, 4}));
+    EXPECT_EQ(entries[1].entry, QString());
+    EXPECT_EQ(entries[2].entry, QStringLiteral(" \t "));
 
-    // Rewritten to empty text, an entry keeps its section and its number stays used.
+    // Rewritten to empty text, an entry keeps its section and is still listed.
     WorkLogEntry emptied = entry("");
     emptied.number = 1;
     log.rewrite(emptied);
     EXPECT_TRUE(sectionExists(1));
-    EXPECT_EQ(numbers(log.readAll()), QList<int>{4});
+    EXPECT_EQ(numbers(log.readAll()), (QList<int>{1, 2, 3, 4}));
     EXPECT_EQ(log.append(entry("next")), 5);
 }
 
@@ -192,16 +196,17 @@ TEST_F(WorkLogFileTest, ADamagedLogListsEveryEntrySectionAndLosesNoneOnAppend) {
     const WorkLogFile log(path());
 
     const QList<WorkLogEntry> entries = log.readAll();
-    ASSERT_EQ(numbers(entries), (QList<int>{1, 2, 5}));
+    ASSERT_EQ(numbers(entries), (QList<int>{1, 2, 3, 5}));
     EXPECT_EQ(entries[1].unit, QString()); // a missing key reads as empty
-    EXPECT_EQ(entries[2].entry, QStringLiteral("fifth\\rline two"));
+    EXPECT_EQ(entries[2].entry, QStringLiteral("  "));
+    EXPECT_EQ(entries[3].entry, QStringLiteral("fifth\\rline two"));
 
     EXPECT_EQ(log.append(entry("new")), 6);
     EXPECT_EQ(logCount(), 6);
     EXPECT_EQ(TIniFile(path()).ReadString(QStringLiteral("LOGENTRY1"), QStringLiteral("ENTRY"),
                                           QString()),
               QStringLiteral("first"));
-    EXPECT_EQ(numbers(log.readAll()), (QList<int>{1, 2, 5, 6}));
+    EXPECT_EQ(numbers(log.readAll()), (QList<int>{1, 2, 3, 5, 6}));
 }
 
 struct CountCase {
@@ -302,13 +307,14 @@ TEST_F(WorkLogFileTest, ALongLogListsEveryEntryOnceInNumberOrder) {
     file.close();
 
     const QList<WorkLogEntry> entries = WorkLogFile(path()).readAll();
-    ASSERT_EQ(entries.size(), count - count / 1000);
+    ASSERT_EQ(entries.size(), count);
     int expected = 0;
     for (const WorkLogEntry &e : entries) {
-        expected += expected % 1000 == 999 ? 2 : 1;
+        ++expected;
         ASSERT_EQ(e.number, expected);
         ASSERT_EQ(e.user, QStringLiteral("u%1").arg(expected % 7));
-        ASSERT_EQ(e.entry, QStringLiteral("text %1").arg(expected));
+        ASSERT_EQ(e.entry, expected % 1000 == 0 ? QStringLiteral(" ")
+                                                : QStringLiteral("text %1").arg(expected));
     }
 }
 

@@ -28,14 +28,14 @@ void PrintTo(const WorkLogReading &reading, std::ostream *os) {
         << reading.entries.size() << " entries:";
     for (const WorkLogEntry &e : reading.entries) {
         *os << " [" << e.number;
-        for (const QString *value : {&e.user, &e.unit, &e.date, &e.time, &e.entry})
+        for (const QString *value : {&e.user, &e.unit, &e.date, &e.time, &e.entry, &e.moment})
             *os << " \"" << value->toStdString() << '"';
         *os << ']';
     }
 }
 
 WorkLogReading readWholeDocument(const QByteArray &bytes) {
-    static constexpr QStringView keys[] = {u"USER", u"UNIT", u"DATE", u"TIME", u"ENTRY"};
+    static constexpr QStringView keys[] = {u"USER", u"UNIT", u"DATE", u"TIME", u"ENTRY", u"MOMENT"};
     WorkLogReading reading;
     const IniDocument document = IniDocument::fromBytes(bytes);
     reading.damaged = document.hasUnparsedLines();
@@ -45,11 +45,10 @@ WorkLogReading readWholeDocument(const QByteArray &bytes) {
             return;
         std::optional<QString> found[std::size(keys)];
         values.read(keys, found);
-        const QString entry = found[4].value_or(QString());
-        if (std::all_of(entry.begin(), entry.end(), [](QChar c) { return c.unicode() <= u' '; }))
-            return;
+        // Every entry section, also one whose text is blank or missing.
         take(reading, {number, found[0].value_or(QString()), found[1].value_or(QString()),
-                       found[2].value_or(QString()), found[3].value_or(QString()), entry});
+                       found[2].value_or(QString()), found[3].value_or(QString()),
+                       found[4].value_or(QString()), found[5].value_or(QString())});
     });
     return reading;
 }
@@ -66,7 +65,7 @@ WorkLogReading readInBlocks(const QString &fileName, qsizetype blockSize) {
             for (WorkLogReader::Entry e; entries.next(e);)
                 blocks[std::size_t(entries.block())].append({e.number, text(e.user), text(e.unit),
                                                              text(e.date), text(e.time),
-                                                             text(e.entry)});
+                                                             text(e.entry), text(e.moment)});
         },
         [&](qsizetype block, const QList<qsizetype> &dropped) {
             const QList<WorkLogEntry> &read = blocks[std::size_t(block)];
