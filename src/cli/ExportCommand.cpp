@@ -1,27 +1,15 @@
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
 #include "cli/Console.h"
-#include "cli/ConsoleUserInterface.h"
 #include "cli/ExitStatus.h"
-#include "cli/PdfFile.h"
+#include "cli/PdfReports.h"
 #include "cli/ReviewedLog.h"
 #include "review/ExportWriter.h"
-#include "review/LogReportRun.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 namespace {
-
-// The log report printed into a PDF file; the engine tells what fails.
-bool printToPdf(const ReviewedLog &log, const QString &fileName) {
-    printIntoPdfFile(fileName);
-    ConsoleUserInterface ui;
-    const LogReportHeading heading = log.reportHeading();
-    const QList<ExportRow> rows = log.grid().shownCells();
-    LogReportRun(heading, rows).execute(false);
-    return ui.failures() == 0;
-}
 
 bool sameFile(const QString &a, const QString &b) {
     const QFileInfo first(a);
@@ -73,7 +61,7 @@ int exportCommand(const QStringList &arguments) {
         return esError;
     }
     if (format == u"pdf")
-        return log.finish(printToPdf(log, fileName) ? esDone : esError);
+        return log.finish(pdfReports().logReport(log, fileName) ? esDone : esError);
 
     const ExportDetails details = log.exportDetails();
     ExportWriter writer(details);

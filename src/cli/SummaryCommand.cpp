@@ -1,13 +1,9 @@
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
 #include "cli/Console.h"
-#include "cli/ConsoleUserInterface.h"
 #include "cli/ExitStatus.h"
-#include "cli/PdfFile.h"
+#include "cli/PdfReports.h"
 #include "cli/ReviewedLog.h"
-#include "platform/rtl/Exception.h"
-#include "platform/rtl/ExceptionText.h"
-#include "review/LogSummaryRun.h"
 #include "worklog/EntryStamp.h"
 
 #include <QIODevice>
@@ -94,17 +90,7 @@ int summaryCommand(const QStringList &arguments) {
         }
         return log.finish(esDone);
     }
-    printIntoPdfFile(commandLine.value(toOption));
-    ConsoleUserInterface ui;
-    LogSummaryHeading heading;
-    heading.project = log.target().projectFileName;
-    heading.filter = log.exportDetails().filter;
-    bool failed = false;
-    try {
-        LogSummaryRun(heading, std::move(lines)).execute(false);
-    } catch (const Exception &e) {
-        Console::error(ExceptionText(e));
-        failed = true;
-    }
-    return log.finish(failed || ui.failures() > 0 ? esError : esDone);
+    const bool printed =
+        pdfReports().summaryReport(log, std::move(lines), commandLine.value(toOption));
+    return log.finish(printed ? esDone : esError);
 }

@@ -3,15 +3,15 @@
 #include "cli/ExitStatus.h"
 #include "platform/rtl/LastResort.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 
-#include <memory>
+#include <dlfcn.h>
 
 namespace {
 
 struct Command {
     const char *name;
+    // None for a command that always draws (drawingModule()).
     int (*run)(const QStringList &);
     const char *summary;
 };
@@ -23,7 +23,7 @@ const Command commands[] = {
     {"delete", deleteCommand, "Deletes an entry."},
     {"export", exportCommand, "Writes the review's text, csv or xls export, or a PDF report."},
     {"summary", summaryCommand, "Entries per user and unit, with dates and totals."},
-    {"print", printCommand, "Prints the log report on a text-mode printer."},
+    {"print", nullptr, "Prints the log report on a text-mode printer."},
     {"check", checkCommand, "Reports what the add-in would show oddly or work around."},
     {"merge", mergeCommand, "Three-way merge of work logs, as a git merge driver."},
 };
@@ -44,9 +44,9 @@ QString usage() {
     return text;
 }
 
-// Printing needs the GUI application (fonts, the PDF writer); nothing is ever shown, so it
-// runs on the offscreen platform. Everything else starts faster without it.
-bool needsGui(const QStringList &arguments) {
+// Printing needs the GUI application (fonts, the PDF writer) and the printer; it runs in a
+// module of its own, so that everything else starts without widgets or printing loaded.
+bool draws(const QStringList &arguments) {
     if (arguments.size() < 2)
         return false;
     if (arguments.at(1) == u"print")
@@ -60,17 +60,27 @@ bool needsGui(const QStringList &arguments) {
     return false;
 }
 
+// The drawing module runs the whole command, from its application object on. It sits beside
+// the program, or in the package's folder once installed: the run path finds it.
+int runInDrawingModule(int argc, char **argv) {
+    void *module = dlopen("libjotrix_log_drawing.so", RTLD_NOW | RTLD_LOCAL);
+    using Run = int (*)(int, char **, const char *);
+    Run run = module ? reinterpret_cast<Run>(dlsym(module, "jotrixLogDraw")) : nullptr;
+    if (!run) {
+        Console::error(QStringLiteral("cannot load the part that prints: %1")
+                           .arg(QString::fromLocal8Bit(dlerror())));
+        return esError;
+    }
+    return run(argc, argv, JOTRIX_VERSION);
+}
+
 int run(int argc, char **argv) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
-    std::unique_ptr<QCoreApplication> app;
-    if (needsGui(arguments)) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        app = std::make_unique<QApplication>(argc, argv);
-    } else {
-        app = std::make_unique<QCoreApplication>(argc, argv);
-    }
+    if (draws(arguments))
+        return runInDrawingModule(argc, argv);
+    QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("jotrix-log"));
     QCoreApplication::setApplicationVersion(QStringLiteral(JOTRIX_VERSION));
 
@@ -84,7 +94,7 @@ int run(int argc, char **argv) {
         return esDone;
     }
     for (const Command &command : commands) {
-        if (first == QLatin1StringView(command.name))
+        if (first == QLatin1StringView(command.name) && command.run)
             return command.run(arguments.mid(2));
     }
     Console::error(first.isEmpty() ? QStringLiteral("no command given")

@@ -1,4 +1,4 @@
-#include "cli/ConsoleUserInterface.h"
+#include "cli/gui/ConsoleUserInterface.h"
 
 #include "cli/Console.h"
 

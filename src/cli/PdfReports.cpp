@@ -1,0 +1,6 @@
+#include "cli/PdfReports.h"
+
+PdfReports &pdfReports() {
+    static PdfReports reports;
+    return reports;
+}

@@ -1,0 +1,89 @@
+#include "CliFixture.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+namespace {
+
+// Every shared object one run of jotrix-log loaded, by file name, from the dynamic loader's
+// own account of the run: what it linked and what it opened later on.
+QStringList loadedLibraries(const CliFixture &fixture, QStringList arguments) {
+    for (QString &argument : arguments) {
+        if (argument == u"LOG")
+            argument = fixture.logPath();
+        else if (argument.startsWith(u"OUT."))
+            argument = fixture.path("out") + argument.mid(3);
+    }
+    QTemporaryDir trace;
+    QProcessEnvironment environment = LogRun::environment();
+    environment.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("files"));
+    environment.insert(QStringLiteral("LD_DEBUG_OUTPUT"), trace.filePath(QStringLiteral("ld")));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(LogRun::program(), arguments);
+    EXPECT_TRUE(process.waitForFinished(60000));
+    // Done, or done with problems found (check), but never stopped by an error.
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_LT(process.exitCode(), 2) << process.readAllStandardError().toStdString();
+
+    QStringList loaded;
+    const QDir traceDir(trace.path());
+    for (const QString &name : traceDir.entryList(QDir::Files)) {
+        const QByteArray text = CliFixture::read(traceDir.filePath(name));
+        static const QRegularExpression opened(QStringLiteral("file=(\\S+) +\\[\\d+\\]; +"
+                                                              "(?:needed|dynamically loaded)"));
+        for (const QRegularExpressionMatch &match : opened.globalMatch(QString::fromUtf8(text)))
+            loaded.append(QFileInfo(match.captured(1)).fileName());
+    }
+    EXPECT_FALSE(loaded.isEmpty()) << "the loader told nothing";
+    return loaded;
+}
+
+const QStringList drawingLibraries{
+    QStringLiteral("libQt6Widgets.so.6"),    QStringLiteral("libQt6PrintSupport.so.6"),
+    QStringLiteral("libcups.so.2"),          QStringLiteral("libjotrix.so"),
+    QStringLiteral("libjotrix_platform.so"), QStringLiteral("libjotrix_log_drawing.so")};
+
+struct Run {
+    const char *name;
+    QStringList arguments;
+};
+
+class CommandsThatDrawNothing : public testing::TestWithParam<Run> {};
+
+// The commands that only read, write or merge logs run on the core: no widgets, no printing
+// and none of the package's windows are ever loaded.
+TEST_P(CommandsThatDrawNothing, LoadNoWidgetsNoPrintingAndNoWindows) {
+    CliFixture fixture;
+    const QStringList loaded = loadedLibraries(fixture, GetParam().arguments);
+    EXPECT_TRUE(loaded.contains(QStringLiteral("libjotrix_core.so")))
+        << loaded.join(u' ').toStdString();
+    for (const QString &library : drawingLibraries)
+        EXPECT_FALSE(loaded.contains(library)) << library.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, CommandsThatDrawNothing,
+                         testing::Values(Run{"Version", {"--version"}}, Run{"Help", {"--help"}},
+                                         Run{"ListCsv", {"list", "LOG", "--format", "csv"}},
+                                         Run{"ExportCsv", {"export", "LOG", "--to", "OUT.csv"}},
+                                         Run{"ExportXls", {"export", "LOG", "--to", "OUT.xls"}},
+                                         Run{"Summary", {"summary", "LOG"}},
+                                         Run{"Check", {"check", "LOG"}},
+                                         Run{"Add", {"add", "LOG", "--unit", "main", "a note"}}),
+                         [](const testing::TestParamInfo<Run> &info) {
+                             return std::string(info.param.name);
+                         });
+
+// A report into a PDF file loads the part that draws, and with it widgets and printing.
+TEST(CommandsThatDraw, LoadTheDrawingPartOnlyWhenRun) {
+    CliFixture fixture;
+    const QStringList loaded = loadedLibraries(fixture, {"export", "LOG", "--to", "OUT.pdf"});
+    for (const char *library :
+         {"libjotrix_log_drawing.so", "libQt6Widgets.so.6", "libQt6PrintSupport.so.6"})
+        EXPECT_TRUE(loaded.contains(QLatin1String(library))) << library;
+    EXPECT_TRUE(QFileInfo(fixture.path("out.pdf")).size() > 0);
+}
+
+} // namespace
