@@ -3,9 +3,11 @@
 #include "EditorControl.h"
 #include "EditorWindow.h"
 #include "HostModules.h"
+#include "HotKeyHint.h"
 #include "MessageView.h"
 #include "ProjectFiles.h"
 
+#include "platform/desktop/HotKeyActions.h"
 #include "platform/gui/TImageList.h"
 #include "platform/gui/UserInterface.h"
 #include "platform/ota/Expert.h"
@@ -65,20 +67,22 @@ HostMainWindow::HostMainWindow()
     m_services = InterfacePtr<HostServices>(new HostServices(*this));
     BorlandIDEServices = m_services.get();
 
-    // The application's own window: small and out of the way, but visible, as the add-in
-    // finds the IDE's windows by it.
-    m_applicationWindow =
-        new QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
+    // The application's own window: shown, as the add-in finds the IDE's windows by it, but
+    // kept off the screen, so no task bar, switcher or tiling layout ever shows it.
+    m_applicationWindow = new QWidget;
+    m_applicationWindow->setAttribute(Qt::WA_DontShowOnScreen);
     m_applicationWindow->setWindowTitle(QStringLiteral("Delphi 5"));
-    m_applicationWindow->setGeometry(0, 0, 1, 1);
+    m_applicationWindow->resize(1, 1);
     Application->Handle = m_applicationWindow;
     Application->MainForm = this;
 
     setupMenus();
-    auto *hint = new QLabel(tr("Ctrl+Q: new work log entry    Ctrl+W: review the work log    "
-                               "Tools > Jotrix Control Panel...: settings"));
+    auto *hint = new QLabel(hotKeyHintText());
+    hint->setObjectName(QStringLiteral("HotKeyHint"));
     hint->setContentsMargins(8, 4, 8, 4);
     setCentralWidget(hint);
+    connect(&Desktop::HotKeyActions::instance(), &Desktop::HotKeyActions::changed, hint,
+            [hint] { hint->setText(hotKeyHintText()); });
     updateCaption();
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     // A bar across the top of the screen, frame included, as the IDE's main window is.

@@ -4,8 +4,13 @@
 #include "platform/rtl/LastResort.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <dlfcn.h>
+#include <memory>
+
+#include <unistd.h>
 
 namespace {
 
@@ -60,6 +65,24 @@ bool draws(const QStringList &arguments) {
     return false;
 }
 
+// Run from cron or su, there is no runtime folder of this user's session, and the GUI
+// application would warn about it on stderr. Nothing of the run needs to outlive it, so a
+// private folder for the run does.
+std::unique_ptr<QTemporaryDir> privateRuntimeFolderWhenNeeded() {
+    const QString current = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    const QFileInfo folder(current);
+    const QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                         QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
+    if (!current.isEmpty() && folder.isDir() && folder.ownerId() == ::geteuid() &&
+        folder.permissions() == ownerOnly)
+        return nullptr;
+    auto replacement = std::make_unique<QTemporaryDir>();
+    if (!replacement->isValid())
+        return nullptr;
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(replacement->path()));
+    return replacement;
+}
+
 // The drawing module runs the whole command, from its application object on. It sits beside
 // the program, or in the package's folder once installed: the run path finds it.
 int runInDrawingModule(int argc, char **argv) {
@@ -78,8 +101,10 @@ int run(int argc, char **argv) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
-    if (draws(arguments))
+    if (draws(arguments)) {
+        const std::unique_ptr<QTemporaryDir> runtimeFolder = privateRuntimeFolderWhenNeeded();
         return runInDrawingModule(argc, argv);
+    }
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("jotrix-log"));
     QCoreApplication::setApplicationVersion(QStringLiteral(JOTRIX_VERSION));

@@ -23,9 +23,11 @@ TWzdLog::TWzdLog() {
     logHotKey1 = new THotKeyLog;
     logHotKey1->SetHotKey(TextToShortCut(settings.newlogShortcut));
     logHotKey1->OnHotKey = [key = logHotKey1](QObject *sender) { key->logHotKey1HotKey(sender); };
+    logHotKey1->SetDesktopAction(QStringLiteral("new-entry"), QStringLiteral("New work log entry"));
     logHotKey2 = new THotKeyLog;
     logHotKey2->SetHotKey(TextToShortCut(settings.logreviewShortcut));
     logHotKey2->OnHotKey = [key = logHotKey2](QObject *sender) { key->logHotKey2HotKey(sender); };
+    logHotKey2->SetDesktopAction(QStringLiteral("review"), QStringLiteral("Review the work log"));
 }
 
 TWzdLog::~TWzdLog() {

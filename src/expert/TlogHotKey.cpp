@@ -1,5 +1,6 @@
 #include "expert/TlogHotKey.h"
 
+#include "platform/desktop/HotKeyActions.h"
 #include "platform/desktop/HotKeys.h"
 
 #include <QEvent>
@@ -40,6 +41,10 @@ void TlogHotKey::SetHotKey(TShortCut Value) {
     UnRegisterKey();
     if (m_enabled)
         RegisterKey();
+}
+
+void TlogHotKey::SetDesktopAction(const QString &name, const QString &description) {
+    Desktop::HotKeyActions::instance().define(m_window, HotKeyId, name, description);
 }
 
 bool TlogHotKey::eventFilter(QObject *watched, QEvent *event) {

@@ -30,6 +30,9 @@ public:
     void SetHotKey(TShortCut Value);
     // Whether the system holds the registration now; a refused key stays silent.
     bool IsRegistered() const { return m_registered; }
+    // Tells the desktop what the hot key does, under a stable name: it offers it as an action
+    // of the application (which works with no key held) and names it beside its key.
+    void SetDesktopAction(const QString &name, const QString &description);
 
     TNotifyEvent OnHotKey;
 

@@ -1,5 +1,7 @@
 #include "settings/SettingsStore.h"
 
+#include "platform/gui/WindowPlacement.h"
+
 #include "platform/rtl/OneLine.h"
 #include "platform/rtl/RegIniFile.h"
 
@@ -85,6 +87,9 @@ QPoint readPosition(const QString &formName, const QSize &windowSize) {
 }
 
 void writePosition(const QString &formName, const QPoint &topLeft) {
+    // Not a place where windows cannot be placed: the one stored from X11 stays.
+    if (!WindowPlacement::canPlaceWindows())
+        return;
     writeInteger(formName + QStringLiteral("LEFT"), topLeft.x());
     writeInteger(formName + QStringLiteral("TOP"), topLeft.y());
 }

@@ -42,7 +42,7 @@ void writeBool(const QString &ident, bool value);
 QPoint centredPosition(const QSize &windowSize);
 // "<formName>LEFT" then "<formName>TOP", each read with its centred default.
 QPoint readPosition(const QString &formName, const QSize &windowSize);
-// "<formName>LEFT" then "<formName>TOP".
+// "<formName>LEFT" then "<formName>TOP"; nothing where windows cannot be placed.
 void writePosition(const QString &formName, const QPoint &topLeft);
 
 } // namespace SettingsStore

@@ -39,6 +39,59 @@ protected:
     }
 };
 
+QStringList captionsAmong(const QList<TopLevelWindow> &windows, const QStringList &among) {
+    QStringList result;
+    for (const TopLevelWindow &window : windows) {
+        if (among.contains(window.caption) && window.visible)
+            result.append(window.caption);
+    }
+    return result;
+}
+
+// The application's own list, which Wayland and offscreen use, orders this program's windows
+// as the window manager stacks them.
+TEST_F(WindowListOnX11, TheApplicationsOwnListOrdersItsWindowsAsTheDisplayDoes) {
+    const QStringList all{"Own order one", "Own order two", "Own order three"};
+    QWidget windows[3];
+    for (int i = 0; i < 3; ++i) {
+        windows[i].setWindowTitle(all[i]);
+        windows[i].resize(200, 100);
+        windows[i].show();
+        ASSERT_TRUE(DesktopSession::pollUntil([&] { return isTopmost(all[i]); }));
+    }
+    for (const QString &front : {all[0], all[2], all[1]}) {
+        ASSERT_TRUE(session.run(
+            QStringLiteral("xdotool"),
+            {"search", "--onlyvisible", "--name", "^" + front + "$", "windowactivate", "--sync"}));
+        ASSERT_TRUE(DesktopSession::pollUntil(
+            [&] { return isTopmost(front) && applicationWindows().first().caption == front; }));
+        EXPECT_EQ(captionsAmong(applicationWindows(), all), captionsAmong(topLevelWindows(), all))
+            << front.toStdString();
+    }
+}
+
+// Shown but never mapped: no window manager, task bar or switcher hears of it, yet the list
+// holds it, behind the display's windows.
+TEST_F(WindowListOnX11, AWindowShownOffTheScreenIsListedBehindTheDisplays) {
+    QWidget offScreen;
+    offScreen.setAttribute(Qt::WA_DontShowOnScreen);
+    offScreen.setWindowTitle(QStringLiteral("Off the screen on X11"));
+    offScreen.show();
+    QWidget shown;
+    shown.setWindowTitle(QStringLiteral("On the screen on X11"));
+    shown.show();
+    ASSERT_TRUE(DesktopSession::pollUntil([&] { return isTopmost(shown.windowTitle()); }));
+
+    const QList<TopLevelWindow> windows = topLevelWindows();
+    ASSERT_FALSE(windows.isEmpty());
+    EXPECT_EQ(windows.last().caption, offScreen.windowTitle());
+    EXPECT_TRUE(windows.last().visible);
+    EXPECT_EQ(windows.last().threadId, currentThreadId());
+    const QList<TopLevelWindow> onTheDisplay = xcbTopLevelWindows(
+        qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection());
+    EXPECT_EQ(indexOf(onTheDisplay, offScreen.windowTitle()), -1);
+}
+
 TEST_F(WindowListOnX11, ListsOurWindowsTopmostFirstWithCaptionAndProcess) {
     const QString firstCaption = QStringLiteral("Jotrix window list one");
     const QString secondCaption = QStringLiteral("Jotrix Grüße ✓ two");

@@ -1,6 +1,7 @@
 #include "platform/desktop/HotKeyRegistry.h"
 
 #include "platform/desktop/ApplicationShortcuts.h"
+#include "platform/desktop/HotKeyActions.h"
 
 #include "platform/desktop/HotKeys.h"
 #include "platform/desktop/XcbHotKeyGrabber.h"
@@ -58,6 +59,7 @@ bool HotKeyRegistry::add(QObject *target, int id, quint32 modifiers, quint16 vir
     if (HotKeyBackend *global = backend(); global && !global->grab(modifiers, virtualKey))
         return false;
     m_registrations.append({target, id, modifiers, virtualKey});
+    HotKeyActions::instance().notifyChanged();
     if (!m_watched.contains(target)) {
         m_watched.insert(target, QObject::connect(target, &QObject::destroyed,
                                                   [this, target] { forgetTarget(target); }));
@@ -79,6 +81,21 @@ bool HotKeyRegistry::remove(QObject *target, int id) {
         return true;
     }
     return false;
+}
+
+bool HotKeyRegistry::keyOf(QObject *target, int id, quint32 *modifiers, quint16 *virtualKey) const {
+    for (const Registration &held : m_registrations) {
+        if (held.target == target && held.id == id) {
+            *modifiers = held.modifiers;
+            *virtualKey = held.virtualKey;
+            return true;
+        }
+    }
+    return false;
+}
+
+HotKeyReach HotKeyRegistry::reach() {
+    return backend() ? HotKeyReach::Desktop : HotKeyReach::Application;
 }
 
 bool HotKeyRegistry::holds(quint32 modifiers, quint16 virtualKey) const {
@@ -107,6 +124,7 @@ void HotKeyRegistry::release(qsizetype index) {
     const Registration held = m_registrations.takeAt(index);
     if (m_backend)
         m_backend->ungrab(held.modifiers, held.virtualKey);
+    HotKeyActions::instance().notifyChanged();
 }
 
 void HotKeyRegistry::forgetTarget(QObject *target) {

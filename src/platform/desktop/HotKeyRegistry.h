@@ -5,6 +5,8 @@
 #include <QMetaObject>
 #include <QObject>
 
+#include "platform/desktop/HotKeys.h"
+
 #include <memory>
 
 namespace Desktop {
@@ -23,6 +25,8 @@ public:
     bool add(QObject *target, int id, quint32 modifiers, quint16 virtualKey);
     bool remove(QObject *target, int id);
     bool holds(quint32 modifiers, quint16 virtualKey) const;
+    bool keyOf(QObject *target, int id, quint32 *modifiers, quint16 *virtualKey) const;
+    HotKeyReach reach();
     // A timestamp other than 0 names the press: a second report of the same combination with
     // the same timestamp is the same press and is dropped.
     bool press(quint32 modifiers, quint16 virtualKey, quint64 timestamp = 0);

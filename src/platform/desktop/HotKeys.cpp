@@ -16,4 +16,12 @@ bool simulateHotKeyPress(quint32 modifiers, quint16 virtualKey) {
     return HotKeyRegistry::instance().press(modifiers, virtualKey);
 }
 
+bool registeredHotKey(QObject *target, int id, quint32 *modifiers, quint16 *virtualKey) {
+    return HotKeyRegistry::instance().keyOf(target, id, modifiers, virtualKey);
+}
+
+HotKeyReach hotKeyReach() {
+    return HotKeyRegistry::instance().reach();
+}
+
 } // namespace Desktop

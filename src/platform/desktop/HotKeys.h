@@ -24,5 +24,13 @@ bool UnregisterHotKey(QObject *target, int id);
 // Acts as if the user pressed the combination: its holder receives the event as for a real
 // press. Returns whether some registration holds the combination.
 bool simulateHotKeyPress(quint32 modifiers, quint16 virtualKey);
+// The combination that (target, id) holds; false when it holds none.
+bool registeredHotKey(QObject *target, int id, quint32 *modifiers, quint16 *virtualKey);
+
+// How far the held combinations reach: the whole desktop (an X11 grab), or only the
+// application's own windows (where the desktop gives no global keys: offscreen, Wayland
+// without the shortcuts portal).
+enum class HotKeyReach { Desktop, Application };
+HotKeyReach hotKeyReach();
 
 } // namespace Desktop

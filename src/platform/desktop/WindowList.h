@@ -20,8 +20,14 @@ struct TopLevelWindow {
 
 // Every top-level window of the desktop, topmost first. On X11 these are the window manager's
 // client windows in stacking order (without a window manager: the root's mapped children);
-// elsewhere this application's top-level widgets, the active one first.
+// elsewhere (Wayland, offscreen), where a program sees only its own windows, this application's
+// top-level widgets: the active one first, then the others as they were last shown or
+// activated, the latest first. A widget kept off the screen (Qt::WA_DontShowOnScreen) while
+// shown counts as visible on every platform, behind the desktop's windows on X11.
 QList<TopLevelWindow> topLevelWindows();
+// This application's own top-level windows in that order, on every platform: what
+// topLevelWindows() gives where the desktop's windows cannot be read.
+QList<TopLevelWindow> applicationWindows();
 // Replaces where topLevelWindows() takes its list from; an empty function restores the desktop.
 void setTopLevelWindowSource(std::function<QList<TopLevelWindow>()> source);
 // The thread id that this process's own windows carry in the list.

@@ -1,6 +1,7 @@
 #include "platform/gui/WindowPlacement.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -68,6 +69,10 @@ QMargins expectedFrameMargins() {
     return probe.frameMargins();
 }
 
+bool canPlaceWindows() {
+    return !QGuiApplication::platformName().startsWith(QLatin1StringView("wayland"));
+}
+
 void place(QWidget &window, const QPoint &frameTopLeft, const QSize &clientSize) {
     const QMargins margins = expectedFrameMargins();
     const QRect wanted(frameTopLeft, clientSize.grownBy(margins));
@@ -75,6 +80,8 @@ void place(QWidget &window, const QPoint &frameTopLeft, const QSize &clientSize)
     const QSize frameMinimum = window.minimumSize().grownBy(margins);
     const QRect frame = fitted(wanted, area, frameMinimum);
     window.resize(frame.size().shrunkBy(margins));
+    if (!canPlaceWindows())
+        return;
     // The size the window took (a fixed-size dialog keeps its own) decides the place.
     const QRect taken = fitted(QRect(frame.topLeft(), window.size().grownBy(margins)), area);
     window.move(taken.topLeft());

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 using namespace Desktop;
 
@@ -38,6 +39,60 @@ TEST(WindowList, OffscreenListsTheApplicationsWindowsActiveFirst) {
         EXPECT_EQ(window->threadId, pid) << caption;
         EXPECT_EQ(window->visible, QByteArray(caption) != "Hidden window") << caption;
     }
+}
+
+// The visible ones among the captions, in the list's order, as "One, Two".
+std::string visibleAmong(const QList<TopLevelWindow> &windows, const QStringList &among) {
+    QStringList result;
+    for (const TopLevelWindow &window : windows) {
+        if (window.visible && among.contains(window.caption))
+            result.append(window.caption);
+    }
+    return result.join(QStringLiteral(", ")).toStdString();
+}
+
+// Where the desktop's stacking order cannot be read, the order the user brought the windows
+// forward stands in for it: the active one first, then the latest shown or activated.
+TEST(WindowList, OffscreenOrdersTheWindowsAsLastBroughtForward) {
+    QWidget one, two, three;
+    const QStringList all{"One", "Two", "Three"};
+    one.setWindowTitle(all[0]);
+    two.setWindowTitle(all[1]);
+    three.setWindowTitle(all[2]);
+    struct Step {
+        QWidget *shown, *activated;
+        const char *expected;
+    };
+    const Step steps[] = {
+        {&one, nullptr, "One"},
+        {&two, nullptr, "Two, One"},
+        {&three, nullptr, "Three, Two, One"},
+        {nullptr, &one, "One, Three, Two"},
+        {nullptr, &two, "Two, One, Three"},
+    };
+    for (const Step &step : steps) {
+        if (step.shown)
+            step.shown->show();
+        if (step.activated)
+            QApplication::setActiveWindow(step.activated);
+        EXPECT_EQ(visibleAmong(topLevelWindows(), all), step.expected);
+    }
+}
+
+// A window kept off the screen while shown is listed as visible, as the original platform's
+// zero-size application window is.
+TEST(WindowList, AWindowShownOffTheScreenCountsAsVisible) {
+    QWidget offScreen;
+    offScreen.setAttribute(Qt::WA_DontShowOnScreen);
+    offScreen.setWindowTitle(QStringLiteral("Off the screen"));
+    offScreen.show();
+    const TopLevelWindow *window = find(topLevelWindows(), QStringLiteral("Off the screen"));
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->visible);
+    offScreen.hide();
+    window = find(topLevelWindows(), QStringLiteral("Off the screen"));
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(window->visible);
 }
 
 TEST(WindowList, ASourceReplacesTheDesktopUntilCleared) {

@@ -1,0 +1,55 @@
+#include "HotKeyHint.h"
+
+#include "platform/desktop/HotKeyActions.h"
+#include "platform/desktop/HotKeys.h"
+#include "platform/rtl/ShortCut.h"
+
+#include <QStringList>
+
+namespace {
+
+const QString gap = QStringLiteral("    ");
+
+QString keyText(quint32 modifiers, quint16 virtualKey) {
+    TShiftState shift;
+    if (modifiers & Desktop::MOD_SHIFT)
+        shift |= ssShift;
+    if (modifiers & Desktop::MOD_CONTROL)
+        shift |= ssCtrl;
+    if (modifiers & Desktop::MOD_ALT)
+        shift |= ssAlt;
+    return ShortCutToText(ShortCut(virtualKey, shift));
+}
+
+QString lowerFirst(QString text) {
+    if (!text.isEmpty())
+        text[0] = text[0].toLower();
+    return text;
+}
+
+} // namespace
+
+QString hotKeyHintText() {
+    const QList<Desktop::HotKeyActions::Action> actions =
+        Desktop::HotKeyActions::instance().actions();
+    if (actions.isEmpty())
+        return {};
+    QStringList parts;
+    QStringList options;
+    for (const Desktop::HotKeyActions::Action &action : actions) {
+        quint32 modifiers = 0;
+        quint16 virtualKey = 0;
+        const QString what = lowerFirst(action.description);
+        parts.append(Desktop::registeredHotKey(action.target, action.id, &modifiers, &virtualKey)
+                         ? QStringLiteral("%1: %2").arg(keyText(modifiers, virtualKey), what)
+                         : QStringLiteral("%1: no hot key").arg(action.description));
+        options.append(QStringLiteral("--") + action.name);
+    }
+    if (Desktop::hotKeyReach() == Desktop::HotKeyReach::Desktop)
+        parts.append(QStringLiteral("(anywhere on the desktop)"));
+    else
+        parts.append(QStringLiteral("(in the IDE's windows; elsewhere jotrix-ide %1)")
+                         .arg(options.join(QStringLiteral(" or "))));
+    parts.append(QStringLiteral("Tools > Jotrix Control Panel...: settings"));
+    return parts.join(gap);
+}

@@ -1,0 +1,67 @@
+#include "EditorWindow.h"
+#include "HostMainWindow.h"
+#include "support/host/HostFixture.h"
+
+#include "expert/ExpertState.h"
+#include "expert/THotKeyLog.h"
+#include "platform/rtl/ShortCut.h"
+#include "worklog/TfrmEntryLog.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString hint(HostMainWindow &window) {
+    return window.findChild<QLabel *>(QStringLiteral("HotKeyHint"))->text();
+}
+
+// Offscreen, as on Wayland, the desktop's window list cannot be read: the IDE's own windows
+// stand in for it, with the editor activated last in front.
+TEST(HostOnItsOwnWindows, TheUnitIsTheEditorActivatedLast) {
+    HostFixture host;
+    host.loadPackage();
+    const QList<EditorWindow *> editors = host.window().editors();
+    ASSERT_EQ(editors.size(), 2);
+    for (EditorWindow *front : {editors[0], editors[1], editors[0]}) {
+        QApplication::setActiveWindow(front);
+        EXPECT_EQ(TfrmEntryLog::getSelectedUnit(), front->fileName().chopped(4));
+    }
+    // While a dialog of the add-in is active, the editor behind it still counts.
+    QWidget dialog;
+    dialog.setWindowTitle(QStringLiteral("Jotrix Expert"));
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    EXPECT_EQ(TfrmEntryLog::getSelectedUnit(), editors[0]->fileName().chopped(4));
+}
+
+TEST(HostOnItsOwnWindows, TheApplicationWindowIsKeptOffTheScreen) {
+    HostFixture host;
+    QWidget *applicationWindow = host.window().applicationWindow();
+    EXPECT_TRUE(applicationWindow->isVisible());
+    EXPECT_TRUE(applicationWindow->testAttribute(Qt::WA_DontShowOnScreen));
+}
+
+TEST(HostOnItsOwnWindows, TheHintNamesTheConfiguredKeysAndHowFarTheyReach) {
+    HostFixture host;
+    EXPECT_EQ(hint(host.window()), QString());
+    host.loadPackage();
+    const QString reach =
+        QStringLiteral("(in the IDE's windows; elsewhere jotrix-ide --new-entry or --review)    "
+                       "Tools > Jotrix Control Panel...: settings");
+    EXPECT_EQ(hint(host.window()),
+              "Ctrl+Q: new work log entry    Ctrl+W: review the work log    " + reach);
+
+    logHotKey1->SetHotKey(TextToShortCut(QStringLiteral("Shift+Ctrl+F5")));
+    logHotKey2->SetHotKey(TextToShortCut(QStringLiteral("Shift+Ctrl+F5"))); // held already
+    EXPECT_EQ(hint(host.window()), "Shift+Ctrl+F5: new work log entry    Review the work log: "
+                                   "no hot key    " +
+                                       reach);
+    host.unloadPackage();
+    EXPECT_EQ(hint(host.window()), QString());
+}
+
+} // namespace
