@@ -1,9 +1,8 @@
 #include "settings/SettingsStore.h"
 
-#include "platform/gui/WindowPlacement.h"
-
 #include "platform/rtl/OneLine.h"
 #include "platform/rtl/RegIniFile.h"
+#include "platform/rtl/WindowSystem.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -88,7 +87,7 @@ QPoint readPosition(const QString &formName, const QSize &windowSize) {
 
 void writePosition(const QString &formName, const QPoint &topLeft) {
     // Not a place where windows cannot be placed: the one stored from X11 stays.
-    if (!WindowPlacement::canPlaceWindows())
+    if (!WindowSystem::canPlaceWindows())
         return;
     writeInteger(formName + QStringLiteral("LEFT"), topLeft.x());
     writeInteger(formName + QStringLiteral("TOP"), topLeft.y());

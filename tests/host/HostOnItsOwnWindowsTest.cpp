@@ -5,7 +5,7 @@
 #include "expert/ExpertState.h"
 #include "expert/THotKeyLog.h"
 #include "platform/rtl/ShortCut.h"
-#include "worklog/TfrmEntryLog.h"
+#include "worklog/gui/TfrmEntryLog.h"
 
 #include <QApplication>
 #include <QFileInfo>

@@ -1,7 +1,8 @@
 #include "platform/gui/WindowPlacement.h"
 
+#include "platform/rtl/WindowSystem.h"
+
 #include <QApplication>
-#include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -69,10 +70,6 @@ QMargins expectedFrameMargins() {
     return probe.frameMargins();
 }
 
-bool canPlaceWindows() {
-    return !QGuiApplication::platformName().startsWith(QLatin1StringView("wayland"));
-}
-
 void place(QWidget &window, const QPoint &frameTopLeft, const QSize &clientSize) {
     const QMargins margins = expectedFrameMargins();
     const QRect wanted(frameTopLeft, clientSize.grownBy(margins));
@@ -80,7 +77,7 @@ void place(QWidget &window, const QPoint &frameTopLeft, const QSize &clientSize)
     const QSize frameMinimum = window.minimumSize().grownBy(margins);
     const QRect frame = fitted(wanted, area, frameMinimum);
     window.resize(frame.size().shrunkBy(margins));
-    if (!canPlaceWindows())
+    if (!WindowSystem::canPlaceWindows())
         return;
     // The size the window took (a fixed-size dialog keeps its own) decides the place.
     const QRect taken = fitted(QRect(frame.topLeft(), window.size().grownBy(margins)), area);

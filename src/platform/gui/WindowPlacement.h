@@ -25,10 +25,6 @@ QRect availableArea(const QRect &frame);
 // shown, so it is taken from a shown window of the application, else from the platform.
 QMargins expectedFrameMargins();
 
-// Whether the windowing system lets a program place its windows and read back where they are.
-// A Wayland compositor does neither: what Qt reports there as a place is not one.
-bool canPlaceWindows();
-
 // Sizes window's client area to clientSize and puts its frame's corner at frameTopLeft, both
 // fitted onto the screen. Call it before the window is first shown: only a place given then is
 // taken as the frame's by the window manager. Where windows cannot be placed, only the size is

@@ -1,0 +1,11 @@
+#include "platform/rtl/WindowSystem.h"
+
+#include <QGuiApplication>
+
+namespace WindowSystem {
+
+bool canPlaceWindows() {
+    return !QGuiApplication::platformName().startsWith(QLatin1StringView("wayland"));
+}
+
+} // namespace WindowSystem
