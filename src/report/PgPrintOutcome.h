@@ -13,4 +13,6 @@ struct PgPrintOutcome {
     Kind kind = poNone;
     QString target; // the PDF file, or the printer's name
     bool toFile = false;
+    // The printer's queue took the job but is paused: the job waits there until it is resumed.
+    bool waitsInQueue = false;
 };

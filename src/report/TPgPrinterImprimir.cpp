@@ -27,6 +27,7 @@ TPgPrinter::PreviewOpener &previewOpener() {
 struct SendResult {
     PgPrintOutcome::Kind kind;
     QString error; // what went wrong, for poFailed
+    bool waitsInQueue = false;
 };
 
 // Sends the pages as one job. The sheet is worked out once for the whole job and each page drawn
@@ -58,7 +59,7 @@ SendResult sendPages(const TPgPrinter &printer, const QString &jobTitle, int fir
     progress->advance(sheets);
     if (!job.finish())
         return {PgPrintOutcome::poFailed, job.errorString()};
-    return {PgPrintOutcome::poPrinted, QString()};
+    return {PgPrintOutcome::poPrinted, QString(), job.queuePaused()};
 }
 } // namespace
 
@@ -142,6 +143,7 @@ bool TPgPrinter::printPages(const QString &jobTitle, int first, int last) {
 
     const SendResult result = sendPages(*this, jobTitle, first, last);
     m_lastPrint.kind = result.kind;
+    m_lastPrint.waitsInQueue = result.waitsInQueue;
     if (result.kind == PgPrintOutcome::poFailed)
         ShowPgError(result.error);
     return result.kind == PgPrintOutcome::poPrinted;

@@ -68,6 +68,10 @@ bool PrivateCupsServer::start() {
         return false;
     }
     const QDir dir(m_dir.path());
+    // As root the scheduler runs the filters as its own user, which must reach them here.
+    QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                            QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
+                                            QFile::ExeOther);
     for (const char *sub : {"etc/ppd", "spool/tmp", "cache", "state", "log", "bin/backend", "out"})
         dir.mkpath(QString::fromLatin1(sub));
     // The scheduler runs the programs of its own folder only; CUPS's filters are taken as
@@ -100,9 +104,9 @@ bool PrivateCupsServer::start() {
                                          "FileDevice Yes\n")
                               .arg(root) +
                           (getuid() == 0 ? QStringLiteral("SystemGroup root\n") : QString());
-    // Anyone local may do anything: the socket is in a folder of this user only.
+    // Anyone local may do anything: it is a scheduler of one test, with no printer.
     const QString server = QStringLiteral("Listen %1\n"
-                                          "LogLevel info\n"
+                                          "LogLevel debug\n"
                                           "WebInterface No\n"
                                           "Browsing No\n"
                                           "PreserveJobHistory Yes\n"
@@ -151,6 +155,11 @@ bool PrivateCupsServer::run(const QString &program, const QStringList &arguments
         return false;
     }
     return true;
+}
+
+QString PrivateCupsServer::logTail() const {
+    QFile log(m_dir.filePath(QStringLiteral("log/error_log")));
+    return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll().right(4000)) : QString();
 }
 
 QString PrivateCupsServer::outputFile(const QString &name) const {
@@ -203,8 +212,9 @@ bool PrivateCupsServer::waitIdle(const QString &name) {
         if (active == 0)
             return true;
         if (active < 0 || deadline.hasExpired()) {
-            m_error = QStringLiteral("the jobs of %1 did not finish: %2")
-                          .arg(name, QString::fromUtf8(cupsLastErrorString()));
+            m_error = QStringLiteral("the jobs of %1 did not finish: %2\nThe scheduler's log "
+                                     "ends:\n%3")
+                          .arg(name, QString::fromUtf8(cupsLastErrorString()), logTail());
             return false;
         }
         QThread::msleep(50);
@@ -215,7 +225,11 @@ QByteArray PrivateCupsServer::output(const QString &name) {
     if (!waitIdle(name))
         return QByteArray();
     QFile file(outputFile(name));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    if (file.open(QIODevice::ReadOnly))
+        return file.readAll();
+    m_error =
+        QStringLiteral("%1 printed nothing. The scheduler's log ends:\n%2").arg(name, logTail());
+    return QByteArray();
 }
 
 int PrivateCupsServer::completedJobs(const QString &name) {
@@ -234,6 +248,14 @@ int PrivateCupsServer::jobCount(const QString &name) {
     cups_job_t *jobs = nullptr;
     const int count =
         cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, name.toUtf8().constData(), 0, CUPS_WHICHJOBS_ALL);
+    cupsFreeJobs(std::max(count, 0), jobs);
+    return count;
+}
+
+int PrivateCupsServer::activeJobs(const QString &name) {
+    cups_job_t *jobs = nullptr;
+    const int count =
+        cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, name.toUtf8().constData(), 0, CUPS_WHICHJOBS_ACTIVE);
     cupsFreeJobs(std::max(count, 0), jobs);
     return count;
 }

@@ -38,6 +38,8 @@ public:
     // How many jobs the queue has finished, and has held at all.
     int completedJobs(const QString &name);
     int jobCount(const QString &name);
+    // How many jobs wait or print, at once.
+    int activeJobs(const QString &name);
     // What the last admin command or wait said when it failed.
     const QString &errorString() const { return m_error; }
 
@@ -45,6 +47,7 @@ private:
     bool start();
     bool run(const QString &program, const QStringList &arguments);
     QString outputFile(const QString &name) const;
+    QString logTail() const;
     bool waitIdle(const QString &name);
 
     QTemporaryDir m_dir;

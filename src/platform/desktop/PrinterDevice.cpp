@@ -39,10 +39,36 @@ QPrinter &PrinterDevice::current() {
         printer->setPageSize(localePaper());
     } else {
         printer->setPrinterName(queue.printerName());
-        printer->setPageSize(queue.defaultPageSize());
+        takeQueuePaper(*printer);
     }
     printer->setResolution(96);
     // Goes with the application object, whose platform pieces it uses.
     qAddPostRoutine(releasePrinter);
     return *printer;
+}
+
+void PrinterDevice::takeQueuePaper(QPrinter &printer) {
+    if (printer.outputFormat() != QPrinter::NativeFormat)
+        return;
+    const QPrinterInfo queue = QPrinterInfo::printerInfo(printer.printerName());
+    if (queue.isNull())
+        return;
+    const QPageSize paper = queue.defaultPageSize();
+    if (paper.isValid())
+        printer.setPageSize(paper);
+    const QPageLayout layout = printer.pageLayout();
+    printer.setPageMargins(layout.minimumMargins(), layout.units());
+}
+
+PrinterDevice::Choice::Choice(const QPrinter &printer)
+    : m_queue(printer.printerName())
+    , m_toFile(printer.outputFormat() == QPrinter::PdfFormat)
+    , m_paper(printer.pageLayout().pageSize()) {}
+
+void PrinterDevice::Choice::settle(QPrinter &printer) const {
+    const bool toFile = printer.outputFormat() == QPrinter::PdfFormat;
+    if (toFile || (!m_toFile && printer.printerName() == m_queue))
+        return;
+    if (printer.pageLayout().pageSize().isEquivalentTo(m_paper))
+        takeQueuePaper(printer);
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QPageSize>
+#include <QString>
+
 class QPrinter;
 
 // The one printer of the process, as the class library's global printer object: the printer
@@ -11,4 +14,21 @@ public:
     // dialog). Always at 96 dots per inch: recorded pictures play back correctly only there,
     // and both outputs are vector, so nothing is lost.
     static QPrinter &current();
+
+    // Gives the printer its queue's default paper with the smallest margins the queue prints:
+    // QPrinter keeps the paper it had when it moves to another queue.
+    static void takeQueuePaper(QPrinter &printer);
+
+    // Taken before a printer dialog and settled after it: a queue chosen in the dialog whose
+    // paper was left alone takes the queue's own paper.
+    class Choice {
+    public:
+        explicit Choice(const QPrinter &printer);
+        void settle(QPrinter &printer) const;
+
+    private:
+        QString m_queue;
+        bool m_toFile;
+        QPageSize m_paper;
+    };
 };

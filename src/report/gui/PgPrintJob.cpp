@@ -1,5 +1,6 @@
 #include "report/gui/PgPrintJob.h"
 
+#include "platform/desktop/PrinterQueues.h"
 #include "platform/rtl/SafeWrite.h"
 #include "report/PgSheet.h"
 
@@ -32,10 +33,34 @@ QString PgPrintJob::target() const {
     return m_pdf ? m_file->fileName() : m_printer.printerName();
 }
 
+namespace {
+QString notAccepting(const PrinterQueues::Queue &queue) {
+    return queue.stateMessage.isEmpty()
+               ? QStringLiteral("it does not accept jobs.")
+               : QStringLiteral("it does not accept jobs (%1).").arg(queue.stateMessage);
+}
+} // namespace
+
+bool PgPrintJob::checkQueue() {
+    QString why;
+    const std::optional<PrinterQueues::Queue> queue =
+        PrinterQueues::find(m_printer.printerName(), &why);
+    if (!queue)
+        return fail(QStringLiteral("No se puede imprimir en la impresora \"%1\": %2")
+                        .arg(m_printer.printerName(), why));
+    if (!queue->acceptingJobs)
+        return fail(QStringLiteral("No se puede imprimir en la impresora \"%1\": %2")
+                        .arg(m_printer.printerName(), notAccepting(*queue)));
+    m_jobBefore = PrinterQueues::newestJob(queue->name).value_or(0);
+    return true;
+}
+
 bool PgPrintJob::begin(const QString &title, int copies) {
     m_printer.setDocName(title);
     m_printer.setCopyCount(copies);
     if (m_printer.outputFormat() != QPrinter::PdfFormat) {
+        if (!checkQueue())
+            return false;
         m_device = &m_printer;
         m_copiesToSend = m_printer.supportsMultipleCopies() ? 1 : copies;
         if (!m_painter.begin(&m_printer))
@@ -97,5 +122,18 @@ bool PgPrintJob::finish() {
     if (!m_painter.end() || m_printer.printerState() == QPrinter::Error)
         return fail(QStringLiteral("La impresora \"%1\" no aceptó el trabajo de impresión.")
                         .arg(m_printer.printerName()));
+    // Qt does not tell whether CUPS took the job. A queue that is gone or turned jobs away by
+    // now must show the job among its own to have taken it; one that takes jobs is believed,
+    // as a server may keep no history of finished jobs.
+    QString why;
+    const std::optional<PrinterQueues::Queue> queue =
+        PrinterQueues::find(m_printer.printerName(), &why);
+    if (!queue || !queue->acceptingJobs) {
+        const std::optional<int> newest = PrinterQueues::newestJob(m_printer.printerName());
+        if (!newest || *newest <= m_jobBefore)
+            return fail(QStringLiteral("La impresora \"%1\" no recibió el trabajo de impresión: %2")
+                            .arg(m_printer.printerName(), queue ? notAccepting(*queue) : why));
+    }
+    m_queuePaused = queue && queue->state == PrinterQueues::State::Paused;
     return true;
 }

@@ -432,7 +432,10 @@ void TPrintPreview::BtnPropiedadesClick() {
         device.setOutputFileName(m_printer.PdfFile());
     // Whether the user confirmed is not asked for the paper: the printer may have changed
     // either way. Copies and a file are taken only from a confirmed set-up.
-    if (UserInterface::current().printerSetup(this, device)) {
+    const PrinterDevice::Choice before(device);
+    const bool confirmed = UserInterface::current().printerSetup(this, device);
+    before.settle(device);
+    if (confirmed) {
         Copias->setText(QString::number(std::clamp(device.copyCount(), 1, 99)));
     } else if (chosenFile.isEmpty()) {
         device.setOutputFileName(chosenFile);
@@ -480,8 +483,11 @@ void TPrintPreview::showPrintOutcome() {
         outcome.toFile ? QDir::toNativeSeparators(outcome.target) : outcome.target;
     switch (outcome.kind) {
     case PgPrintOutcome::poPrinted:
-        PrintOutcome->setText(outcome.toFile ? QStringLiteral("Impreso en %1").arg(target)
-                                             : QStringLiteral("Enviado a %1").arg(target));
+        PrintOutcome->setText(
+            outcome.toFile ? QStringLiteral("Impreso en %1").arg(target)
+            : outcome.waitsInQueue
+                ? QStringLiteral("Enviado a %1, en pausa: espera en su cola").arg(target)
+                : QStringLiteral("Enviado a %1").arg(target));
         break;
     case PgPrintOutcome::poCancelled:
         PrintOutcome->setText(

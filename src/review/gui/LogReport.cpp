@@ -49,8 +49,11 @@ void tellOutcome(TfrmReviewLog &window, const PgPrintOutcome &outcome) {
         outcome.toFile ? QDir::toNativeSeparators(outcome.target) : outcome.target;
     QString text;
     if (outcome.kind == PgPrintOutcome::poPrinted)
-        text = outcome.toFile
-                   ? QStringLiteral("The report was printed to %1.").arg(target)
+        text = outcome.toFile ? QStringLiteral("The report was printed to %1.").arg(target)
+               : outcome.waitsInQueue
+                   ? QStringLiteral("The report was sent to the printer %1, which is paused: it "
+                                    "waits in the printer's queue until the printer is resumed.")
+                         .arg(target)
                    : QStringLiteral("The report was sent to the printer %1.").arg(target);
     else if (outcome.kind == PgPrintOutcome::poCancelled)
         text = outcome.toFile
@@ -82,8 +85,10 @@ void printLogReport(TfrmReviewLog &window, bool preview) {
     if (!preview) {
         // The dialog's choice is the printer every report prints on; its copies and pages are
         // this print's only.
+        const PrinterDevice::Choice before(printer);
         if (!ui.printDialog(&window, printer))
             return;
+        before.settle(printer);
         run.setCopies(printer.copyCount());
         if (printer.printRange() == QPrinter::PageRange)
             run.setPageRange(printer.fromPage(), printer.toPage());
