@@ -12,7 +12,8 @@
 TWzdLog::TWzdLog() {
     m_menuItem = new TIDEMenuItem(QStringLiteral("ToolsMenu"), 3);
     QObject::connect(m_menuItem, &QAction::triggered, m_menuItem, [this] { OnClick(m_menuItem); });
-    m_menuItem->setText(GetMenuText());
+    // J, the first letter, is free among the Tools menu's own keys.
+    m_menuItem->setText(QStringLiteral("&") + GetMenuText());
     m_menuItem->setShortcut(QKeySequence());
     m_menuItem->setObjectName(QStringLiteral("AddInItemEn"));
 

@@ -93,8 +93,12 @@ void LogGridModel::prepareFind() const {
 }
 
 int LogGridModel::findRow(const QString &text, int fromRow, bool forward) const {
+    return int(findMatch(text, fromRow, forward).index);
+}
+
+LogSearch::Match LogGridModel::findMatch(const QString &text, int fromRow, bool forward) const {
     prepareFind();
-    return int(m_search->find(m_shown, text, fromRow, forward));
+    return m_search->findCounted(m_shown, text, fromRow, forward);
 }
 
 int LogGridModel::rowCount(const QModelIndex &parent) const {

@@ -44,6 +44,8 @@ public:
     // The model row of the next shown row from fromRow on (inclusive) whose user, unit name or
     // text holds text, ignoring case, going round past the end; -1 when none does.
     int findRow(const QString &text, int fromRow, bool forward) const;
+    // findRow with the place of the row found among the matching rows shown, and their count.
+    LogSearch::Match findMatch(const QString &text, int fromRow, bool forward) const;
     // Makes what findRow searches now rather than at the first find (when a find bar opens).
     void prepareFind() const;
 

@@ -113,11 +113,34 @@ void LogSearch::markEntries(const QString &text, std::vector<bool> &matching) co
 
 qsizetype LogSearch::find(const QList<qsizetype> &shown, const QString &text, qsizetype from,
                           bool forward) const {
+    return findCounted(shown, text, from, forward).index;
+}
+
+LogSearch::Match LogSearch::findCounted(const QList<qsizetype> &shown, const QString &text,
+                                        qsizetype from, bool forward) const {
+    Match match;
     const qsizetype count = shown.size();
     if (text.isEmpty() || count == 0)
-        return -1;
+        return match;
     if (from < 0 || from >= count)
         from = forward ? 0 : count - 1;
+    const std::vector<bool> matching = matchingRows(text);
+    for (qsizetype step = 0; step < count && match.index < 0; ++step) {
+        const qsizetype at = forward ? (from + step) % count : (from - step + count) % count;
+        if (matching[size_t(shown.at(at))])
+            match.index = at;
+    }
+    for (qsizetype at = 0; at < count; ++at) {
+        if (matching[size_t(shown.at(at))]) {
+            ++match.total;
+            if (at <= match.index)
+                ++match.ordinal;
+        }
+    }
+    return match;
+}
+
+std::vector<bool> LogSearch::matchingRows(const QString &text) const {
     // Users and unit names are few: each distinct one is looked at once.
     const auto holding = [&](const QStringList &texts) {
         std::vector<bool> hit(size_t(texts.size()));
@@ -134,10 +157,5 @@ qsizetype LogSearch::find(const QList<qsizetype> &shown, const QString &text, qs
         if (userHit[size_t(m_rows.userIndex(i))] || unitHit[size_t(m_rows.unitNameIndex(i))])
             matching[size_t(i)] = true;
     }
-    for (qsizetype step = 0; step < count; ++step) {
-        const qsizetype at = forward ? (from + step) % count : (from - step + count) % count;
-        if (matching[size_t(shown.at(at))])
-            return at;
-    }
-    return -1;
+    return matching;
 }

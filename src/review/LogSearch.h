@@ -24,7 +24,19 @@ public:
     qsizetype find(const QList<qsizetype> &shown, const QString &text, qsizetype from,
                    bool forward) const;
 
+    // A find with what the find bar says of it: the row found (an index into shown, -1 when
+    // none), its place among the matching rows shown, from 1, and how many they are.
+    struct Match {
+        qsizetype index = -1;
+        qsizetype ordinal = 0;
+        qsizetype total = 0;
+    };
+    Match findCounted(const QList<qsizetype> &shown, const QString &text, qsizetype from,
+                      bool forward) const;
+
 private:
+    // matching[i] tells whether the row at position i of the rows holds text.
+    std::vector<bool> matchingRows(const QString &text) const;
     // Marks matching[i] for each row whose entry line holds text.
     void markEntries(const QString &text, std::vector<bool> &matching) const;
 

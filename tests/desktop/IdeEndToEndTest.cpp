@@ -219,6 +219,50 @@ TEST_F(ReviewOnDesktop, AnEntryAddedFromTheCommandLineShowsInTheOpenReview) {
     closeReviewAndExit();
 }
 
+// Alt+O reaches the order box, where "u" chooses Unit, still descending: amy's entry of main
+// comes before bob's of invoices, and a click on the first row then deletes amy's.
+TEST_F(ReviewOnDesktop, AltOMovesToTheOrderBox) {
+    openReview();
+    ASSERT_TRUE(session.key(QStringLiteral("alt+o")));
+    DesktopSession::pump(300);
+    ASSERT_TRUE(session.type(QStringLiteral("u")));
+    DesktopSession::pump(300);
+    const quint32 review = windowId(QStringLiteral("^Jotrix Expert$"));
+    ASSERT_NE(review, 0u);
+    // The first row lies just under the heading row (see AClickOnAHeadingSortsTheGrid).
+    ASSERT_TRUE(session.run(QStringLiteral("xdotool"),
+                            {QStringLiteral("mousemove"), QStringLiteral("--window"),
+                             QString::number(review), QStringLiteral("50"), QStringLiteral("116"),
+                             QStringLiteral("click"), QStringLiteral("1")}));
+    DesktopSession::pump(300);
+    deleteSelectedEntry();
+    EXPECT_TRUE(entryGoneAndOtherKept(1, 2));
+    closeReviewAndExit();
+}
+
+// Alt+R chooses the alternative name and puts the keys in its box: the name typed is the one
+// the next entry is logged by.
+TEST_F(IdeOnDesktop, AltRInTheControlPanelTypesTheAlternativeName) {
+    openControlPanel();
+    DesktopSession::pump(300);
+    ASSERT_TRUE(session.key(QStringLiteral("Down"))); // the Logging user page
+    DesktopSession::pump(300);
+    ASSERT_TRUE(session.key(QStringLiteral("alt+r")));
+    DesktopSession::pump(300);
+    ASSERT_TRUE(session.type(QStringLiteral("zed")));
+    ASSERT_TRUE(session.key(QStringLiteral("Return")));
+    ASSERT_TRUE(waitUntilNoWindow(QStringLiteral("^Jotrix Expert$")));
+
+    ASSERT_TRUE(session.key(QStringLiteral("ctrl+q")));
+    ASSERT_TRUE(session.waitForWindow(QStringLiteral("^Jotrix Expert$")));
+    DesktopSession::pump(300);
+    ASSERT_TRUE(session.type(QStringLiteral("by zed")));
+    ASSERT_TRUE(session.key(QStringLiteral("ctrl+Return")));
+    EXPECT_TRUE(waitForFileHolding(folder.filePath(QStringLiteral("project1.log")),
+                                   {"USER=zed", "ENTRY=by zed"}));
+    exitIde();
+}
+
 // Ctrl+F and a name move the selection to that entry; Escape closes only the find bar.
 TEST_F(ReviewOnDesktop, CtrlFMovesTheSelectionToTheEntryFound) {
     openReview();

@@ -132,7 +132,7 @@ void IdeOnDesktop::openControlPanel() {
     activateMainWindow();
     ASSERT_TRUE(session.key(QStringLiteral("alt+t")));
     DesktopSession::pump(300);
-    ASSERT_TRUE(session.key(QStringLiteral("Return")));
+    ASSERT_TRUE(session.key(QStringLiteral("j")));
     ASSERT_TRUE(session.waitForWindow(QStringLiteral("^Jotrix Expert$")));
 }
 

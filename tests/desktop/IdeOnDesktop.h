@@ -38,8 +38,7 @@ protected:
     quint32 windowId(const QString &captionRegex);
 
     void activateMainWindow();
-    // Tools > Jotrix Control Panel... from the keyboard. The Tools menu's own first entries are
-    // greyed out, so the keyboard lands on the add-in's item first.
+    // Tools > Jotrix Control Panel... from the keyboard: Alt+T, then J, the item's key.
     void openControlPanel();
     // File > Exit from the keyboard, as a user closes the IDE.
     void exitIde();

@@ -151,7 +151,7 @@ TEST_F(ExpertTest, TheMenuItemIsTheFourthToolsEntryUntilTheIdeShutsDown) {
     QMenu *tools = toolsMenu(host.window());
     ASSERT_EQ(tools->actions().size(), 6);
     QAction *item = controlPanelItem(host.window());
-    EXPECT_EQ(item->text(), QStringLiteral("Jotrix Control Panel..."));
+    EXPECT_EQ(item->text(), QStringLiteral("&Jotrix Control Panel...")); // Alt+T J
     EXPECT_EQ(item->objectName(), QStringLiteral("AddInItemEn"));
     EXPECT_TRUE(item->shortcut().isEmpty());
 

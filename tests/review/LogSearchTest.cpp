@@ -61,4 +61,34 @@ TEST(LogSearch, FindsTheNextShownRowHoldingTheText) {
     }
 }
 
+// "invoice" is in rows 0 (unit), 3 and 4 (text).
+TEST(LogSearch, CountsTheMatchesShownAndThePlaceOfTheOneFound) {
+    const struct {
+        const char *name;
+        QList<qsizetype> shown;
+        const char *text;
+        qsizetype from;
+        bool forward;
+        LogSearch::Match match;
+    } cases[] = {
+        {"the first of three", {0, 1, 2, 3, 4}, "invoice", 0, true, {0, 1, 3}},
+        {"the second, found from a row without", {0, 1, 2, 3, 4}, "invoice", 1, true, {3, 2, 3}},
+        {"backward from the last", {0, 1, 2, 3, 4}, "invoice", 4, false, {4, 3, 3}},
+        {"backward from a row without", {0, 1, 2, 3, 4}, "invoice", 2, false, {0, 1, 3}},
+        {"round past the end", {4, 3, 2, 1, 0}, "invoice", 3, true, {4, 3, 3}},
+        {"only the shown rows count", {1, 2, 3}, "invoice", 0, true, {2, 1, 1}},
+        {"none", {0, 1, 2}, "refund", 0, true, {-1, 0, 0}},
+        {"an empty text", {0, 1, 2}, "", 0, true, {-1, 0, 0}},
+    };
+    const LogSearch search(rows());
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const LogSearch::Match match =
+            search.findCounted(c.shown, QString::fromLatin1(c.text), c.from, c.forward);
+        EXPECT_EQ(match.index, c.match.index);
+        EXPECT_EQ(match.ordinal, c.match.ordinal);
+        EXPECT_EQ(match.total, c.match.total);
+    }
+}
+
 } // namespace

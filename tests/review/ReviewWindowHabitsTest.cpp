@@ -148,6 +148,21 @@ TEST_F(ReviewHabitsTest, EnterAndF2EditTheSelectedEntry) {
     });
 }
 
+TEST_F(ReviewHabitsTest, AltOAndAltIMoveToTheOrderAndFilterBoxes) {
+    review([](TfrmReviewLog &w) {
+        const struct {
+            Qt::Key key;
+            QComboBox *box;
+        } keys[] = {{Qt::Key_O, w.ComboBox1}, {Qt::Key_I, w.ComboBox3}};
+        for (const auto &key : keys) {
+            SCOPED_TRACE(key.box->objectName().toStdString());
+            focusGrid(w);
+            QTest::keyClick(w.logGrid, key.key, Qt::AltModifier);
+            EXPECT_EQ(QApplication::focusWidget(), key.box);
+        }
+    });
+}
+
 TEST_F(ReviewHabitsTest, EveryToolBarActionIsInTheContextMenuWithItsImage) {
     review([](TfrmReviewLog &w) {
         const QList<std::pair<QToolButton *, QAction *>> pairs = {
@@ -203,11 +218,18 @@ TEST_F(ReviewFindTest, CtrlFFindsAsTypedAndF3GoesOnAndBack) {
         EXPECT_EQ(selected(w), 1);
         QTest::keyClick(w.findBar->findEdit, Qt::Key_Return); // Enter goes on too
         EXPECT_EQ(selected(w), 3);
-        EXPECT_TRUE(w.findBar->notFoundLabel->text().isEmpty());
+        EXPECT_EQ(w.findBar->matchesLabel->text(), QStringLiteral("1 of 2"));
 
         QTest::keyClicks(w.findBar->findEdit, QStringLiteral("x"));
-        EXPECT_EQ(w.findBar->notFoundLabel->text(), QStringLiteral("not found"));
+        EXPECT_EQ(w.findBar->matchesLabel->text(), QStringLiteral("not found"));
+        const auto base = [&w] { return w.findBar->findEdit->palette().color(QPalette::Base); };
+        const QColor plain = w.findBar->style()->standardPalette().color(QPalette::Base);
+        EXPECT_NE(base(), plain); // the field is marked
+        EXPECT_GT(base().red(), base().blue());
         EXPECT_EQ(selected(w), 3); // the selection stays
+        QTest::keyClick(w.findBar->findEdit, Qt::Key_Backspace);
+        EXPECT_EQ(base(), plain);
+        EXPECT_EQ(w.findBar->matchesLabel->text(), QStringLiteral("1 of 2"));
 
         // Escape closes the bar, not the window, and the grid has the keys again.
         QTest::keyClick(w.findBar->findEdit, Qt::Key_Escape);

@@ -33,8 +33,8 @@ LogFindBar::LogFindBar(QWidget *parent)
                                QStringLiteral("Previous match (Shift+F3)"));
     nextButton = barButton(this, "nextButton", style()->standardIcon(QStyle::SP_ArrowDown),
                            QStringLiteral("Next match (F3)"));
-    notFoundLabel = new QLabel(this);
-    notFoundLabel->setObjectName(QStringLiteral("notFoundLabel"));
+    matchesLabel = new QLabel(this);
+    matchesLabel->setObjectName(QStringLiteral("matchesLabel"));
     closeButton =
         barButton(this, "closeButton", style()->standardIcon(QStyle::SP_TitleBarCloseButton),
                   QStringLiteral("Close the find bar (Escape)"));
@@ -46,7 +46,7 @@ LogFindBar::LogFindBar(QWidget *parent)
     row->addWidget(findEdit, 1);
     row->addWidget(previousButton);
     row->addWidget(nextButton);
-    row->addWidget(notFoundLabel);
+    row->addWidget(matchesLabel);
     row->addStretch();
     row->addWidget(closeButton);
 
@@ -68,8 +68,21 @@ void LogFindBar::open() {
     findEdit->selectAll();
 }
 
-void LogFindBar::setNotFound(bool notFound) {
-    notFoundLabel->setText(notFound ? QStringLiteral("not found") : QString());
+void LogFindBar::setMatches(qsizetype ordinal, qsizetype total) {
+    const bool notFound = total == 0 && !text().isEmpty();
+    matchesLabel->setText(notFound     ? QStringLiteral("not found")
+                          : total == 0 ? QString()
+                                       : QStringLiteral("%1 of %2").arg(ordinal).arg(total));
+    // Marked as the desktop's find bars mark a text that is nowhere: a reddish field.
+    QPalette palette = findEdit->style()->standardPalette();
+    if (notFound) {
+        const QColor base = palette.color(QPalette::Base);
+        const QColor red(Qt::red);
+        palette.setColor(QPalette::Base, QColor((base.red() * 3 + red.red()) / 4,
+                                                (base.green() * 3 + red.green()) / 4,
+                                                (base.blue() * 3 + red.blue()) / 4));
+    }
+    findEdit->setPalette(palette);
 }
 
 void LogFindBar::hideBar() {

@@ -7,8 +7,8 @@ class QLineEdit;
 class QToolButton;
 
 // The review's find bar under the grid: hidden until opened, it asks for the text sought as
-// it is typed and for the next and previous match, and says when nothing matches. Escape in
-// it closes it. The window does the finding.
+// it is typed and for the next and previous match, and says which match of how many is selected, or
+// that nothing matches. Escape in it closes it. The window does the finding.
 class LogFindBar : public QWidget {
     Q_OBJECT
 
@@ -18,12 +18,13 @@ public:
     QString text() const;
     // Shows the bar with its text selected, ready to be typed over.
     void open();
-    void setNotFound(bool notFound);
+    // "n of m" while rows match; with text but no match, "not found" and the field marked.
+    void setMatches(qsizetype ordinal, qsizetype total);
 
     QLineEdit *findEdit;
     QToolButton *previousButton;
     QToolButton *nextButton;
-    QLabel *notFoundLabel;
+    QLabel *matchesLabel;
     QToolButton *closeButton;
 
 signals:

@@ -190,13 +190,13 @@ void TfrmReviewLog::setupBottomPanel() {
     Panel1 = new QWidget(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFixedHeight(32);
-    Label3 = new QLabel(QStringLiteral("Order"), Panel1);
+    Label3 = new QLabel(QStringLiteral("&Order"), Panel1);
     Label3->setObjectName(QStringLiteral("Label3"));
     ComboBox1 = dropDownList(Panel1, "ComboBox1",
                              {orderKeyText(okDateTime), orderKeyText(okLogEntry),
                               orderKeyText(okLoggingUser), orderKeyText(okUnit)});
     ComboBox2 = dropDownList(Panel1, "ComboBox2", {directionText(true), directionText(false)});
-    Label4 = new QLabel(QStringLiteral("Filter"), Panel1);
+    Label4 = new QLabel(QStringLiteral("F&ilter"), Panel1); // Alt+F finds
     Label4->setObjectName(QStringLiteral("Label4"));
     ComboBox3 = dropDownList(Panel1, "ComboBox3",
                              {TLogFilter::kindText(fkNone), TLogFilter::kindText(fkLoggingUser),

@@ -136,10 +136,10 @@ void TfrmReviewLog::findInLog(bool forward, bool afterSelected) {
     const QString text = findBar->text();
     const int selected = logGrid->Row() - StringGrid::FixedRows;
     const int from = afterSelected ? selected + (forward ? 1 : -1) : selected;
-    const int found = m_model->findRow(text, from, forward);
-    if (found >= 0)
-        logGrid->setRow(found + StringGrid::FixedRows);
-    findBar->setNotFound(!text.isEmpty() && found < 0);
+    const LogSearch::Match match = m_model->findMatch(text, from, forward);
+    if (match.index >= 0)
+        logGrid->setRow(int(match.index) + StringGrid::FixedRows);
+    findBar->setMatches(match.ordinal, match.total);
 }
 
 bool TfrmReviewLog::anythingShown() const {

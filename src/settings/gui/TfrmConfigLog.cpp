@@ -179,6 +179,11 @@ void TfrmConfigLog::setupPages() {
     Edit1->setGeometry(editLeft, 80, std::min(123, pageRight - editLeft),
                        Edit1->sizeHint().height());
     Edit1->hide();
+    // Chosen with Alt+R or a click, the option is followed by typing the name.
+    connect(RadioButton2, &QRadioButton::clicked, this, [this] {
+        if (RadioButton2->isChecked())
+            Edit1->setFocus(Qt::ShortcutFocusReason);
+    });
     for (QRadioButton *button : {RadioButton1, RadioButton2}) {
         connect(button, &QRadioButton::toggled, this, [this, button](bool checked) {
             if (checked)
