@@ -3,6 +3,7 @@
 #include "platform/desktop/PrinterFacts.h"
 #include "report/PgCourierFont.h"
 #include "report/PgRound.h"
+#include "report/PgRunCells.h"
 #include "report/TEscritura.h"
 #include "report/TPage.h"
 
@@ -43,6 +44,51 @@ void drawGlyphs(QPainter &painter, const QRawFont &font, const TEscritura &run, 
     painter.drawGlyphRun(origin, glyphs);
 }
 
+// The glyphs of a laid-out run, cell i at i advances from origin; a character wider than a
+// cell is condensed into it.
+void drawCells(QPainter &painter, const PgRunCells &laid, bool underline, double advance,
+               double ascent, QPointF origin) {
+    const QTransform base = painter.worldTransform();
+    const QList<PgRunCells::Cell> &cells = laid.cells();
+    for (qsizetype i = 0; i < cells.size(); ++i) {
+        const PgRunCells::Cell &cell = cells[i];
+        if (cell.glyphs.isEmpty())
+            continue;
+        const QPointF at = origin + QPointF(i * advance, ascent);
+        const bool wide = cell.width > advance * 1.05;
+        if (wide)
+            painter.setWorldTransform(QTransform::fromTranslate(-at.x(), 0) *
+                                      QTransform::fromScale(advance / cell.width, 1) *
+                                      QTransform::fromTranslate(at.x(), 0) * base);
+        for (QGlyphRun glyphs : cell.glyphs) {
+            glyphs.setUnderline(underline);
+            painter.drawGlyphRun(at, glyphs);
+        }
+        if (wide)
+            painter.setWorldTransform(base);
+    }
+}
+
+// The same as text, a character a cell, for a device that records text rather than glyphs.
+void drawCellTexts(QPainter &painter, const PgRunCells &laid, double advance, double ascent) {
+    const QTransform base = painter.worldTransform();
+    const QList<PgRunCells::Cell> &cells = laid.cells();
+    for (qsizetype i = 0; i < cells.size(); ++i) {
+        const PgRunCells::Cell &cell = cells[i];
+        if (cell.glyphs.isEmpty())
+            continue;
+        const double x = i * advance;
+        if (cell.width > advance * 1.05) {
+            painter.setWorldTransform(QTransform::fromScale(advance / cell.width, 1) *
+                                      QTransform::fromTranslate(x, 0) * base);
+            painter.drawText(QPointF(0, ascent), cell.text);
+            painter.setWorldTransform(base);
+        } else {
+            painter.drawText(QPointF(x, ascent), cell.text);
+        }
+    }
+}
+
 } // namespace
 
 PgSheet::PgSheet(const PrinterFacts &facts, int linesPerPage, TFuente fastFont, bool forPrinter,
@@ -70,6 +116,12 @@ PgSheet::PgSheet(const PrinterFacts &facts, int linesPerPage, TFuente fastFont, 
     m_hX = metrics.height();
     m_ascent = metrics.ascent();
     m_pixelSize = pgCourierFont().pointSizeF() * metricsDevice.logicalDpiY() / 72.0;
+}
+
+QFont PgSheet::layoutFont(TFuente style) const {
+    QFont font = pgCourierFont(style);
+    font.setPixelSize(qMax(1, pgRound(m_pixelSize)));
+    return font;
 }
 
 const QRawFont &PgSheet::rawFont(TFuente style) const {
@@ -113,9 +165,17 @@ void PgSheet::draw(QPainter &painter, const TPage *page, Output output) const {
     for (const TEscritura &run : page->Texts) {
         if (run.Row > m_rows)
             continue;
-        const qsizetype length = run.Chars.size();
+        if (run.Chars.isEmpty())
+            continue;
+        // Text beyond what the face draws a unit a cell is laid out first; the run then takes
+        // a cell per character.
+        std::optional<PgRunCells> laid;
+        if (!PgRunCells::isSimple(run.Chars, rawFont(run.Font)))
+            laid.emplace(run.Chars, layoutFont(run.Font));
+        const qsizetype length = laid ? laid->cells().size() : run.Chars.size();
         if (length == 0)
             continue;
+        const bool underline = run.Font.contains(fntUnderline);
         const double start = (run.Col - colShift) * m_cw + m_mx;
         const int left = pgRound(start);
         const int top = pgRound((run.Row - 1) * m_ch + m_my);
@@ -130,8 +190,11 @@ void PgSheet::draw(QPainter &painter, const TPage *page, Output output) const {
             // job carries no change of state between runs.
             if (painter.worldTransform() != cellScale)
                 painter.setWorldTransform(cellScale);
-            drawGlyphs(painter, rawFont(run.Font), run, m_wX, m_ascent,
-                       QPointF(left / scaleX, top / scaleY));
+            const QPointF origin(left / scaleX, top / scaleY);
+            if (laid)
+                drawCells(painter, *laid, underline, m_wX, m_ascent, origin);
+            else
+                drawGlyphs(painter, rawFont(run.Font), run, m_wX, m_ascent, origin);
             continue;
         }
         // Drawn at one size and stretched onto exactly its cells, so the grid holds whatever
@@ -140,14 +203,20 @@ void PgSheet::draw(QPainter &painter, const TPage *page, Output output) const {
             QTransform((right - left) / (length * m_wX), 0, 0, (bottom - top) / m_hX, left, top) *
             base);
         if (output == Output::Glyphs) {
-            drawGlyphs(painter, rawFont(run.Font), run, m_wX, m_ascent, QPointF());
+            if (laid)
+                drawCells(painter, *laid, underline, m_wX, m_ascent, QPointF());
+            else
+                drawGlyphs(painter, rawFont(run.Font), run, m_wX, m_ascent, QPointF());
             continue;
         }
         if (!font || *font != run.Font) {
             font = run.Font;
             painter.setFont(pgCourierFont(run.Font));
         }
-        painter.drawText(QPointF(0, m_ascent), run.Chars);
+        if (laid)
+            drawCellTexts(painter, *laid, m_wX, m_ascent);
+        else
+            painter.drawText(QPointF(0, m_ascent), run.Chars);
     }
     painter.setWorldTransform(base);
 }

@@ -38,6 +38,8 @@ public:
 
 private:
     const QRawFont &rawFont(TFuente style) const;
+    // The face of a run as a layout takes it, at the size of rawFont().
+    QFont layoutFont(TFuente style) const;
 
     bool m_forPrinter;
     bool m_compressedPage;

@@ -10,6 +10,7 @@
 #include "support/ScopedConfigHome.h"
 #include "support/ScopedFormatSettings.h"
 #include "support/ScriptedUserInterface.h"
+#include "support/ScriptSamples.h"
 #include "worklog/WorkLogFile.h"
 
 #include <QAction>
@@ -134,6 +135,19 @@ private:
     QPrinter::OutputFormat m_savedFormat = QPrinter::PdfFormat;
     QString m_savedFileName;
 };
+
+// Entries in many scripts print with every character at its own cell, as the PDF export
+// writes them.
+TEST_F(LogReportTest, EveryScriptPrintsAtItsOwnCells) {
+    const WorkLogFile log(WorkLogFile::fileNameFor(host.projectFile()));
+    log.append({0, "plain", "u", "24/12/2026", "09:15 AM", "plain end"});
+    for (const ScriptSample &sample : scriptSamples())
+        log.append({0, sample.text, "u", "24/12/2026", "09:15 AM", sample.text + " end"});
+    choosePdfPrinter(pdfPath());
+    review([&](TfrmReviewLog &w) { w.ToolButton5->click(); });
+    expectToldPrintedTo(pdfPath());
+    expectEveryScriptAtItsCells(pdfPath());
+}
 
 TEST_F(LogReportTest, PrintsTheRowsShownWithTheirHeadingOnThePrinterChosen) {
     writeLog(60);

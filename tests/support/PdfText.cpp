@@ -35,3 +35,20 @@ QString pdfInfoField(const QString &pdfPath, const QString &field) {
                                   QRegularExpression::MultilineOption);
     return line.match(info).captured(1);
 }
+
+QList<PdfWord> pdfWords(const QString &pdfPath) {
+    const QString xhtml =
+        run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdfPath, QStringLiteral("-")});
+    static const QRegularExpression word(
+        QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>([^<]*)</word>"));
+    QList<PdfWord> words;
+    for (const QRegularExpressionMatch &m : word.globalMatch(xhtml)) {
+        QString text = m.captured(3);
+        text.replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+            .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+            .replace(QStringLiteral("&quot;"), QStringLiteral("\""))
+            .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+        words.append({text, m.captured(1).toDouble(), m.captured(2).toDouble()});
+    }
+    return words;
+}
