@@ -6,29 +6,9 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
-#include <gtest/gtest.h>
+#include "InstalledTree.h"
 
 namespace {
-
-// Runs a program to its end; its standard output, or a text naming the failure.
-struct Finished {
-    bool ok = false;
-    QByteArray output;
-};
-
-Finished runToEnd(const QString &program, const QStringList &arguments, int timeoutMs = 120000) {
-    QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(program, arguments);
-    Finished result;
-    if (!process.waitForFinished(timeoutMs)) {
-        process.kill();
-        process.waitForFinished();
-    }
-    result.output = process.readAll();
-    result.ok = process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
-    return result;
-}
 
 // The libraries a running process has mapped, as their full paths.
 QStringList mappedFiles(qint64 pid) {
@@ -52,28 +32,6 @@ QStringList packageNames(const QByteArray &field) {
         names.append(item.trimmed().section(u' ', 0, 0));
     return names;
 }
-
-class Installed : public testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        prefix = new QTemporaryDir;
-        const Finished install =
-            runToEnd(QStringLiteral(JOTRIX_CMAKE_COMMAND),
-                     {QStringLiteral("--install"), QStringLiteral(JOTRIX_BUILD_DIR),
-                      QStringLiteral("--prefix"), prefix->path()});
-        installOutput = new QByteArray(install.ok ? QByteArray() : install.output);
-    }
-    static void TearDownTestSuite() {
-        delete prefix;
-        delete installOutput;
-    }
-    void SetUp() override { ASSERT_TRUE(installOutput->isEmpty()) << installOutput->data(); }
-
-    static QString file(const QString &relative) { return QDir(prefix->path()).filePath(relative); }
-
-    static inline QTemporaryDir *prefix = nullptr;
-    static inline QByteArray *installOutput = nullptr;
-};
 
 TEST_F(Installed, LaysOutTheProgramThePackageAndTheDesktopEntry) {
     for (const char *relative :
