@@ -18,6 +18,16 @@ HostCommandLine HostCommandLine::parse(const QStringList &arguments) {
         line.request = Request::Help;
     } else if (options.contains(u"--version") || options.contains(u"-v")) {
         line.request = Request::Version;
+    } else if (options.contains(u"--new-entry") || options.contains(u"--review")) {
+        // A request to the running IDE opens nothing here, so it goes alone.
+        const QString option = options.contains(u"--new-entry") ? QStringLiteral("--new-entry")
+                                                                : QStringLiteral("--review");
+        if (arguments.size() == 1) {
+            line.request = option == u"--new-entry" ? Request::NewEntry : Request::Review;
+        } else {
+            line.request = Request::UsageError;
+            line.error = QStringLiteral("%1 takes no other arguments").arg(option);
+        }
     }
     return line;
 }
@@ -44,6 +54,11 @@ QString HostCommandLine::usage() {
         "A small IDE that loads the Jotrix work log add-in. It opens the projects (.dpr, .dpk),\n"
         "project groups (.bpg) and units (.pas) named on its command line.\n\n"
         "Options:\n"
+        "  --new-entry    Asks the IDE running in this session to open the work log entry\n"
+        "                 dialog, as the new-entry hot key does.\n"
+        "  --review       Asks it to open the work log review, as the review hot key does.\n"
         "  -h, --help     Shows this help.\n"
-        "  -v, --version  Shows the version.\n");
+        "  -v, --version  Shows the version.\n\n"
+        "A key bound to \"jotrix-ide --new-entry\" or \"jotrix-ide --review\" in the desktop's\n"
+        "own keyboard settings works on every desktop. Both exit with 1 when no IDE runs.\n");
 }

@@ -1,6 +1,8 @@
+#include "DesktopService.h"
 #include "HostCommandLine.h"
 #include "HostMainWindow.h"
 #include "PackageLoader.h"
+#include "RunningIde.h"
 
 #include "platform/gui/UserInterface.h"
 #include "platform/rtl/LastResort.h"
@@ -22,15 +24,31 @@ QStringList argumentsOf(int argc, char **argv) {
 // The stand-in IDE: opens the files named on its command line and loads the add-in package
 // from beside the executable or from the installed package folder.
 int run(int argc, char **argv) {
-    // Help and the version are answered before the windowing system starts: they need no
-    // display.
-    switch (HostCommandLine::parse(argumentsOf(argc, argv)).request) {
+    // Help, the version and the requests to a running IDE are answered before the windowing
+    // system starts: they need no display.
+    const HostCommandLine line = HostCommandLine::parse(argumentsOf(argc, argv));
+    switch (line.request) {
     case HostCommandLine::Request::Help:
         std::fputs(qPrintable(HostCommandLine::usage()), stdout);
         return 0;
     case HostCommandLine::Request::Version:
         std::printf("jotrix-ide %s\n", JOTRIX_VERSION);
         return 0;
+    case HostCommandLine::Request::NewEntry:
+    case HostCommandLine::Request::Review: {
+        const QCoreApplication app(argc, argv);
+        QString error;
+        if (RunningIde::activateAction(line.request == HostCommandLine::Request::NewEntry
+                                           ? QStringLiteral("new-entry")
+                                           : QStringLiteral("review"),
+                                       &error))
+            return 0;
+        std::fprintf(stderr, "jotrix-ide: %s\n", qPrintable(error));
+        return 1;
+    }
+    case HostCommandLine::Request::UsageError:
+        std::fprintf(stderr, "jotrix-ide: %s\n", qPrintable(line.error));
+        return 2;
     case HostCommandLine::Request::Run:
         break;
     }
@@ -39,6 +57,8 @@ int run(int argc, char **argv) {
     QApplication::setApplicationName(QStringLiteral("jotrix-ide"));
     QApplication::setApplicationVersion(QStringLiteral(JOTRIX_VERSION));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/host/jotrix-ide.svg")));
+    // Wayland compositors and the desktop portal know the application by its desktop entry.
+    QGuiApplication::setDesktopFileName(DesktopService::serviceName());
     QString usageError;
     const QStringList files = HostCommandLine::files(QApplication::arguments().mid(1), &usageError);
     if (!usageError.isEmpty()) {
@@ -65,6 +85,11 @@ int run(int argc, char **argv) {
             UserInterface::current().messageBox(&window, QMessageBox::Warning,
                                                 QStringLiteral("Package load"), error);
         }
+        DesktopService service(window);
+        QString serviceError;
+        if (!service.publish(&serviceError))
+            std::fprintf(stderr, "jotrix-ide: the desktop's actions are off: %s\n",
+                         qPrintable(serviceError));
         std::fprintf(stdout, "jotrix-ide: ready\n");
         std::fflush(stdout);
         result = QApplication::exec();

@@ -29,6 +29,7 @@ private:
 
 void IdeOnDesktop::SetUp() {
     ASSERT_TRUE(session.isValid()) << "runs on the test desktop: ctest -L desktop";
+    ASSERT_TRUE(bus.isValid()) << "needs dbus-daemon for the IDE's session bus";
     const QDir demo(QStringLiteral(JOTRIX_SOURCE_DIR "/examples/demo"));
     for (const QString &name : demo.entryList(QDir::Files))
         QFile::copy(demo.filePath(name), folder.filePath(name));
@@ -40,6 +41,7 @@ void IdeOnDesktop::SetUp() {
     }
     QProcessEnvironment environment = session.environment();
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome());
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address());
     // Dates in the C locale's patterns, whatever the machine's locale.
     environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     // The print dialog proposes a PDF file in the home folder when there is no printer.
@@ -57,6 +59,17 @@ void IdeOnDesktop::SetUp() {
         DesktopSession::pollUntil([this] { return output().contains("jotrix-ide: ready"); }, 20000))
         << output().toStdString();
     ASSERT_TRUE(session.waitForWindow(QStringLiteral("^Delphi 5 - project1$")));
+}
+
+bool IdeOnDesktop::requestFromTheDesktop(const QString &option) {
+    QProcess request;
+    QProcessEnvironment environment = session.environment();
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address());
+    request.setProcessEnvironment(environment);
+    request.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    request.start(QStringLiteral(JOTRIX_BIN_DIR "/jotrix-ide"), {option});
+    return request.waitForFinished(20000) && request.exitStatus() == QProcess::NormalExit &&
+           request.exitCode() == 0;
 }
 
 void IdeOnDesktop::TearDown() {

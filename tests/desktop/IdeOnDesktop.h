@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DesktopSession.h"
+#include "support/PrivateSessionBus.h"
 
 #include <QByteArray>
 #include <QList>
@@ -43,7 +44,12 @@ protected:
     // File > Exit from the keyboard, as a user closes the IDE.
     void exitIde();
 
+    // Asks the IDE, from a second process, to perform one of its desktop actions as the
+    // desktop would: "jotrix-ide --new-entry". True when the request exited with 0.
+    bool requestFromTheDesktop(const QString &option);
+
     DesktopSession session;
+    PrivateSessionBus bus; // the IDE's session bus, its own
     QTemporaryDir folder;
     std::unique_ptr<QProcess> ide;
 

@@ -1,4 +1,5 @@
 #include "HostCommandLine.h"
+#include "support/PrivateSessionBus.h"
 
 #include <QProcess>
 
@@ -23,10 +24,17 @@ TEST(HostCommandLine, HelpAndVersionAreAnsweredWhereverTheyStand) {
         {{"--version", "--help"}, Request::Help},
         // after "--" every argument is a file
         {{"--", "--help"}, Request::Run},
+        {{"--new-entry"}, Request::NewEntry},
+        {{"--review"}, Request::Review},
+        {{"--review", "--help"}, Request::Help},
+        {{"--new-entry", "project1.dpr"}, Request::UsageError},
+        {{"--review", "--new-entry"}, Request::UsageError},
     };
     for (const Row &row : rows)
         EXPECT_EQ(HostCommandLine::parse(row.arguments).request, row.request)
             << row.arguments.join(u' ').toStdString();
+    EXPECT_EQ(HostCommandLine::parse({"--review", "x.dpr"}).error,
+              QStringLiteral("--review takes no other arguments"));
 }
 
 TEST(HostCommandLine, FilesAreWhatTheWindowingSystemLeft) {
@@ -69,6 +77,35 @@ TEST(HostCommandLine, TheProgramPrintsHelpAndVersionAndExits) {
         EXPECT_EQ(ide.exitStatus(), QProcess::NormalExit) << row.option;
         EXPECT_EQ(ide.exitCode(), 0) << row.option;
         EXPECT_TRUE(ide.readAllStandardOutput().startsWith(row.startOfOutput)) << row.option;
+    }
+}
+
+// Without an IDE to ask, the request says so and fails: on a bus where none runs, and where the
+// session has no bus at all.
+TEST(HostCommandLine, ARequestWithoutARunningIdeSaysSoAndExitsWith1) {
+    const PrivateSessionBus bus;
+    if (!bus.isValid())
+        GTEST_SKIP() << "no dbus-daemon on this machine to start a session bus with";
+    struct Row {
+        const char *what;
+        QString busAddress;
+        const char *message;
+    };
+    const Row rows[] = {
+        {"no IDE on the bus", bus.address(),
+         "jotrix-ide: no Jotrix IDE runs in this session; start jotrix-ide first\n"},
+        {"no bus", QStringLiteral("unix:path=/nonexistent/bus"),
+         "jotrix-ide: no IDE to ask: this session has no bus"},
+    };
+    for (const Row &row : rows) {
+        QProcess request;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), row.busAddress);
+        request.setProcessEnvironment(environment);
+        request.start(QStringLiteral(JOTRIX_BIN_DIR "/jotrix-ide"), {QStringLiteral("--review")});
+        ASSERT_TRUE(request.waitForFinished(20000)) << row.what;
+        EXPECT_EQ(request.exitCode(), 1) << row.what;
+        EXPECT_TRUE(request.readAllStandardError().startsWith(row.message)) << row.what;
     }
 }
 

@@ -36,7 +36,7 @@ QStringList packageNames(const QByteArray &field) {
 TEST_F(Installed, LaysOutTheProgramThePackageAndTheDesktopEntry) {
     for (const char *relative :
          {"bin/jotrix-ide", "lib/jotrix/libjotrix.so", "lib/jotrix/libjotrix_platform.so",
-          "lib/jotrix/libjotrix_core.so", "share/applications/jotrix-ide.desktop",
+          "lib/jotrix/libjotrix_core.so", "share/applications/org.example.JotrixIde.desktop",
           "share/icons/hicolor/scalable/apps/jotrix-ide.svg"}) {
         SCOPED_TRACE(relative);
         EXPECT_TRUE(QFileInfo(file(QLatin1String(relative))).isFile());
@@ -44,16 +44,26 @@ TEST_F(Installed, LaysOutTheProgramThePackageAndTheDesktopEntry) {
     EXPECT_TRUE(QFileInfo(file(QStringLiteral("bin/jotrix-ide"))).isExecutable());
 
     // The menu entry starts the installed program and shows the installed icon.
-    QSettings entry(file(QStringLiteral("share/applications/jotrix-ide.desktop")),
+    QSettings entry(file(QStringLiteral("share/applications/org.example.JotrixIde.desktop")),
                     QSettings::IniFormat);
     entry.beginGroup(QStringLiteral("Desktop Entry"));
     EXPECT_EQ(entry.value(QStringLiteral("Type")).toString(), QStringLiteral("Application"));
     EXPECT_EQ(entry.value(QStringLiteral("Exec")).toString().section(u' ', 0, 0),
               QStringLiteral("jotrix-ide"));
     EXPECT_EQ(entry.value(QStringLiteral("Icon")).toString(), QStringLiteral("jotrix-ide"));
+    entry.endGroup();
+    // The add-in's two actions, which the desktop lists and lets a user bind keys to; the
+    // entry is named after the IDE's name on the session bus.
+    QFile text(file(QStringLiteral("share/applications/org.example.JotrixIde.desktop")));
+    ASSERT_TRUE(text.open(QIODevice::ReadOnly));
+    const QByteArray lines = text.readAll();
+    for (const char *line : {"\nActions=new-entry;review;\n", "\n[Desktop Action new-entry]\n",
+                             "\nExec=jotrix-ide --new-entry\n", "\n[Desktop Action review]\n",
+                             "\nExec=jotrix-ide --review\n"})
+        EXPECT_TRUE(lines.contains(line)) << line;
     const Finished validate =
         runToEnd(QStringLiteral("desktop-file-validate"),
-                 {file(QStringLiteral("share/applications/jotrix-ide.desktop"))}, 10000);
+                 {file(QStringLiteral("share/applications/org.example.JotrixIde.desktop"))}, 10000);
     EXPECT_TRUE(validate.ok) << validate.output.toStdString();
 }
 
@@ -122,7 +132,7 @@ TEST(DebianPackage, DependsOnThePackagesTheProgramsLoad) {
     for (const char *path :
          {"./usr/bin/jotrix-ide", "./usr/lib/jotrix/libjotrix.so",
           "./usr/lib/jotrix/libjotrix_platform.so", "./usr/lib/jotrix/libjotrix_core.so",
-          "./usr/share/applications/jotrix-ide.desktop",
+          "./usr/share/applications/org.example.JotrixIde.desktop",
           "./usr/share/icons/hicolor/scalable/apps/jotrix-ide.svg"}) {
         SCOPED_TRACE(path);
         EXPECT_TRUE(contents.output.contains(QByteArray(path) + '\n'))

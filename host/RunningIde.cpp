@@ -1,0 +1,36 @@
+#include "RunningIde.h"
+
+#include "DesktopService.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QVariantList>
+#include <QVariantMap>
+
+namespace RunningIde {
+
+bool activateAction(const QString &actionName, QString *error) {
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) {
+        *error = QStringLiteral("no IDE to ask: this session has no bus (%1)")
+                     .arg(bus.lastError().message());
+        return false;
+    }
+    if (!bus.interface()->isServiceRegistered(DesktopService::serviceName())) {
+        *error = QStringLiteral("no Jotrix IDE runs in this session; start jotrix-ide first");
+        return false;
+    }
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        DesktopService::serviceName(), DesktopService::objectPath(),
+        QStringLiteral("org.freedesktop.Application"), QStringLiteral("ActivateAction"));
+    call << actionName << QVariant::fromValue(QVariantList()) << QVariantMap();
+    const QDBusMessage reply = bus.call(call, QDBus::Block, 10000);
+    if (reply.type() == QDBusMessage::ErrorMessage) {
+        *error = QStringLiteral("the IDE did not take the request: %1").arg(reply.errorMessage());
+        return false;
+    }
+    return true;
+}
+
+} // namespace RunningIde
