@@ -1,5 +1,7 @@
 #include "platform/rtl/IniBlockReader.h"
 
+#include "platform/rtl/FileKind.h"
+
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/Utf8Text.h"
 
@@ -115,20 +117,19 @@ bool IniBlockReader::Block::next(Section &section) {
 IniBlockReader::IniBlockReader(const QString &fileName, qsizetype blockSize)
     : m_fileName(fileName)
     , m_file(fileName) {
-    if (!m_file.open(QIODevice::ReadOnly)) {
+    QString cause;
+    if (!FileKind::openRegular(m_file, &cause)) {
         if (QFileInfo::exists(fileName) || QFileInfo(fileName).isSymLink())
-            failed(m_file.errorString());
+            failed(cause);
         m_readWhole = true;
         chooseBlocks(blockSize);
         return;
     }
     QByteArray head;
-    if (!m_file.isSequential()) {
-        m_size = m_file.size();
-        readAt(0, 3, head);
-    }
-    // UTF-16 is told only from the whole file; and a pipe cannot be read in place.
-    if (m_file.isSequential() || head.startsWith("\xFF\xFE")) {
+    m_size = m_file.size();
+    readAt(0, 3, head);
+    // UTF-16 is told only from the whole file.
+    if (head.startsWith("\xFF\xFE")) {
         m_whole = m_file.readAll();
         if (m_file.error() != QFileDevice::NoError)
             failed(m_file.errorString());

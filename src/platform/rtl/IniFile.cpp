@@ -1,6 +1,7 @@
 #include "platform/rtl/IniFile.h"
 
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/FileKind.h"
 #include "platform/rtl/RunAtOnce.h"
 #include "platform/rtl/SafeWrite.h"
 
@@ -83,10 +84,11 @@ std::optional<int> parseInteger(QStringView text) {
 TIniFile::TIniFile(const QString &fileName)
     : m_fileName(fileName) {
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QString cause;
+    if (!FileKind::openRegular(file, &cause)) {
         if (!QFileInfo::exists(fileName) && !QFileInfo(fileName).isSymLink())
             return;
-        throw EInOutError(failure(QStringLiteral("read"), fileName, file.errorString()));
+        throw EInOutError(failure(QStringLiteral("read"), fileName, cause));
     }
     QByteArray bytes = file.size() >= 2 * partBytes ? readInParts(file) : QByteArray();
     if (bytes.isNull())

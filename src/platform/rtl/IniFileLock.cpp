@@ -1,6 +1,7 @@
 #include "platform/rtl/IniFileLock.h"
 
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/FileKind.h"
 #include "platform/rtl/SafeWrite.h"
 
 #include <QDeadlineTimer>
@@ -63,7 +64,7 @@ QString openFailure(int error, const QString &fileName, const QString &lockName)
 } // namespace
 
 IniFileLock::IniFileLock(const QString &fileName, std::chrono::milliseconds timeout)
-    : m_lockName(QFile::encodeName(fileName + QStringLiteral(".lock"))) {
+    : m_lockName(QFile::encodeName(FileKind::finalTarget(fileName) + QStringLiteral(".lock"))) {
     const QDeadlineTimer deadline(timeout);
     QString cause;
     for (;;) {

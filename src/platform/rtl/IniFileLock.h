@@ -6,7 +6,8 @@
 
 // An advisory lock on an INI file, held for a read-modify-write that another process may be
 // doing at the same time (two IDEs adding entries to one log). It is a kernel lock on a
-// "<file>.lock" beside the file, removed again when the lock is let go. The kernel drops the lock
+// "<file>.lock" beside the file at the end of the name's symbolic links (so every name of one
+// file takes one lock), removed again when the lock is let go. The kernel drops the lock
 // of a process that dies, whatever it was doing, so a lock is never left behind; the temporary
 // file such a process may have left beside the file goes when the lock is next taken. Make the
 // TIniFile after the lock, so the values the change is based on are read while no one else

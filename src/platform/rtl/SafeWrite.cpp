@@ -1,5 +1,7 @@
 #include "platform/rtl/SafeWrite.h"
 
+#include "platform/rtl/FileKind.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -13,6 +15,7 @@
 namespace {
 
 const QString kTempInfix = QStringLiteral(".jotrix-save-");
+constexpr int kRandomLetters = 8;
 // How many bytes a save file gathers before their writing out is started.
 constexpr qint64 writeOutStep = 8 << 20;
 
@@ -24,7 +27,7 @@ QString tempName(const QString &fileName) {
     static constexpr char kLetters[] =
         "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     QString name = fileName + kTempInfix;
-    for (int i = 0; i < 8; ++i)
+    for (int i = 0; i < kRandomLetters; ++i)
         name += QLatin1Char(kLetters[QRandomGenerator::global()->bounded(62)]);
     return name;
 }
@@ -40,11 +43,8 @@ void syncFolder(const QString &fileName) {
     }
 }
 
-// The mode of the file that is replaced, or what a new file gets.
-mode_t modeFor(const QByteArray &target) {
-    struct stat info {};
-    if (::stat(target.constData(), &info) == 0)
-        return info.st_mode & 07777;
+// The mode a new file gets.
+mode_t newFileMode() {
     const mode_t mask = ::umask(0);
     ::umask(mask);
     return 0666 & ~mask;
@@ -67,7 +67,8 @@ qint64 SafeWrite::SaveFile::writeData(const char *data, qint64 size) {
 }
 
 SafeWrite::SafeWrite(const QString &fileName)
-    : m_fileName(fileName) {}
+    : m_fileName(fileName)
+    , m_target(FileKind::finalTarget(fileName)) {}
 
 SafeWrite::~SafeWrite() {
     discard();
@@ -95,12 +96,20 @@ bool SafeWrite::fail(const QString &cause) {
 bool SafeWrite::open() {
     if (m_failed)
         return false;
-    const QFileInfo target(m_fileName);
+    const QFileInfo target(m_target);
+    struct stat existing {};
+    const bool exists = ::stat(QFile::encodeName(m_target).constData(), &existing) == 0;
+    // A terminal, /dev/null or a pipe takes the bytes as they come; a rename would put a file
+    // in the device's place.
+    if (exists && (S_ISCHR(existing.st_mode) || S_ISFIFO(existing.st_mode)))
+        return openDirect();
+    if (exists && !S_ISREG(existing.st_mode))
+        return fail(FileKind::notRegular(existing.st_mode));
     // The replace itself would succeed (the folder allows it); the file's mode is what says no.
-    if (target.exists() && !target.isWritable())
+    if (exists && !target.isWritable())
         return fail(QStringLiteral("the file is read-only"));
     const QByteArray folder = QFile::encodeName(target.absolutePath());
-    const mode_t mode = modeFor(QFile::encodeName(m_fileName));
+    const mode_t mode = exists ? existing.st_mode & 07777 : newFileMode();
     // Unnamed while written; it is named through /proc at commit, so that is needed too.
     int error = EOPNOTSUPP;
     if (::access("/proc/self/fd", X_OK) == 0) {
@@ -109,7 +118,7 @@ bool SafeWrite::open() {
     }
     if (m_fd < 0 && (error == EOPNOTSUPP || error == EISDIR || error == EINVAL)) {
         for (int attempt = 0; m_fd < 0 && attempt < 16; ++attempt) {
-            m_tempName = tempName(m_fileName);
+            m_tempName = tempName(m_target);
             m_fd = ::open(QFile::encodeName(m_tempName).constData(),
                           O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
             error = errno;
@@ -121,6 +130,10 @@ bool SafeWrite::open() {
     }
     if (m_fd < 0)
         return fail(systemError(error));
+    // Written by root (or by a member of the file's group), the file stays its owner's; the
+    // mode comes after, as a change of owner clears the set-id bits.
+    if (exists) [[maybe_unused]]
+        const int kept = ::fchown(m_fd, existing.st_uid, existing.st_gid);
     ::fchmod(m_fd, mode); // the mode given to open is cut by the umask
     if (!m_file.open(m_fd, QIODevice::WriteOnly | QIODevice::Unbuffered,
                      QFileDevice::DontCloseHandle))
@@ -137,18 +150,39 @@ bool SafeWrite::write(QByteArrayView bytes) {
     return true;
 }
 
+bool SafeWrite::openDirect() {
+    // Without a reader a pipe would hold the writer for ever; the open tells instead.
+    m_fd = ::open(QFile::encodeName(m_target).constData(),
+                  O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (m_fd < 0)
+        return fail(errno == ENXIO ? QStringLiteral("no program reads from the pipe")
+                                   : systemError(errno));
+    ::fcntl(m_fd, F_SETFL, ::fcntl(m_fd, F_GETFL) & ~O_NONBLOCK);
+    m_direct = true;
+    if (!m_file.open(m_fd, QIODevice::WriteOnly | QIODevice::Unbuffered,
+                     QFileDevice::DontCloseHandle))
+        return fail();
+    return true;
+}
+
 bool SafeWrite::commit() {
     if (m_failed || m_fd < 0)
         return false;
     // A failed write may have reached the device without passing through write().
     if (m_file.error() != QFileDevice::NoError)
         return fail();
+    if (m_direct) {
+        m_file.close();
+        const int closed = ::close(m_fd);
+        m_fd = -1;
+        return closed == 0 || fail(systemError(errno));
+    }
     if (::fsync(m_fd) != 0)
         return fail(systemError(errno));
     if (m_tempName.isEmpty()) {
         const QByteArray self = "/proc/self/fd/" + QByteArray::number(m_fd);
         for (int attempt = 0; m_tempName.isEmpty() && attempt < 16; ++attempt) {
-            const QString name = tempName(m_fileName);
+            const QString name = tempName(m_target);
             if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, QFile::encodeName(name).constData(),
                          AT_SYMLINK_FOLLOW) == 0)
                 m_tempName = name;
@@ -159,13 +193,13 @@ bool SafeWrite::commit() {
             return fail(systemError(EEXIST));
     }
     if (::rename(QFile::encodeName(m_tempName).constData(),
-                 QFile::encodeName(m_fileName).constData()) != 0)
+                 QFile::encodeName(m_target).constData()) != 0)
         return fail(systemError(errno));
     m_tempName.clear();
     m_file.close();
     ::close(m_fd);
     m_fd = -1;
-    syncFolder(m_fileName);
+    syncFolder(m_target);
     return true;
 }
 
@@ -192,10 +226,13 @@ bool SafeWrite::replace(const QString &fileName, QByteArrayView bytes, QString *
 }
 
 void SafeWrite::removeLeftovers(const QString &fileName) {
-    const QFileInfo target(fileName);
+    const QFileInfo target(FileKind::finalTarget(fileName));
     QDir folder = target.absoluteDir();
-    const QStringList names = folder.entryList({target.fileName() + kTempInfix + u'*'},
-                                               QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString &name : names)
-        folder.remove(name);
+    // Matched by their exact start: the name is no pattern ("a*.log" is not "abc.log").
+    const QString prefix = target.fileName() + kTempInfix;
+    const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &name : names) {
+        if (name.startsWith(prefix) && name.size() == prefix.size() + kRandomLetters)
+            folder.remove(name);
+    }
 }

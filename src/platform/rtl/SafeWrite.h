@@ -14,6 +14,11 @@
 // to be had); removeLeftovers() clears what a killed writer left, for a writer that knows no
 // other one is at work on that file.
 //
+// A symbolic link stays one: the file at the end of its links is the one replaced, beside
+// itself. A character device or a pipe (a terminal, /dev/null) is written directly, as it takes
+// the bytes; other files that are not regular ones are refused. A file replaced keeps its mode,
+// and its owner and group where the writer may give them (root may).
+//
 // The save file is unbuffered: buffered, the failure of its last flush can be lost on a full
 // disk and the commit then puts a cut file in place of the old one. Every call returns false
 // once something failed, and errorString() keeps the first cause.
@@ -57,13 +62,16 @@ private:
         qint64 m_writtenOut = 0; // the bytes whose writing out was started
     };
 
+    bool openDirect();
     bool fail(const QString &cause = QString());
     void discard();
 
     QString m_fileName;
+    QString m_target; // at the end of m_fileName's symbolic links
     SaveFile m_file;
     int m_fd = -1;
-    QString m_tempName; // empty while the temporary file has no name
+    bool m_direct = false; // writing into a device or a pipe
+    QString m_tempName;    // empty while the temporary file has no name
     QString m_error;
     bool m_failed = false;
 };

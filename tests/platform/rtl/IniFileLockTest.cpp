@@ -122,4 +122,35 @@ TEST(IniFileLock, TakingTheLockRemovesWhatAKilledWriterLeft) {
         QStringList({"other.log.jotrix-save-x1Y2z3W4", "project1.log", "project1.log.backup"}));
 }
 
+// Two names of one file, a link and its target, are one file to lock.
+TEST(IniFileLock, EveryNameOfAFileTakesItsOneLock) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir("real"));
+    const QString target = dir.filePath("real/project1.log");
+    ASSERT_TRUE(QFile::link("real/project1.log", dir.filePath("link.log")));
+    ASSERT_TRUE(QFile::link("link.log", dir.filePath("project1.log")));
+    const IniFileLock held(dir.filePath("project1.log"));
+    EXPECT_THROW(IniFileLock(target, std::chrono::milliseconds(20)), EInOutError);
+}
+
+// Leftovers are told by the exact start of their name: a name holding "*" or "[" is no pattern.
+TEST(IniFileLock, LeftoversAreOnlyThoseOfTheFileItself) {
+    for (const char *log : {"a*.log", "[x.log"}) {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QString::fromUtf8(log));
+        const QString leftover = QString::fromUtf8(log) + ".jotrix-save-x1Y2z3W4";
+        for (const QString &name :
+             {QString::fromUtf8(log), leftover, QStringLiteral("abc.log.jotrix-save-x1Y2z3W4"),
+              QStringLiteral("x.log.jotrix-save-x1Y2z3W4")}) {
+            QFile file(dir.filePath(name));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        }
+        { const IniFileLock lock(path); }
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                  QStringList({QString::fromUtf8(log), "abc.log.jotrix-save-x1Y2z3W4",
+                               "x.log.jotrix-save-x1Y2z3W4"}))
+            << log;
+    }
+}
+
 } // namespace

@@ -4,9 +4,17 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 namespace {
 
@@ -108,6 +116,72 @@ TEST_F(SafeWriteTest, AFolderThatIsMissingFailsOnOpen) {
     EXPECT_FALSE(file.errorString().isEmpty());
     EXPECT_FALSE(file.commit());
     EXPECT_FALSE(QFile::exists(missing));
+}
+
+// The file at the end of the links is replaced beside itself; the links stay links.
+TEST_F(SafeWriteTest, ALinkStaysALinkAndItsTargetIsReplaced) {
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir("real"));
+    putFile(path("real/out.dat"), oldBytes);
+    ASSERT_TRUE(QFile::link("real/out.dat", path("first")));
+    ASSERT_TRUE(QFile::link("first", path("out.dat")));
+    QString error;
+    ASSERT_TRUE(SafeWrite::replace(path(), "new", &error)) << error.toStdString();
+    EXPECT_EQ(QFileInfo(path()).symLinkTarget(), path("first"));
+    EXPECT_EQ(QFileInfo(path("first")).symLinkTarget(), path("real/out.dat"));
+    EXPECT_EQ(contents(path("real/out.dat")), "new");
+    EXPECT_EQ(QDir(path("real")).entryList(QDir::Files | QDir::Hidden), QStringList{"out.dat"});
+}
+
+// A pipe takes the bytes as they come and stays a pipe; without a reader the open says so
+// instead of waiting for one.
+TEST_F(SafeWriteTest, APipeIsWrittenIntoAndStaysAPipe) {
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path()).constData(), 0600), 0);
+    SafeWrite alone(path());
+    EXPECT_FALSE(alone.open());
+    EXPECT_EQ(alone.errorString(), "no program reads from the pipe");
+
+    QByteArray read;
+    std::thread reader([&] { read = contents(path()); });
+    QString error;
+    bool written = false;
+    for (int attempt = 0; !written && attempt < 500; ++attempt) {
+        written = SafeWrite::replace(path(), "through the pipe", &error);
+        if (!written)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10)); // the reader opens it
+    }
+    reader.join();
+    EXPECT_TRUE(written) << error.toStdString();
+    EXPECT_EQ(read, "through the pipe");
+    struct stat status {};
+    ASSERT_EQ(::lstat(QFile::encodeName(path()).constData(), &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode));
+}
+
+// A device node is written, never replaced by a file of the bytes; one of /dev/null's kind,
+// made in the test's own folder, shows it.
+TEST_F(SafeWriteTest, ADeviceIsWrittenIntoAndStaysADevice) {
+    if (::mknod(QFile::encodeName(path()).constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+        GTEST_SKIP() << "only root may make a device node";
+    QString error;
+    EXPECT_TRUE(SafeWrite::replace(path(), "gone", &error)) << error.toStdString();
+    struct stat status {};
+    ASSERT_EQ(::lstat(QFile::encodeName(path()).constData(), &status), 0);
+    EXPECT_TRUE(S_ISCHR(status.st_mode));
+}
+
+// Written by root, a file of another user stays that user's, with its mode.
+TEST_F(SafeWriteTest, AReplacedFileKeepsItsOwnerGroupAndMode) {
+    putFile(path(), oldBytes);
+    if (::chown(QFile::encodeName(path()).constData(), 65534, 65534) != 0)
+        GTEST_SKIP() << "only root may give a file to another user";
+    ASSERT_EQ(::chmod(QFile::encodeName(path()).constData(), 0640), 0);
+    QString error;
+    ASSERT_TRUE(SafeWrite::replace(path(), "new", &error)) << error.toStdString();
+    struct stat status {};
+    ASSERT_EQ(::stat(QFile::encodeName(path()).constData(), &status), 0);
+    EXPECT_EQ(status.st_uid, 65534u);
+    EXPECT_EQ(status.st_gid, 65534u);
+    EXPECT_EQ(status.st_mode & 07777, 0640u);
 }
 
 TEST(SafeWriteAll, ShortWritesAreTriedAgainForTheRest) {
