@@ -1,5 +1,7 @@
 #include "cli/Console.h"
 
+#include "cli/VisibleText.h"
+
 #include "platform/rtl/SafeWrite.h"
 
 #include <QFile>
@@ -17,11 +19,12 @@ QIODevice &out() {
 }
 
 bool print(const QString &text) {
-    return SafeWrite::writeAll(out(), text.toUtf8());
+    return SafeWrite::writeAll(out(), VisibleText::of(text, VisibleText::KeepLineBreaks).toUtf8());
 }
 
 void error(const QString &message) {
-    const QByteArray line = QByteArrayLiteral("jotrix-log: ") + message.toUtf8() + '\n';
+    const QByteArray line = QByteArrayLiteral("jotrix-log: ") +
+                            VisibleText::of(message, VisibleText::KeepLineBreaks).toUtf8() + '\n';
     std::fwrite(line.constData(), 1, std::size_t(line.size()), stderr);
     std::fflush(stderr);
 }

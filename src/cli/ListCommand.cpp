@@ -3,6 +3,7 @@
 #include "cli/Console.h"
 #include "cli/ExitStatus.h"
 #include "cli/ReviewedLog.h"
+#include "cli/VisibleText.h"
 #include "platform/rtl/SafeWrite.h"
 #include "review/ExportWriter.h"
 #include "review/GridCellReader.h"
@@ -147,19 +148,21 @@ bool writeTable(const ReviewedLog &log) {
         const qsizetype i = all ? n : shown.at(n);
         qsizetype &date = dateWidths[rows.day(i)];
         if (date == 0 || rows.day(i) == TLogObject::unreadable)
-            date = std::max(date, log.grid().cellText(i, LogGridModel::colDate).size());
-        const qsizetype cells[] = {QString::number(rows.number(i)).size(), rows.user(i).size(),
-                                   rows.unitName(i).size(), date, rows.time(i).size()};
+            date = std::max(date, VisibleText::size(log.grid().cellText(i, LogGridModel::colDate)));
+        const qsizetype cells[] = {
+            QString::number(rows.number(i)).size(), VisibleText::size(rows.user(i)),
+            VisibleText::size(rows.unitName(i)), date, VisibleText::size(rows.time(i))};
         for (std::size_t c = 0; c < padded; ++c)
             widths[c] = std::max(widths[c], cells[c]);
     }
     const auto appendLine = [&widths](QString &text, const std::array<QStringView, 6> &cells) {
         for (std::size_t c = 0; c < padded; ++c) {
-            text += cells[c];
-            text.resize(text.size() + std::max<qsizetype>(0, widths[c] - cells[c].size()), u' ');
+            const qsizetype start = text.size();
+            VisibleText::append(text, cells[c]);
+            text.resize(start + std::max(widths[c], text.size() - start), u' ');
             text += QLatin1StringView("  ");
         }
-        text += cells[padded];
+        VisibleText::append(text, cells[padded]);
         while (text.endsWith(u' '))
             text.chop(1);
         text += u'\n';

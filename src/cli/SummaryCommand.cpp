@@ -4,6 +4,7 @@
 #include "cli/ExitStatus.h"
 #include "cli/PdfReports.h"
 #include "cli/ReviewedLog.h"
+#include "cli/VisibleText.h"
 #include "worklog/EntryStamp.h"
 
 #include <QIODevice>
@@ -26,12 +27,16 @@ QString table(const QList<LogSummaryRow> &lines) {
     int userTotal = 0;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const LogSummaryRow &line = lines.at(i);
-        rows.append({line.user, line.unit, QString::number(line.entries), dateText(line.first),
-                     dateText(line.last)});
+        rows.append({VisibleText::of(line.user), VisibleText::of(line.unit),
+                     QString::number(line.entries), dateText(line.first), dateText(line.last)});
         userTotal += line.entries;
         total += line.entries;
         if (i + 1 == lines.size() || lines.at(i + 1).user != line.user) {
-            rows.append({line.user, QStringLiteral("(total)"), QString::number(userTotal), {}, {}});
+            rows.append({VisibleText::of(line.user),
+                         QStringLiteral("(total)"),
+                         QString::number(userTotal),
+                         {},
+                         {}});
             userTotal = 0;
         }
     }

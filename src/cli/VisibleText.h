@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+// Text for a terminal: a control character of the log (C0, DEL, C1) or a character that turns
+// the writing direction (embeddings, overrides, isolates) would act on the terminal or hide
+// what follows, so each shows as its code instead: "\x1b", "\u202e". Machine-read outputs
+// (csv, json, exports) keep the data and do not come here.
+namespace VisibleText {
+
+enum LineBreaks { EscapeLineBreaks, KeepLineBreaks };
+
+// Appends text to out, made visible.
+void append(QString &out, QStringView text, LineBreaks lineBreaks = EscapeLineBreaks);
+QString of(QStringView text, LineBreaks lineBreaks = EscapeLineBreaks);
+// The length of of(text), without making it.
+qsizetype size(QStringView text);
+
+} // namespace VisibleText
