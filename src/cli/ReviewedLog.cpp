@@ -92,7 +92,7 @@ int ReviewedLog::finish(int status) const {
     Console::error(QStringLiteral("%1 is damaged: it holds lines that are not INI syntax, which "
                                   "were passed over (\"jotrix-log check\" names them)")
                        .arg(QDir::toNativeSeparators(m_target.logFile)));
-    return esError;
+    return esFindings;
 }
 
 QString ReviewedLog::filterText() const {

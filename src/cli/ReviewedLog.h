@@ -27,8 +27,8 @@ public:
     std::optional<int> open(const CommandLine &commandLine);
     const LogTarget &target() const { return m_target; }
     // The status of a command that showed the log: when it is done but the file was damaged,
-    // says so on stderr, naming the file, and makes it an input error, after every entry that
-    // could be read was shown.
+    // says so on stderr, naming the file, and makes it done with problems found, after every
+    // entry that could be read was shown.
     int finish(int status) const;
 
     const LogRows &rows() const { return m_rows; }

@@ -209,7 +209,7 @@ TEST(ListJsonTest, AnEmptyLogIsAnEmptyArray) {
 namespace {
 
 // A conflict marker left in the log: every entry is still shown, as the review shows it, and
-// the status says the input was damaged.
+// the status says the work was done with a problem found.
 TEST(DamagedLogTest, ListAndExportShowEveryEntryAndSaySo) {
     CliFixture fixture;
     CliFixture::write(fixture.logPath(), fixture.logBytes() + "<<<<<<< HEAD\r\n");
@@ -217,12 +217,15 @@ TEST(DamagedLogTest, ListAndExportShowEveryEntryAndSaySo) {
          {QStringList{"list", "LOG", "--format", "csv"},
           QStringList{"export", "LOG", "--to", fixture.path("out.csv")}}) {
         const LogRun run = fixture.run(arguments);
-        EXPECT_EQ(run.exitCode, 2) << arguments.at(0).toStdString();
+        EXPECT_EQ(run.exitCode, 1) << arguments.at(0).toStdString();
         EXPECT_TRUE(run.err.contains("project1.log is damaged")) << run.err.constData();
         const QByteArray shown =
             arguments.at(0) == u"list" ? run.out : CliFixture::read(fixture.path("out.csv"));
         EXPECT_EQ(shown.count("\r\n"), 6) << shown.constData();
     }
+    const LogRun summary = fixture.run({"summary", "LOG"});
+    EXPECT_EQ(summary.exitCode, 1);
+    EXPECT_TRUE(summary.out.contains("Total")) << summary.out.constData();
 }
 
 } // namespace
