@@ -1,5 +1,7 @@
 #include "cli/EntryArgument.h"
 
+#include "cli/LocalText.h"
+
 #include <QFile>
 
 #include <cstdio>
@@ -12,11 +14,18 @@ std::optional<QString> entryArgument(const QString &argument, QString *error) {
         *error = QStringLiteral("Cannot read the entry from stdin: %1").arg(in.errorString());
         return std::nullopt;
     }
-    QString text = QString::fromUtf8(in.readAll());
+    const QByteArray bytes = in.readAll();
     if (in.error() != QFileDevice::NoError) {
         *error = QStringLiteral("Cannot read the entry from stdin: %1").arg(in.errorString());
         return std::nullopt;
     }
+    QString cause;
+    std::optional<QString> read = localText(bytes, &cause);
+    if (!read) {
+        *error = QStringLiteral("Cannot take the entry from stdin: %1").arg(cause);
+        return std::nullopt;
+    }
+    QString text = std::move(*read);
     while (text.endsWith(u'\n') || text.endsWith(u'\r'))
         text.chop(1);
     return text;

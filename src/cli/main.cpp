@@ -1,6 +1,7 @@
 #include "cli/Commands.h"
 #include "cli/Console.h"
 #include "cli/ExitStatus.h"
+#include "cli/LocalText.h"
 #include "platform/rtl/LastResort.h"
 
 #include <QCoreApplication>
@@ -99,8 +100,15 @@ int runInDrawingModule(int argc, char **argv) {
 
 int run(int argc, char **argv) {
     QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
+    for (int i = 0; i < argc; ++i) {
+        QString cause;
+        const std::optional<QString> argument = localText(argv[i], &cause);
+        if (!argument) {
+            Console::error(QStringLiteral("argument %1 cannot be read: %2").arg(i).arg(cause));
+            return esError;
+        }
+        arguments.append(*argument);
+    }
     if (draws(arguments)) {
         const std::unique_ptr<QTemporaryDir> runtimeFolder = privateRuntimeFolderWhenNeeded();
         return runInDrawingModule(argc, argv);
