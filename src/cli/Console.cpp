@@ -19,12 +19,13 @@ QIODevice &out() {
 }
 
 bool print(const QString &text) {
-    return SafeWrite::writeAll(out(), VisibleText::of(text, VisibleText::KeepLineBreaks).toUtf8());
+    return SafeWrite::writeAll(out(),
+                               VisibleText::of(text, VisibleText::KeepLinesAndTabs).toUtf8());
 }
 
 void error(const QString &message) {
     const QByteArray line = QByteArrayLiteral("jotrix-log: ") +
-                            VisibleText::of(message, VisibleText::KeepLineBreaks).toUtf8() + '\n';
+                            VisibleText::of(message, VisibleText::KeepLinesAndTabs).toUtf8() + '\n';
     std::fwrite(line.constData(), 1, std::size_t(line.size()), stderr);
     std::fflush(stderr);
 }

@@ -7,7 +7,7 @@ namespace {
 // The length of the code a character shows as; 0 for one shown as itself.
 qsizetype codeLength(char16_t c, LineBreaks lineBreaks) {
     if (c < 0x20)
-        return c == u'\n' && lineBreaks == KeepLineBreaks ? 0 : 4; // \x1b
+        return (c == u'\n' || c == u'\t') && lineBreaks == KeepLinesAndTabs ? 0 : 4; // \x1b
     if (c == 0x7F)
         return 4;
     if ((c >= 0x80 && c <= 0x9F) || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069))
@@ -42,7 +42,7 @@ QString of(QStringView text, LineBreaks lineBreaks) {
 qsizetype size(QStringView text) {
     qsizetype size = text.size();
     for (const QChar c : text) {
-        if (const qsizetype length = codeLength(c.unicode(), EscapeLineBreaks))
+        if (const qsizetype length = codeLength(c.unicode(), EscapeAll))
             size += length - 1;
     }
     return size;

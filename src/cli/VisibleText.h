@@ -9,11 +9,13 @@
 // (csv, json, exports) keep the data and do not come here.
 namespace VisibleText {
 
-enum LineBreaks { EscapeLineBreaks, KeepLineBreaks };
+// A message or a report of several lines keeps its line feeds and tabs, which only lay it out;
+// a cell of a table shows them too.
+enum LineBreaks { EscapeAll, KeepLinesAndTabs };
 
 // Appends text to out, made visible.
-void append(QString &out, QStringView text, LineBreaks lineBreaks = EscapeLineBreaks);
-QString of(QStringView text, LineBreaks lineBreaks = EscapeLineBreaks);
+void append(QString &out, QStringView text, LineBreaks lineBreaks = EscapeAll);
+QString of(QStringView text, LineBreaks lineBreaks = EscapeAll);
 // The length of of(text), without making it.
 qsizetype size(QStringView text);
 

@@ -4,14 +4,14 @@
 
 namespace {
 
-// Bytes that would act on a terminal: C0 controls but the line feed, DEL, C1 controls (as
-// UTF-8) and the characters that turn the writing direction.
+// Bytes that would act on a terminal: C0 controls but the line feed and the tab, DEL, C1 controls
+// (as UTF-8) and the characters that turn the writing direction.
 bool holdsTerminalControls(const QByteArray &bytes) {
     const QString text = QString::fromUtf8(bytes);
     for (const QChar c : text) {
         const char16_t u = c.unicode();
-        if ((u < 0x20 && u != u'\n') || (u >= 0x7F && u <= 0x9F) || (u >= 0x202A && u <= 0x202E) ||
-            (u >= 0x2066 && u <= 0x2069))
+        if ((u < 0x20 && u != u'\n' && u != u'\t') || (u >= 0x7F && u <= 0x9F) ||
+            (u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069))
             return true;
     }
     return false;
