@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace {
 
 bool sameFile(const QString &a, const QString &b) {
@@ -25,7 +27,9 @@ int exportCommand(const QStringList &arguments) {
         QStringLiteral("export"), QStringLiteral("LOG --to FILE"),
         QStringLiteral("Writes the entries as the review's export does: the text report, the "
                        "comma-separated file or the spreadsheet, or the log report printed to "
-                       "a PDF file. An existing file is replaced."));
+                       "a PDF file. An existing file is replaced. A spreadsheet that could not "
+                       "keep every entry whole (.xls cells hold 255 Windows-1252 characters) is "
+                       "written, says so on stderr and exits with 1."));
     commandLine.addLogArgument();
     const QString toOption = QStringLiteral("to");
     const QString formatOption = QStringLiteral("format");
@@ -71,6 +75,11 @@ int exportCommand(const QStringList &arguments) {
     if (!writer.writeFile(fileName, chosen)) {
         Console::error(writer.errorString());
         return esError;
+    }
+    // Written, with problems: what the spreadsheet could not keep.
+    if (writer.changedEntries() > 0) {
+        Console::error(writer.changedEntriesText());
+        return std::max(log.finish(esDone), int(esFindings));
     }
     return log.finish(esDone);
 }

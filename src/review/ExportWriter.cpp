@@ -1,5 +1,6 @@
 #include "review/ExportWriter.h"
 
+#include "platform/rtl/CodePage.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/SafeWrite.h"
 #include "review/ExportLayout.h"
@@ -7,6 +8,7 @@
 #include "review/LogGridModel.h"
 #include "review/OrderedChunks.h"
 #include "spreadsheet/DefaultFormatting.h"
+#include "spreadsheet/TStrCell.h"
 
 #include <QDir>
 
@@ -97,6 +99,7 @@ bool ExportWriter::writeCsv(QIODevice &device) {
 
 bool ExportWriter::writeFile(const QString &fileName, ExportFormat format) {
     m_error.clear();
+    m_changedEntries = 0;
     if (format == efSpreadsheet)
         return writeSpreadsheet(fileName);
 
@@ -129,9 +132,17 @@ bool ExportWriter::writeSpreadsheet(const QString &fileName) {
     const char *const titles[] = {"Logged by", "Project", "Unit", "Date", "Time", "Log Entry"};
     for (quint16 column = 1; column <= 6; ++column)
         sheet.AddStrCell(column, 1, {acBottomBorder}, QLatin1StringView(titles[column - 1]));
+    // A label holds at most 255 Windows-1252 characters; what does not fit is cut or replaced.
+    const auto keptWhole = [](QStringView text) {
+        return text.size() <= TStrCell::kMaxBytes && CodePage::fitsWindows1252(text);
+    };
+    const bool projectKept = keptWhole(m_details.projectName);
     quint16 sheetRow = 1;
     forEachRow([&](const ExportCells &row) {
         ++sheetRow;
+        if (!projectKept || !keptWhole(row.loggedBy) || !keptWhole(row.unit) ||
+            !keptWhole(row.date) || !keptWhole(row.time) || !keptWhole(row.entry))
+            ++m_changedEntries;
         sheet.AddStrCell(1, sheetRow, {}, row.loggedBy.toString());
         sheet.AddStrCell(2, sheetRow, {}, m_details.projectName);
         sheet.AddStrCell(3, sheetRow, {}, row.unit.toString());
@@ -147,6 +158,16 @@ bool ExportWriter::writeSpreadsheet(const QString &fileName) {
         return false;
     }
     return true;
+}
+
+QString ExportWriter::changedEntriesText() const {
+    if (m_changedEntries == 0)
+        return {};
+    return QStringLiteral("%1 could not be kept whole: the .xls format cuts a cell at 255 "
+                          "characters and has no place for characters outside Windows-1252, "
+                          "which became \"?\". An .xlsx or .csv export keeps them whole.")
+        .arg(m_changedEntries == 1 ? QStringLiteral("1 entry")
+                                   : QStringLiteral("%1 entries").arg(m_changedEntries));
 }
 
 bool ExportWriter::failed(const QString &what, const QString &fileName, const QString &cause) {

@@ -33,6 +33,11 @@ public:
     bool writeFile(const QString &fileName, ExportFormat format);
 
     QString errorString() const { return m_error; }
+    // After a spreadsheet was written: how many entries it could not keep whole, a cell cut at
+    // the format's 255 characters or a character without a place in Windows-1252.
+    qsizetype changedEntries() const { return m_changedEntries; }
+    // The line that tells the user so; empty when nothing was changed.
+    QString changedEntriesText() const;
 
 private:
     using RowLayout = void (*)(QString &out, const ExportCells &row, const ExportDetails &details);
@@ -49,4 +54,5 @@ private:
 
     const ExportDetails &m_details;
     QString m_error;
+    qsizetype m_changedEntries = 0;
 };

@@ -3,6 +3,8 @@
 #include "support/PdfText.h"
 #include "support/SpreadsheetReaders.h"
 
+#include <QFileInfo>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -140,5 +142,22 @@ TEST_P(RefusedExportTest, SaysWhyAndChangesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, RefusedExportTest, testing::ValuesIn(refusedExports),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// A spreadsheet that could not keep an entry whole is written, and the command says so and
+// ends with "done, with problems".
+TEST(ExportSpreadsheetLoss, IsWrittenAndSaidWithStatusOne) {
+    CliFixture fixture;
+    const LogRun add = fixture.run({"add", "LOG", "--unit", "main", "\u65E5\u672C\u8A9E"});
+    ASSERT_EQ(add.exitCode, 0) << add.err.constData();
+    const QString xls = fixture.path("out.xls");
+    const LogRun run = fixture.run({"export", "LOG", "--to", xls});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains("1 entry could not be kept whole")) << run.err.constData();
+    EXPECT_TRUE(QFileInfo(xls).size() > 0);
+    // The same log to .csv loses nothing and says nothing.
+    const LogRun csv = fixture.run({"export", "LOG", "--to", fixture.path("out.csv")});
+    EXPECT_EQ(csv.exitCode, 0) << csv.err.constData();
+    EXPECT_EQ(csv.err, "");
+}
 
 } // namespace

@@ -116,6 +116,20 @@ QString reportHeading(const QString &projectFile, const QString &filterLine) {
            "Log Entry\r\n" + macron.repeated(122) + "\r\n";
 }
 
+// Written, but not whole: the success message adds how many entries the spreadsheet changed.
+TEST_F(ExportFlowTest, ASpreadsheetThatCouldNotKeepAnEntryWholeSaysSo) {
+    const WorkLogFile log(WorkLogFile::fileNameFor(projectFile()));
+    log.append({0, "ana", "main", "26/12/2001", "03:00 PM", QString(300, u'x')});
+    exportAs(path("export.xls"));
+    ASSERT_EQ(m_ui.messages().size(), 1);
+    EXPECT_EQ(m_ui.messages()[0].icon, QMessageBox::Information);
+    EXPECT_EQ(m_ui.messages()[0].text,
+              success(path("export.xls"), "spreadsheet file") +
+                  "\n\n1 entry could not be kept whole: the .xls format cuts a cell at 255 "
+                  "characters and has no place for characters outside Windows-1252, which "
+                  "became \"?\". An .xlsx or .csv export keeps them whole.");
+}
+
 TEST_F(ExportFlowTest, WritesTheRowsShownAsATextReport) {
     exportAs(path("export.txt"));
 

@@ -349,6 +349,52 @@ TEST(ExportSpreadsheet, HeadingWithBottomBordersThenOneRowPerEntry) {
     }
 }
 
+// The spreadsheet counts the entries it could not keep whole, and says so in one line.
+TEST(ExportSpreadsheet, CountsTheEntriesItCouldNotKeepWhole) {
+    const struct {
+        const char *name;
+        ExportRow row;
+        bool changed;
+    } cases[] = {
+        {"Windows-1252 text",
+         {"jdoe", "unit1", "25/12/2001", "03:45 PM", "Caf\u00E9 5 \u20AC"},
+         false},
+        {"255 characters", {"jdoe", "unit1", "25/12/2001", "03:45 PM", QString(255, u'x')}, false},
+        {"256 characters", {"jdoe", "unit1", "25/12/2001", "03:45 PM", QString(256, u'x')}, true},
+        {"CJK", {"jdoe", "unit1", "25/12/2001", "03:45 PM", "\u65E5\u672C\u8A9E"}, true},
+        {"Emoji", {"jdoe", "unit1", "25/12/2001", "03:45 PM", "ok \U0001F642"}, true},
+        {"A user's name",
+         {"\u0391\u03BD\u03BD\u03B1", "unit1", "25/12/2001", "03:45 PM", "x"},
+         true},
+    };
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("log.xls"));
+    QList<ExportRow> all;
+    qsizetype changed = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const ExportDetails one = details({c.row});
+        ExportWriter writer(one);
+        ASSERT_TRUE(writer.writeFile(path, efSpreadsheet));
+        EXPECT_EQ(writer.changedEntries(), c.changed ? 1 : 0);
+        EXPECT_EQ(writer.changedEntriesText().isEmpty(), !c.changed);
+        all.append(c.row);
+        changed += c.changed;
+    }
+    const ExportDetails d = details(all);
+    ExportWriter writer(d);
+    ASSERT_TRUE(writer.writeFile(path, efSpreadsheet));
+    EXPECT_EQ(writer.changedEntries(), changed);
+    EXPECT_EQ(writer.changedEntriesText(),
+              QStringLiteral("4 entries could not be kept whole: the .xls format cuts a cell at "
+                             "255 characters and has no place for characters outside "
+                             "Windows-1252, which became \"?\". An .xlsx or .csv export keeps "
+                             "them whole."));
+    // The other formats keep everything.
+    ASSERT_TRUE(writer.writeFile(dir.filePath(QStringLiteral("log.csv")), efCsv));
+    EXPECT_EQ(writer.changedEntries(), 0);
+}
+
 TEST(ExportSpreadsheet, XlrdReadsTheExport) {
     const QString python = pythonWithXlrd();
     if (python.isEmpty())

@@ -149,12 +149,14 @@ void exportLog(TfrmReviewLog &window) {
     const ExportFormat format = exportFormatOf(fileName);
     bool written = false;
     QString error;
+    QString changed;
     {
         const BusyCursor busy;
         const ExportDetails details = displayedDetails(window);
         ExportWriter writer(details);
         written = writer.writeFile(fileName, format);
         error = writer.errorString();
+        changed = writer.changedEntriesText();
     }
     if (!written) {
         ui.messageBox(&window, QMessageBox::Critical, caption, error);
@@ -163,5 +165,6 @@ void exportLog(TfrmReviewLog &window) {
     ui.messageBox(&window, QMessageBox::Information, caption,
                   QStringLiteral("Selected log details successfully exported.\n\n%1 written as "
                                  "a %2.")
-                      .arg(QDir::toNativeSeparators(fileName), exportFormatName(format)));
+                          .arg(QDir::toNativeSeparators(fileName), exportFormatName(format)) +
+                      (changed.isEmpty() ? QString() : QStringLiteral("\n\n") + changed));
 }
