@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PlacedWindow{"Review", Window::Review, "frmReviewLog"}),
     [](const auto &info) { return std::string(info.param.name); });
 
-// The fixed-size dialogs ask for neither minimise nor maximise (the Motif hints every window
+// The fixed-size dialog asks for neither minimise nor maximise (the Motif hints every window
 // manager reads) and the window manager offers neither maximise nor resize. Openbox keeps
 // minimise for every dialog whatever a program asks, so that action is not checked.
 class FixedDialogHints : public WindowPlaces {
@@ -119,11 +119,36 @@ TEST_P(FixedDialogHints, AskForNeitherMinimiseNorMaximise) {
     exitIde();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Dialogs, FixedDialogHints,
-    testing::Values(PlacedWindow{"EntryDialog", Window::EntryDialog, "frmEntryLog"},
-                    PlacedWindow{"ControlPanel", Window::ControlPanel, "frmConfigLog"}),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Dialogs, FixedDialogHints,
+                         testing::Values(PlacedWindow{"ControlPanel", Window::ControlPanel,
+                                                      "frmConfigLog"}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// The entry dialog can be made larger for a long note, and opens again at the size it had.
+class EntryDialogSize : public FixedDialogHints {};
+
+TEST_P(EntryDialogSize, GrowsAndOpensAgainAtItsSize) {
+    open();
+    EXPECT_TRUE(property("_NET_WM_ALLOWED_ACTIONS").contains("RESIZE"));
+    ASSERT_TRUE(session.run(QStringLiteral("xdotool"),
+                            {QStringLiteral("windowsize"), QString::number(windowId(caption)),
+                             QStringLiteral("600"), QStringLiteral("450")}));
+    EXPECT_TRUE(DesktopSession::pollUntil([&] { return shownFrame().width() >= 600; }, 3000));
+    close();
+    EXPECT_EQ(storedInteger(QStringLiteral("frmEntryLogWIDTH"), -1), 600);
+    EXPECT_EQ(storedInteger(QStringLiteral("frmEntryLogHEIGHT"), -1), 450);
+    open();
+    const QRect frame = shownFrame();
+    EXPECT_GE(frame.width(), 600);
+    EXPECT_GE(frame.height(), 450);
+    close();
+    exitIde();
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, EntryDialogSize,
+                         testing::Values(PlacedWindow{"EntryDialog", Window::EntryDialog,
+                                                      "frmEntryLog"}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 // The review as stored on a larger monitor: it opens whole on this screen, Close in reach.
 class ReviewStoredLarger : public IdeOnDesktop {

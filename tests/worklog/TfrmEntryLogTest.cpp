@@ -324,6 +324,54 @@ TEST_F(TfrmEntryLogTest, TheClientAreaHasItsDesignSize) {
     EXPECT_TRUE(dialog.Button1->isDefault());
 }
 
+// Larger, the memo takes the growth and the buttons stay in the corner; smaller than the
+// design it does not go.
+TEST_F(TfrmEntryLogTest, TheMemoGrowsWithTheWindow) {
+    TfrmEntryLog dialog;
+    dialog.show();
+    dialog.resize(600, 450);
+    EXPECT_EQ(dialog.Memo1->geometry(), QRect(8, 144, 583, 261));
+    EXPECT_EQ(dialog.Button2->geometry().bottomRight(), QPoint(591, 446));
+    EXPECT_EQ(dialog.unitLabel->width(), 600 - 148);
+    dialog.resize(200, 100);
+    EXPECT_EQ(dialog.size(), QSize(394, 310));
+}
+
+// A deep path keeps its start and its unit's name, cut in the middle.
+TEST_F(TfrmEntryLogTest, ALongUnitIsCutInTheMiddle) {
+    TfrmEntryLog dialog;
+    dialog.show();
+    const QString unit = QStringLiteral("c:\\projects\\customers\\northwind\\invoicing\\"
+                                        "reports\\quarterly\\summaryreport");
+    dialog.unitLabel->setText(unit);
+    const QString shown = dialog.unitLabel->shownText();
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("c:\\projects"))) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith(QStringLiteral("summaryreport"))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QChar(0x2026))) << shown.toStdString();
+    dialog.resize(1000, 310);
+    EXPECT_EQ(dialog.unitLabel->shownText(), unit);
+    EXPECT_EQ(dialog.unitLabel->text(), unit); // what OK writes
+}
+
+// The size is kept like the place, and a stored size smaller than the design is not taken.
+TEST_F(TfrmEntryLogTest, TheSizeIsKeptWhilePositionsAreSaved) {
+    savewindowPos = true;
+    run([](TfrmEntryLog &d) {
+        EXPECT_EQ(d.size(), QSize(394, 310));
+        d.resize(500, 400);
+        d.reject();
+    });
+    run([](TfrmEntryLog &d) {
+        EXPECT_EQ(d.size(), QSize(500, 400));
+        d.reject();
+    });
+    SettingsStore::writeInteger(QStringLiteral("frmEntryLogWIDTH"), 50);
+    run([](TfrmEntryLog &d) {
+        EXPECT_EQ(d.size(), QSize(394, 400));
+        d.reject();
+    });
+}
+
 TEST_F(TfrmEntryLogTest, MemoLinesKeepEveryCharacter) {
     TfrmEntryLog dialog;
     dialog.setMemoText(QStringLiteral("a\u00a0b\r\n\r\nc\td"));

@@ -1,5 +1,6 @@
 #include "review/gui/TfrmReviewLog.h"
 
+#include "platform/gui/ElidedLabel.h"
 #include "platform/gui/StringGrid.h"
 #include "platform/gui/UserInterface.h"
 #include "platform/rtl/Exception.h"
@@ -79,10 +80,9 @@ TfrmReviewLog::TfrmReviewLog(QWidget *parent)
     setupPopupMenu();
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
-    projectPanel = new QLabel(StatusBar1);
+    // A long path is cut in its middle instead of widening the window.
+    projectPanel = new ElidedLabel(StatusBar1);
     projectPanel->setObjectName(QStringLiteral("projectPanel"));
-    // A long path is cut at the window's edge instead of widening the window.
-    projectPanel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     StatusBar1->addWidget(projectPanel, 1);
     unreadableLabel = new QLabel(StatusBar1);
     unreadableLabel->setObjectName(QStringLiteral("unreadableLabel"));

@@ -9,6 +9,7 @@
 #include <array>
 #include <functional>
 
+class ElidedLabel;
 class LogFileWatch;
 class LogFindBar;
 class LogGridModel;
@@ -103,9 +104,9 @@ public:
     QToolButton *SpeedButton1;
     QPushButton *Button1;
     QStatusBar *StatusBar1;
-    QLabel *projectPanel;    // the status bar's panel: the project line
-    QLabel *unreadableLabel; // how many shown entries have a date or time that does not convert
-    QLabel *countLabel;      // how many entries are shown of those the log holds
+    ElidedLabel *projectPanel; // the status bar's panel: the project line
+    QLabel *unreadableLabel;   // how many shown entries have a date or time that does not convert
+    QLabel *countLabel;        // how many entries are shown of those the log holds
     LogFindBar *findBar;
     QMenu *PopupMenu1;
     QAction *Addnewlogentry1;

@@ -1,5 +1,6 @@
 #include "review/gui/TfrmReviewLog.h"
 
+#include "platform/gui/ElidedLabel.h"
 #include "platform/gui/StringGrid.h"
 #include "platform/gui/UserInterface.h"
 #include "review/gui/LogExport.h"

@@ -1,6 +1,7 @@
 #include "review/gui/TfrmReviewLog.h"
 
 #include "expert/ExpertState.h"
+#include "platform/gui/ElidedLabel.h"
 #include "platform/gui/StringGrid.h"
 #include "platform/gui/WindowPlacement.h"
 #include "platform/rtl/LowerCase.h"
@@ -76,7 +77,6 @@ void TfrmReviewLog::showStatus() {
     const InterfacePtr<IOTAProject> project = TfrmEntryLog::GetCurrentProject();
     projectPanel->setText(QStringLiteral(" Project filename : ") +
                           (project ? LowerCase(project->GetFileName()) : QString()));
-    projectPanel->setToolTip(projectPanel->text().trimmed());
 }
 
 // When the file cannot be read the rows of the last reading stay.

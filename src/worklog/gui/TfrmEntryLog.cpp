@@ -1,6 +1,7 @@
 #include "worklog/gui/TfrmEntryLog.h"
 
 #include "expert/ExpertState.h"
+#include "platform/gui/ElidedLabel.h"
 #include "platform/gui/UserInterface.h"
 #include "platform/gui/WindowPlacement.h"
 #include "platform/rtl/Exception.h"
@@ -23,9 +24,13 @@ namespace {
 
 const QString formName = QStringLiteral("frmEntryLog");
 
-QLabel *label(QWidget *parent, const char *name, const QString &text, int x, int y, int width,
-              bool bold = false) {
-    auto *l = new QLabel(text, parent);
+constexpr QSize designSize(394, 310);
+
+template <typename Label = QLabel>
+Label *label(QWidget *parent, const char *name, const QString &text, int x, int y, int width,
+             bool bold = false) {
+    auto *l = new Label(parent);
+    l->setText(text);
     l->setObjectName(QLatin1StringView(name));
     // Project, unit and user names are shown as they are, never as markup.
     l->setTextFormat(Qt::PlainText);
@@ -43,7 +48,7 @@ QFrame *line(QWidget *parent, const char *name, int y) {
     l->setObjectName(QLatin1StringView(name));
     l->setFrameShape(QFrame::HLine);
     l->setFrameShadow(QFrame::Sunken);
-    l->setGeometry(0, y, 394, 2);
+    l->setGeometry(0, y, designSize.width(), 2);
     return l;
 }
 
@@ -69,30 +74,35 @@ void TfrmEntryLog::createControls() {
     // Laid out in fixed places: a face with the metrics the places were made for, so the
     // captions fit whatever the desktop's default font is.
     setFont(QFont(QStringLiteral("Liberation Sans"), 8));
-    setFixedSize(394, 310);
+    // Larger for a long note: the memo grows with the window; smaller than the design never.
+    setMinimumSize(designSize);
+    resize(designSize);
+    setSizeGripEnabled(true);
 
     auto *header = new QWidget(this);
+    m_header = header;
     header->setObjectName(QStringLiteral("Panel1"));
-    header->setGeometry(0, 0, 394, 45);
+    header->setGeometry(0, 0, designSize.width(), 45);
     header->setAutoFillBackground(true);
     QPalette white = header->palette();
     white.setColor(QPalette::Window, Qt::white);
     white.setColor(QPalette::WindowText, Qt::black);
     header->setPalette(white);
-    label(header, "Label1", QStringLiteral("Jotrix Log Entry"), 8, 4, 378, true);
+    m_title = label(header, "Label1", QStringLiteral("Jotrix Log Entry"), 8, 4, 378, true);
     Label2 = label(header, "Label2",
                    QStringLiteral("Provide details below of the information to be placed in the "
                                   "jotrix log."),
                    8, 20, 378);
-    line(this, "Bevel1", 45);
+    m_topLine = line(this, "Bevel1", 45);
 
     label(this, "Label3", QStringLiteral("Project"), 8, 56, 128, true);
     label(this, "Label4", QStringLiteral("Unit"), 8, 74, 128, true);
     label(this, "Label5", QStringLiteral("Logging user"), 8, 92, 128, true);
     label(this, "Label6", QStringLiteral("Log entry timestamp"), 8, 110, 128, true);
     label(this, "Label7", QStringLiteral("Log entry"), 8, 128, 128, true);
-    projectLabel = label(this, "projectLabel", QString(), 140, 56, 246);
-    unitLabel = label(this, "unitLabel", QString(), 140, 74, 246);
+    projectLabel = label<ElidedLabel>(this, "projectLabel", QString(), 140, 56, 246);
+    // A deep path keeps its start and its unit's name, and shows whole as a tooltip.
+    unitLabel = label<ElidedLabel>(this, "unitLabel", QString(), 140, 74, 246);
     userLabel = label(this, "userLabel", QString(), 140, 92, 246);
     datetimestampLabel = label(this, "datetimestampLabel", QString(), 140, 110, 246);
 
@@ -103,7 +113,7 @@ void TfrmEntryLog::createControls() {
     Memo1->setTabChangesFocus(true);
     Memo1->installEventFilter(this);
 
-    line(this, "Bevel2", 278);
+    m_bottomLine = line(this, "Bevel2", 278);
     datestampLabel = label(this, "datestampLabel", QString(), 8, 286, 100);
     timestampLabel = label(this, "timestampLabel", QString(), 112, 286, 100);
     datestampLabel->hide();
@@ -142,11 +152,33 @@ void TfrmEntryLog::showEvent(QShowEvent *event) {
 }
 
 void TfrmEntryLog::placeWindow() {
-    const QSize outer = size().grownBy(WindowPlacement::expectedFrameMargins());
+    QSize size = designSize;
+    if (savewindowPos)
+        size = QSize(SettingsStore::readInteger(formName + QStringLiteral("WIDTH"), size.width()),
+                     SettingsStore::readInteger(formName + QStringLiteral("HEIGHT"), size.height()))
+                   .expandedTo(designSize);
+    const QSize outer = size.grownBy(WindowPlacement::expectedFrameMargins());
     WindowPlacement::place(*this,
                            savewindowPos ? SettingsStore::readPosition(formName, outer)
                                          : SettingsStore::centredPosition(outer),
-                           size());
+                           size);
+}
+
+void TfrmEntryLog::resizeEvent(QResizeEvent *event) {
+    QDialog::resizeEvent(event);
+    const int w = width();
+    const int h = height();
+    m_header->setGeometry(0, 0, w, 45);
+    m_title->setGeometry(8, 4, w - 16, 16);
+    Label2->setGeometry(8, 20, w - 16, 16);
+    m_topLine->setGeometry(0, 45, w, 2);
+    for (QLabel *value :
+         std::initializer_list<QLabel *>{projectLabel, unitLabel, userLabel, datetimestampLabel})
+        value->setGeometry(140, value->y(), w - 148, 16);
+    Memo1->setGeometry(8, 144, w - 17, h - 189);
+    m_bottomLine->setGeometry(0, h - 32, w, 2);
+    Button1->move(w - 166, h - 28);
+    Button2->move(w - 83, h - 28);
 }
 
 void TfrmEntryLog::FormShow() {
@@ -228,6 +260,8 @@ void TfrmEntryLog::FormClose() {
         return;
     try {
         SettingsStore::writePosition(formName, pos());
+        SettingsStore::writeInteger(formName + QStringLiteral("WIDTH"), width());
+        SettingsStore::writeInteger(formName + QStringLiteral("HEIGHT"), height());
     } catch (const Exception &) {
         // Settings failures are silent: a position not kept only means a centred window.
     }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "platform/gui/ElidedLabel.h"
 #include "platform/ota/Services.h"
 #include "worklog/WorkLogFile.h"
 
 #include <QDialog>
 
+class QFrame;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -48,8 +50,8 @@ public:
     static QString getSelectedUnit();
 
     QLabel *Label2;
-    QLabel *projectLabel;
-    QLabel *unitLabel;
+    ElidedLabel *projectLabel;
+    ElidedLabel *unitLabel;
     QLabel *userLabel;
     QLabel *datetimestampLabel;
     QLabel *datestampLabel;
@@ -61,6 +63,9 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // The header, the value lines and the lines and buttons at the foot follow the window's
+    // width; the memo takes what the window grows.
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void createControls();
@@ -71,6 +76,10 @@ private:
     bool writeEntry();
     void FormClose();
 
+    QWidget *m_header;
+    QLabel *m_title;
+    QFrame *m_topLine;
+    QFrame *m_bottomLine;
     WorkLogFile m_log;
     QString m_moment; // stamped at creation with the date and time labels
     qint32 m_written = 0;
