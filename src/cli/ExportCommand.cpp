@@ -26,18 +26,20 @@ int exportCommand(const QStringList &arguments) {
     CommandLine commandLine(
         QStringLiteral("export"), QStringLiteral("LOG --to FILE"),
         QStringLiteral("Writes the entries as the review's export does: the text report, the "
-                       "comma-separated file or the spreadsheet, or the log report printed to "
-                       "a PDF file. An existing file is replaced. A spreadsheet that could not "
-                       "keep every entry whole (.xls cells hold 255 Windows-1252 characters) is "
-                       "written, says so on stderr and exits with 1."));
+                       "comma-separated file, the spreadsheet or the workbook, or the log "
+                       "report printed to a PDF file. An existing file is replaced. A "
+                       "spreadsheet or workbook that could not keep every entry whole (.xls "
+                       "cells hold 255 Windows-1252 characters, .xlsx cells 32767 characters) "
+                       "is written, says so on stderr and exits with 1."));
     commandLine.addLogArgument();
     const QString toOption = QStringLiteral("to");
     const QString formatOption = QStringLiteral("format");
     commandLine.parser.addOptions({
         {toOption, QStringLiteral("The file to write."), QStringLiteral("FILE")},
         {formatOption,
-         QStringLiteral("txt, csv, xls or pdf; by default the file name's extension decides as "
-                        "in the review (.xls, .csv, .pdf, anything else the text report)."),
+         QStringLiteral("txt, csv, xls, xlsx or pdf; by default the file name's extension "
+                        "decides as in the review (.xls, .xlsx, .csv, .pdf, anything else the "
+                        "text report)."),
          QStringLiteral("FORMAT")},
     });
     ReviewedLog::addOptions(commandLine);
@@ -51,11 +53,13 @@ int exportCommand(const QStringList &arguments) {
         format = QStringView(fileName).right(4).compare(u".pdf", Qt::CaseInsensitive) == 0
                      ? QStringLiteral("pdf")
                  : exportFormatOf(fileName) == efSpreadsheet ? QStringLiteral("xls")
+                 : exportFormatOf(fileName) == efWorkbook    ? QStringLiteral("xlsx")
                  : exportFormatOf(fileName) == efCsv         ? QStringLiteral("csv")
                                                              : QStringLiteral("txt");
-    if (format != u"txt" && format != u"csv" && format != u"xls" && format != u"pdf")
+    if (format != u"txt" && format != u"csv" && format != u"xls" && format != u"xlsx" &&
+        format != u"pdf")
         return commandLine.usageError(
-            QStringLiteral("unknown format \"%1\" (txt, csv, xls or pdf)").arg(format));
+            QStringLiteral("unknown format \"%1\" (txt, csv, xls, xlsx or pdf)").arg(format));
     ReviewedLog log;
     if (const auto status = log.open(commandLine))
         return *status;
@@ -69,9 +73,10 @@ int exportCommand(const QStringList &arguments) {
 
     const ExportDetails details = log.exportDetails();
     ExportWriter writer(details);
-    const ExportFormat chosen = format == u"xls"   ? efSpreadsheet
-                                : format == u"csv" ? efCsv
-                                                   : efText;
+    const ExportFormat chosen = format == u"xls"    ? efSpreadsheet
+                                : format == u"xlsx" ? efWorkbook
+                                : format == u"csv"  ? efCsv
+                                                    : efText;
     if (!writer.writeFile(fileName, chosen)) {
         Console::error(writer.errorString());
         return esError;

@@ -13,11 +13,15 @@ struct ExportCells {
         , unit(row.unit)
         , date(row.date)
         , time(row.time)
-        , entry(row.entry) {}
+        , entry(row.entry)
+        , day(row.day)
+        , msecs(row.msecs) {}
 
     QStringView loggedBy;
     QStringView unit;
     QStringView date;
     QStringView time;
-    QStringView entry; // on one line, as the grid shows it
+    QStringView entry;                   // on one line, as the grid shows it
+    qint32 day = TLogObject::unreadable; // as ExportRow's
+    qint32 msecs = TLogObject::unreadable;
 };

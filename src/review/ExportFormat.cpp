@@ -1,6 +1,8 @@
 #include "review/ExportFormat.h"
 
 ExportFormat exportFormatOf(const QString &fileName) {
+    if (QStringView(fileName).right(5).compare(u".xlsx", Qt::CaseInsensitive) == 0)
+        return efWorkbook;
     const QStringView last = QStringView(fileName).right(3);
     if (last.compare(u"xls", Qt::CaseInsensitive) == 0)
         return efSpreadsheet;
@@ -15,6 +17,8 @@ QString exportFormatName(ExportFormat format) {
         return QStringLiteral("comma-separated file");
     case efSpreadsheet:
         return QStringLiteral("spreadsheet file");
+    case efWorkbook:
+        return QStringLiteral("workbook");
     case efText:
         break;
     }

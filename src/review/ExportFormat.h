@@ -2,11 +2,13 @@
 
 #include <QString>
 
-enum ExportFormat { efText, efCsv, efSpreadsheet };
+enum ExportFormat { efText, efCsv, efSpreadsheet, efWorkbook };
 
-// The format a chosen file name asks for: by its last three characters in any case, "xls" a
-// spreadsheet, "csv" comma-separated values, anything else the text report.
+// The format a chosen file name asks for, in any case: ".xlsx" a workbook; else by its last
+// three characters, "xls" a spreadsheet, "csv" comma-separated values, anything else the text
+// report.
 ExportFormat exportFormatOf(const QString &fileName);
 
-// What the user is told was written: "text report", "comma-separated file", "spreadsheet file".
+// What the user is told was written: "text report", "comma-separated file", "spreadsheet file",
+// "workbook".
 QString exportFormatName(ExportFormat format);

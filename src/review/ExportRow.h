@@ -1,5 +1,7 @@
 #pragma once
 
+#include "review/TLogObject.h"
+
 #include <QString>
 
 // One displayed row of the review as its grid shows it: the texts of columns 0 to 4.
@@ -9,4 +11,8 @@ struct ExportRow {
     QString date;
     QString time;
     QString entry; // on one line, as the grid shows it
+    // The entry's moment as the review reads it (TLogObject): a Julian day and milliseconds
+    // since midnight, TLogObject::unreadable when not known.
+    qint32 day = TLogObject::unreadable;
+    qint32 msecs = TLogObject::unreadable;
 };

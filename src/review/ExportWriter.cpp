@@ -11,6 +11,8 @@
 #include "spreadsheet/TStrCell.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QTemporaryFile>
 
 #include <algorithm>
 #include <memory>
@@ -100,8 +102,11 @@ bool ExportWriter::writeCsv(QIODevice &device) {
 bool ExportWriter::writeFile(const QString &fileName, ExportFormat format) {
     m_error.clear();
     m_changedEntries = 0;
+    m_changedFormat = format;
     if (format == efSpreadsheet)
         return writeSpreadsheet(fileName);
+    if (format == efWorkbook)
+        return writeWorkbook(fileName);
 
     const QString what = exportFormatName(format);
     SafeWrite file(fileName);
@@ -114,16 +119,19 @@ bool ExportWriter::writeFile(const QString &fileName, ExportFormat format) {
     return true;
 }
 
+bool ExportWriter::refuseRows(const QString &what, const QString &fileName, qsizetype maxEntries) {
+    return failed(what, fileName,
+                  QStringLiteral("a sheet holds at most %1 log entries and %2 are displayed. "
+                                 "Filter the log, or export it as a comma-separated file "
+                                 "(.csv), which has no such limit.")
+                      .arg(maxEntries)
+                      .arg(rowCount()));
+}
+
 bool ExportWriter::writeSpreadsheet(const QString &fileName) {
     const QString what = exportFormatName(efSpreadsheet);
-    const qsizetype entries = rowCount();
-    if (entries > maxSpreadsheetEntries)
-        return failed(what, fileName,
-                      QStringLiteral("a sheet holds at most %1 log entries and %2 are displayed. "
-                                     "Filter the log, or export it as a comma-separated file "
-                                     "(.csv), which has no such limit.")
-                          .arg(maxSpreadsheetEntries)
-                          .arg(entries));
+    if (rowCount() > maxSpreadsheetEntries)
+        return refuseRows(what, fileName, maxSpreadsheetEntries);
 
     TXLSfile sheet;
     sheet.setFileName(fileName);
@@ -160,9 +168,54 @@ bool ExportWriter::writeSpreadsheet(const QString &fileName) {
     return true;
 }
 
+bool ExportWriter::writeWorkbook(const QString &fileName) {
+    const QString what = exportFormatName(efWorkbook);
+    if (rowCount() > maxWorkbookEntries)
+        return refuseRows(what, fileName, maxWorkbookEntries);
+
+    SafeWrite file(fileName);
+    if (!file.open())
+        return failed(what, fileName, file.errorString());
+    // The library writes a file of its own naming; it is made beside the target, then copied
+    // into the save file, which alone replaces the target.
+    const QString folder = QFileInfo(fileName).absolutePath();
+    QTemporaryFile built(fileName + QLatin1StringView(".jotrix-save-XXXXXX"));
+    if (!built.open())
+        return failed(what, fileName, built.errorString());
+    {
+        ExportWorkbook workbook(built.fileName(), folder, m_details.projectName, rowCount());
+        forEachRow([&](const ExportCells &row) { return workbook.addRow(row); });
+        if (!workbook.close())
+            return failed(what, fileName, workbook.errorString());
+        m_changedEntries = workbook.cutEntries();
+    }
+    QFile written(built.fileName());
+    if (!written.open(QIODevice::ReadOnly))
+        return failed(what, fileName, written.errorString());
+    QByteArray chunk(1 << 20, Qt::Uninitialized);
+    for (;;) {
+        const qint64 read = written.read(chunk.data(), chunk.size());
+        if (read < 0)
+            return failed(what, fileName, written.errorString());
+        if (read == 0)
+            break;
+        if (!file.write(QByteArrayView(chunk.constData(), read)))
+            return failed(what, fileName, file.errorString());
+    }
+    if (!file.commit())
+        return failed(what, fileName, file.errorString());
+    return true;
+}
+
 QString ExportWriter::changedEntriesText() const {
     if (m_changedEntries == 0)
         return {};
+    if (m_changedFormat == efWorkbook)
+        return QStringLiteral("%1 had a text longer than the %2 characters a cell holds, cut "
+                              "there.")
+            .arg(m_changedEntries == 1 ? QStringLiteral("1 entry")
+                                       : QStringLiteral("%1 entries").arg(m_changedEntries))
+            .arg(ExportWorkbook::maxCellLength);
     return QStringLiteral("%1 could not be kept whole: the .xls format cuts a cell at 255 "
                           "characters and has no place for characters outside Windows-1252, "
                           "which became \"?\". An .xlsx or .csv export keeps them whole.")

@@ -3,6 +3,7 @@
 #include "review/ExportCells.h"
 #include "review/ExportDetails.h"
 #include "review/ExportFormat.h"
+#include "review/ExportWorkbook.h"
 #include "spreadsheet/TXLSfile.h"
 
 #include <QString>
@@ -17,6 +18,7 @@ class ExportWriter {
 public:
     // A sheet's rows less the heading.
     static constexpr qsizetype maxSpreadsheetEntries = TXLSfile::kMaxRows - 1;
+    static constexpr qsizetype maxWorkbookEntries = ExportWorkbook::maxRows - 1;
     // The rows laid out and written as one piece of the text and comma-separated files.
     static constexpr qsizetype rowsPerChunk = 4096;
 
@@ -28,13 +30,14 @@ public:
     bool writeText(QIODevice &device);
     bool writeCsv(QIODevice &device);
     // Replaces fileName atomically: on failure an existing file stays as it was and no partial
-    // file is left. The error names the file and the cause. A spreadsheet of more rows than a
-    // sheet holds is refused before anything is written.
+    // file is left. The error names the file and the cause. A spreadsheet or a workbook of
+    // more rows than a sheet holds is refused before anything is written.
     bool writeFile(const QString &fileName, ExportFormat format);
 
     QString errorString() const { return m_error; }
-    // After a spreadsheet was written: how many entries it could not keep whole, a cell cut at
-    // the format's 255 characters or a character without a place in Windows-1252.
+    // After a spreadsheet or a workbook was written: how many entries it could not keep whole.
+    // In a spreadsheet, a cell cut at the format's 255 characters or a character without a
+    // place in Windows-1252; in a workbook, a text cut at a cell's 32767 characters.
     qsizetype changedEntries() const { return m_changedEntries; }
     // The line that tells the user so; empty when nothing was changed.
     QString changedEntriesText() const;
@@ -43,6 +46,8 @@ private:
     using RowLayout = void (*)(QString &out, const ExportCells &row, const ExportDetails &details);
 
     bool writeSpreadsheet(const QString &fileName);
+    bool writeWorkbook(const QString &fileName);
+    bool refuseRows(const QString &what, const QString &fileName, qsizetype maxEntries);
     qsizetype rowCount() const;
     // Calls take for each row in order until it returns false; false then.
     bool forEachRow(const std::function<bool(const ExportCells &)> &take) const;
@@ -55,4 +60,5 @@ private:
     const ExportDetails &m_details;
     QString m_error;
     qsizetype m_changedEntries = 0;
+    ExportFormat m_changedFormat = efText;
 };

@@ -73,6 +73,8 @@ void LogGridModel::shownCellsAt(qsizetype index, ExportRow &cells) const {
     cells.unit = cellText(i, colUnit);
     cells.date = cellText(i, colDate);
     cells.time = cellText(i, colTime);
+    cells.day = m_rows.day(i);
+    cells.msecs = m_rows.msecs(i);
     EntryText::flattenInto(m_rows.entry(i), cells.entry);
 }
 

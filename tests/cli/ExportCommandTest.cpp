@@ -11,7 +11,7 @@ namespace {
 
 using namespace SpreadsheetReaders;
 
-enum Reader { rdCsv, rdXls, rdText, rdPdf };
+enum Reader { rdCsv, rdXls, rdXlsx, rdText, rdPdf };
 
 struct ExportCase {
     const char *name;
@@ -42,6 +42,14 @@ const ExportCase exportCases[] = {
      {"--to", "out.XLS"},
      rdXls,
      {heading, anna4, zoe, anna5, anna1, bob},
+     {}},
+    // The workbook adds each entry's moment as a date; the undated entry has none.
+    {"WorkbookByItsExtension",
+     {"--to", "out.xlsx"},
+     rdXlsx,
+     {heading + QStringList{"Date and time"}, anna4 + QStringList{"2001-12-26T10:00:00"},
+      zoe + QStringList{"2001-12-25T15:45:00"}, anna5 + QStringList{"2001-12-25T15:45:00"},
+      anna1 + QStringList{"2001-12-24T09:00:00"}, bob + QStringList{""}},
      {}},
     {"FormatGivenOverTheExtension",
      {"--to", "out.txt", "--format", "csv", "--user", "anna"},
@@ -87,6 +95,13 @@ TEST_P(ExportCommandTest, WritesTheReviewsExport) {
         EXPECT_EQ(readWithXlrd(python, file).rows, c.rows);
         break;
     }
+    case rdXlsx: {
+        const QString python = pythonWithOpenpyxl();
+        if (python.isEmpty())
+            GTEST_SKIP() << "no Python with openpyxl";
+        EXPECT_EQ(readWithOpenpyxl(python, file).rows, c.rows);
+        break;
+    }
     case rdText: {
         const QStringList lines = QString::fromUtf8(CliFixture::read(file)).split("\r\n");
         for (const QString &line : c.lines)
@@ -106,6 +121,25 @@ TEST_P(ExportCommandTest, WritesTheReviewsExport) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, ExportCommandTest, testing::ValuesIn(exportCases),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// A text longer than a cell holds is cut there: the workbook is written, stderr says how many
+// entries were cut, and the status is 1.
+TEST(ExportCommand, AWorkbookThatCutATextSaysSoAndEndsWithOne) {
+    CliFixture fixture;
+    const QString longText = QString(40000, u'w');
+    ASSERT_EQ(fixture.run({"add", "LOG", "--unit", "unit1", "--user", "cy", longText}).exitCode, 0);
+    const LogRun run = fixture.run({"export", "LOG", "--to", fixture.path("out.xlsx")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains(
+        "1 entry had a text longer than the 32767 characters a cell holds, cut there."))
+        << run.err.constData();
+    const QString python = pythonWithOpenpyxl();
+    if (python.isEmpty())
+        GTEST_SKIP() << "no Python with openpyxl";
+    const OpenpyxlSheet sheet = readWithOpenpyxl(python, fixture.path("out.xlsx"));
+    ASSERT_EQ(sheet.rows.size(), 7);
+    EXPECT_EQ(sheet.rows[1][5], longText.left(32767)); // the newest first
+}
 
 struct RefusedExport {
     const char *name;

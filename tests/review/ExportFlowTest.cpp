@@ -1,6 +1,7 @@
 #include "expert/ExpertState.h"
 #include "platform/rtl/LowerCase.h"
 #include "PlayReview.h"
+#include "review/ExportWorkbook.h"
 #include "review/gui/LogExport.h"
 #include "review/gui/TfrmReviewLog.h"
 #include "review/TLogFilter.h"
@@ -9,6 +10,7 @@
 #include "support/ScopedClock.h"
 #include "support/ScopedFormatSettings.h"
 #include "support/ScriptedUserInterface.h"
+#include "support/SpreadsheetReaders.h"
 #include "worklog/WorkLogFile.h"
 
 #include <QApplication>
@@ -26,6 +28,8 @@
 #include <ostream>
 
 namespace {
+
+using namespace SpreadsheetReaders;
 
 // Also notes whether the hourglass was up when a message showed.
 class RecordingUserInterface : public ScriptedUserInterface {
@@ -139,10 +143,11 @@ TEST_F(ExportFlowTest, WritesTheRowsShownAsATextReport) {
     // The project's name with the type's extension, in the project's folder.
     EXPECT_EQ(request.fileName, "project1.txt");
     EXPECT_EQ(request.folder, QFileInfo(projectFile()).absolutePath());
-    EXPECT_EQ(request.extensions, QStringList({"txt", "csv", "xls", ""}));
+    EXPECT_EQ(request.extensions, QStringList({"txt", "csv", "xls", "xlsx", ""}));
     EXPECT_EQ(request.filters,
               QStringList({"Text files (*.txt)", "Comma Separated Value files (*.csv)",
-                           "Excel Spreadsheet files (*.xls)", "All files (*)"}));
+                           "Excel Spreadsheet files (*.xls)", "Excel Workbook files (*.xlsx)",
+                           "All files (*)"}));
     EXPECT_EQ(request.filterIndex, 0);
 
     EXPECT_EQ(QString::fromUtf8(contents(path("export.txt"))),
@@ -187,6 +192,36 @@ TEST_F(ExportFlowTest, TheExtensionChoosesTheFormat) {
                                            success(path("export.log"), "text report")}));
 }
 
+// The workbook holds the grid's cells and each row's moment as a date, and the message says
+// which entries it had to cut.
+TEST_F(ExportFlowTest, TheWorkbookHoldsTheCellsAndTheMomentsAndSaysWhatItCut) {
+    const QString python = pythonWithOpenpyxl();
+    if (python.isEmpty())
+        GTEST_SKIP() << "python3 with openpyxl is not installed";
+    const WorkLogFile log(WorkLogFile::fileNameFor(projectFile()));
+    const QString longText = QString(ExportWorkbook::maxCellLength, u'a') + "bc";
+    log.append({0, "bo", "main", "23/12/2001", "08:15 AM", longText});
+    exportAs(path("Export.XLSX"));
+
+    const OpenpyxlSheet sheet = readWithOpenpyxl(python, path("Export.XLSX"));
+    ASSERT_EQ(sheet.run.exitCode, 0) << sheet.run.err.toStdString();
+    const QStringList heading = {"Logged by", "Project",   "Unit",         "Date",
+                                 "Time",      "Log Entry", "Date and time"};
+    EXPECT_EQ(sheet.rows,
+              Rows({heading,
+                    {"ana", "project1.dpr", "main", "25/12/2001", "03:00 PM", "Fixed a, b",
+                     "2001-12-25T15:00:00"},
+                    {"jdoe", "project1.dpr", "unit1", "24/12/2001", "09:00 AM",
+                     "First line second line", "2001-12-24T09:00:00"},
+                    {"bo", "project1.dpr", "main", "23/12/2001", "08:15 AM",
+                     longText.left(ExportWorkbook::maxCellLength), "2001-12-23T08:15:00"}}));
+    EXPECT_EQ(messageTexts(),
+              QStringList{success(path("Export.XLSX"), "workbook") +
+                          "\n\n1 entry had a text longer than the 32767 characters a cell holds, "
+                          "cut there."});
+    EXPECT_EQ(m_ui.messages()[0].icon, QMessageBox::Information);
+}
+
 struct TypedNameCase {
     const char *name;
     int filterIndex;
@@ -216,16 +251,17 @@ INSTANTIATE_TEST_SUITE_P(
                     TypedNameCase{"Csv", 1, "mylog.csv", "Logged by,Project,Unit"},
                     TypedNameCase{"Spreadsheet", 2, "mylog.xls",
                                   QByteArray::fromHex("0908 0600 0000 1000 0000")},
+                    TypedNameCase{"Workbook", 3, "mylog.xlsx", "PK\x03\x04"},
                     // "All files" names no type: the text report, as the default extension.
-                    TypedNameCase{"AllFiles", 3, "mylog.txt", "Jotrix Report Log\r\n"}),
+                    TypedNameCase{"AllFiles", 4, "mylog.txt", "Jotrix Report Log\r\n"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 // The project file and its log are never replaced: the dialog comes back for another name.
 TEST_F(ExportFlowTest, TheProjectsOwnFilesAreRefusedAndTheDialogAsksAgain) {
     const QByteArray project = contents(projectFile());
     const QByteArray log = contents(path("Project1.log"));
-    m_ui.answerNextSave(projectFile(), 3);
-    m_ui.answerNextSave(path("Project1.log"), 3);
+    m_ui.answerNextSave(projectFile(), 4);
+    m_ui.answerNextSave(path("Project1.log"), 4);
     exportAs(path("entries.csv"), {}, 1);
 
     EXPECT_EQ(contents(projectFile()), project);

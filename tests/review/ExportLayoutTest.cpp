@@ -218,7 +218,9 @@ INSTANTIATE_TEST_SUITE_P(Table, ExportFormatOf,
                                          FormatCase{"ProjectName", "/tmp/project1.dpr", efText},
                                          // Only the last three characters count, dot or not.
                                          FormatCase{"NoDot", "/tmp/reportxls", efSpreadsheet},
-                                         FormatCase{"Xlsx", "/tmp/log.xlsx", efText},
+                                         FormatCase{"Xlsx", "/tmp/log.xlsx", efWorkbook},
+                                         FormatCase{"XlsxMixed", "/tmp/log.XlSx", efWorkbook},
+                                         FormatCase{"XlsxWithoutDot", "/tmp/logxlsx", efText},
                                          FormatCase{"Short", "cs", efText}),
                          [](const auto &info) { return std::string(info.param.name); });
 

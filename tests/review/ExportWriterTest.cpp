@@ -290,7 +290,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(FormatCase{"Text", "log.txt", efText, "text report", "File too large"},
                     FormatCase{"Csv", "log.csv", efCsv, "comma-separated file", "File too large"},
                     FormatCase{"Spreadsheet", "log.xls", efSpreadsheet, "spreadsheet file",
-                               "File too large"}),
+                               "File too large"},
+                    FormatCase{"Workbook", "log.xlsx", efWorkbook, "workbook", "File too large"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 // A sheet has 16384 rows and the heading takes one.

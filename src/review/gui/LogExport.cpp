@@ -6,6 +6,7 @@
 #include "platform/rtl/LowerCase.h"
 #include "review/ExportWriter.h"
 #include "review/gui/TfrmReviewLog.h"
+#include "review/LogGridModel.h"
 #include "review/ReviewText.h"
 #include "worklog/gui/TfrmEntryLog.h"
 
@@ -35,11 +36,20 @@ ExportDetails displayedDetails(const TfrmReviewLog &window) {
         details.filter = window.ComboBox3->currentText() + QLatin1StringView(" = ") + *filter.value;
 
     const StringGrid &grid = *window.logGrid;
+    // The moment a workbook writes as a date is not a cell of the grid: it is its row's.
+    const auto *model = qobject_cast<const LogGridModel *>(grid.model());
     const int rows = grid.RowCount();
     details.rows.reserve(rows - StringGrid::FixedRows);
-    for (int row = StringGrid::FixedRows; row < rows; ++row)
-        details.rows.append({grid.Cells(0, row), grid.Cells(1, row), grid.Cells(2, row),
-                             grid.Cells(3, row), grid.Cells(4, row)});
+    for (int row = StringGrid::FixedRows; row < rows; ++row) {
+        ExportRow cells{grid.Cells(0, row), grid.Cells(1, row), grid.Cells(2, row),
+                        grid.Cells(3, row), grid.Cells(4, row)};
+        const qsizetype index = row - StringGrid::FixedRows;
+        if (model && index < model->shownCount()) {
+            cells.day = model->rows().day(model->shownPosition(index));
+            cells.msecs = model->rows().msecs(model->shownPosition(index));
+        }
+        details.rows.append(std::move(cells));
+    }
     return details;
 }
 
@@ -51,8 +61,9 @@ struct FileType {
 constexpr FileType fileTypes[] = {{"Text files (*.txt)", "txt"},
                                   {"Comma Separated Value files (*.csv)", "csv"},
                                   {"Excel Spreadsheet files (*.xls)", "xls"},
+                                  {"Excel Workbook files (*.xlsx)", "xlsx"},
                                   {"All files (*)", "txt"}};
-constexpr int allFiles = 3;
+constexpr int allFiles = 4;
 
 // Where the dialog opens after the first export: the folder the user last exported to.
 QString &lastExportFolder() {

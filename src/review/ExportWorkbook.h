@@ -1,0 +1,53 @@
+#pragma once
+
+#include "review/ExportCells.h"
+
+#include <QString>
+
+#include <memory>
+
+// The export as an .xlsx workbook, written through libxlsxwriter row by row in its
+// constant-memory mode: a row is on disk once the next one is added, so a long log's export
+// holds one row at a time. The columns and headings are the .xls's, and a seventh holds each
+// entry's moment as a date-time cell, which spreadsheets sort and filter by. Text cells keep
+// every character; one longer than a cell holds is cut there and its entry counted.
+class ExportWorkbook {
+public:
+    static constexpr qsizetype maxRows = 1048576;
+    // In UTF-16 code units, as the spreadsheets count.
+    static constexpr qsizetype maxCellLength = 32767;
+
+    // A workbook for rows entries (the heading row is added here), written to fileName by
+    // close(); its temporary files go in tempFolder.
+    ExportWorkbook(const QString &fileName, const QString &tempFolder, QStringView projectName,
+                   qsizetype rows);
+    ~ExportWorkbook();
+    ExportWorkbook(const ExportWorkbook &) = delete;
+    ExportWorkbook &operator=(const ExportWorkbook &) = delete;
+
+    // False once something failed; errorString() then says what.
+    bool addRow(const ExportCells &row);
+    // Writes the file and frees the workbook.
+    bool close();
+
+    // The entries one of whose texts was cut to maxCellLength.
+    qsizetype cutEntries() const { return m_cutEntries; }
+    const QString &errorString() const { return m_error; }
+
+    // The text as a cell holds it: cut to maxCellLength (never between the two halves of a
+    // character), and each "_x" that opens an escape like "_x0041_" itself escaped, so that
+    // readers show the text as typed. *cut tells whether it was cut.
+    static QByteArray cellText(QStringView text, bool *cut);
+
+private:
+    struct Book;
+
+    bool addText(int column, QStringView text, bool &cut);
+    bool failed(int error);
+
+    std::unique_ptr<Book> m_book;
+    QByteArray m_projectName;
+    quint32 m_row = 0;
+    qsizetype m_cutEntries = 0;
+    QString m_error;
+};
