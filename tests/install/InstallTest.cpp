@@ -121,8 +121,9 @@ TEST(DebianPackage, DependsOnThePackagesTheProgramsLoad) {
                  {QStringLiteral("--field"), deb, QStringLiteral("Depends")}, 10000);
     ASSERT_TRUE(fields.ok) << fields.output.toStdString();
     const QStringList depends = packageNames(fields.output);
-    for (const char *package : {"libc6", "libstdc++6", "libqt6core6", "libqt6gui6",
-                                "libqt6widgets6", "libqt6printsupport6", "libxcb1", "libqt6svg6"})
+    for (const char *package :
+         {"libc6", "libstdc++6", "libqt6core6", "libqt6gui6", "libqt6widgets6",
+          "libqt6printsupport6", "libxcb1", "libqt6svg6", "libxlsxwriter4"})
         EXPECT_TRUE(depends.contains(QLatin1String(package)))
             << package << " missing from " << fields.output.toStdString();
 
