@@ -126,7 +126,7 @@ TEST_F(Completion, BashCompletesCommandsOptionsValuesAndFiles) {
          {QStringLiteral("unit"), QStringLiteral("user")}},
         {{QStringLiteral("export"), QStringLiteral("a.log"), QStringLiteral("--format"), {}},
          {QStringLiteral("csv"), QStringLiteral("pdf"), QStringLiteral("txt"),
-          QStringLiteral("xls")}},
+          QStringLiteral("xls"), QStringLiteral("xlsx")}},
         {{QStringLiteral("print"), QStringLiteral("--model"), {}}, models()},
         {{QStringLiteral("print"), QStringLiteral("--model"), QStringLiteral("HP\\ ")},
          models(QStringLiteral("HP "))},
