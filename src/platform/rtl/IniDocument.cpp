@@ -653,6 +653,9 @@ QList<IniDocument::UnparsedLine> IniDocument::unparsedLines() const {
 
 QStringList IniDocument::repeatedSections() const {
     QStringList names;
+    // Each name once, told by the index's own folding: a log joined to itself repeats every
+    // one of its sections.
+    QSet<QString> named;
     for (qsizetype i = 1; i < m_sections.size(); ++i) {
         const Section &section = m_sections[i];
         if (section.first)
@@ -660,8 +663,13 @@ QStringList IniDocument::repeatedSections() const {
         const QString name = section.begin < 0
                                  ? m_edited[section.edited].name
                                  : decode(bytes(section.nameBegin, section.nameLength));
-        if (!names.contains(name, Qt::CaseInsensitive))
+        QString folded = name;
+        for (QChar &c : folded)
+            c = QChar(foldAscii(c.unicode()));
+        if (!named.contains(folded)) {
+            named.insert(std::move(folded));
             names.append(name);
+        }
     }
     return names;
 }
