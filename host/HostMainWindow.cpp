@@ -226,9 +226,9 @@ bool HostMainWindow::openUnit(const QString &fileName, QString *error) {
         m_editors.append(editor);
         m_front = editor;
         m_services->addModule(InterfacePtr<IOTAModule>(new HostModule(*m_services.get(), editor)));
-        connect(editor, &QObject::destroyed, this, [this, editor] {
+        connect(editor, &QObject::destroyed, this, [this](QObject *gone) {
             if (m_services)
-                m_services->removeModuleOf(editor);
+                m_services->removeModuleOf(gone);
         });
         return true;
     } catch (const std::runtime_error &failure) {

@@ -26,6 +26,7 @@ template class HostModuleBase<IOTAProjectGroup>;
 HostModule::HostModule(HostServices &services, EditorWindow *window)
     : HostModuleBase(services, window->fileName())
     , m_window(window)
+    , m_windowObject(window)
     , m_sourceEditor(new HostSourceEditor(window, this)) {}
 
 HostModule::~HostModule() {

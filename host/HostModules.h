@@ -64,9 +64,13 @@ public:
     bool Save(bool changeName, bool forceSave) override;
 
     EditorWindow *window() const { return m_window; }
+    // Whether the module is that window's, told without reading the window as an editor
+    // window: a window being destroyed is one no longer.
+    bool isOf(const QObject *window) const { return m_windowObject == window; }
 
 private:
     QPointer<EditorWindow> m_window;
+    const QObject *m_windowObject;
     InterfacePtr<HostSourceEditor> m_sourceEditor;
 };
 

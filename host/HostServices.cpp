@@ -163,10 +163,10 @@ bool HostServices::closeModule(IOTAModule *module) {
     return true;
 }
 
-void HostServices::removeModuleOf(EditorWindow *window) {
+void HostServices::removeModuleOf(const QObject *window) {
     m_modules.removeIf([window](const InterfacePtr<IOTAModule> &module) {
         auto *unit = dynamic_cast<HostModule *>(module.get());
-        return unit && unit->window() == window;
+        return unit && unit->isOf(window);
     });
 }
 

@@ -48,7 +48,8 @@ public:
     void closeAll() { m_modules.clear(); }
     // Closes the module's editor, or everything for a project or group.
     bool closeModule(IOTAModule *module);
-    void removeModuleOf(EditorWindow *window);
+    // Called as the window is destroyed, when it is an editor window no more.
+    void removeModuleOf(const QObject *window);
     // The open projects that list the file.
     QList<InterfacePtr<IOTAProject>> ownersOf(const QString &fileName) const;
     // The module of the file, opened when it is not open yet; none when it cannot be.
