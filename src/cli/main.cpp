@@ -8,8 +8,10 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <climits>
 #include <dlfcn.h>
 #include <memory>
+#include <unistd.h>
 
 #include <unistd.h>
 
@@ -84,10 +86,27 @@ std::unique_ptr<QTemporaryDir> privateRuntimeFolderWhenNeeded() {
     return replacement;
 }
 
-// The drawing module runs the whole command, from its application object on. It sits beside
-// the program, or in the package's folder once installed: the run path finds it.
+// The drawing module sits beside the program, or in the package's folder once installed. It is
+// opened by its full path: a sanitizer's dlopen searches its own run path, not the program's.
+void *openDrawingModule() {
+    char program[PATH_MAX];
+    const ssize_t length = ::readlink("/proc/self/exe", program, sizeof program - 1);
+    if (length <= 0)
+        return dlopen("libjotrix_log_drawing.so", RTLD_NOW | RTLD_LOCAL);
+    QByteArray folder(program, length);
+    folder.truncate(folder.lastIndexOf('/'));
+    void *module = nullptr;
+    for (const QByteArray &place : {folder, folder + "/" JOTRIX_PACKAGE_DIR_FROM_PROGRAM}) {
+        module = dlopen(place + "/libjotrix_log_drawing.so", RTLD_NOW | RTLD_LOCAL);
+        if (module)
+            break;
+    }
+    return module;
+}
+
+// The drawing module runs the whole command, from its application object on.
 int runInDrawingModule(int argc, char **argv) {
-    void *module = dlopen("libjotrix_log_drawing.so", RTLD_NOW | RTLD_LOCAL);
+    void *module = openDrawingModule();
     using Run = int (*)(int, char **, const char *);
     Run run = module ? reinterpret_cast<Run>(dlsym(module, "jotrixLogDraw")) : nullptr;
     if (!run) {
