@@ -1,0 +1,136 @@
+#include "WaylandSession.h"
+
+#include "platform/rtl/RegIniFile.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString settingsKey = QStringLiteral("Software\\Borland\\Delphi\\5.0\\");
+const QString settingsSection = QStringLiteral("JotrixExpert");
+const QString entryCaption = QStringLiteral("Jotrix Expert");
+
+// The real IDE on a Wayland compositor of its own, natively (no XWayland), with a copy of the
+// demo project and settings of its own.
+class IdeOnWayland : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!session.failure().isEmpty())
+            GTEST_SKIP() << "no Wayland session on this machine: "
+                         << session.failure().toStdString();
+        const QDir demo(QStringLiteral(JOTRIX_SOURCE_DIR "/examples/demo"));
+        for (const QString &name : demo.entryList(QDir::Files))
+            QFile::copy(demo.filePath(name), file(name));
+        QDir(session.folder()).mkdir(QStringLiteral("config"));
+        writeSettings();
+        session.handOver(session.folder());
+        ide = session.start(QStringLiteral(JOTRIX_BIN_DIR "/jotrix-ide"),
+                            {file(QStringLiteral("project1.dpr"))},
+                            {QStringLiteral("XDG_CONFIG_HOME=") + configHome()});
+        ASSERT_TRUE(session.waitForWindow(QStringLiteral("Delphi 5 - project1"), false, 20000))
+            << session.windows().join(u'|').toStdString();
+    }
+    void TearDown() override {
+        if (ide && ide->state() != QProcess::NotRunning) {
+            ide->terminate();
+            if (!ide->waitForFinished(5000)) {
+                ide->kill();
+                ide->waitForFinished();
+            }
+        }
+    }
+
+    QString file(const QString &name) const { return QDir(session.folder()).filePath(name); }
+    QString configHome() const { return file(QStringLiteral("config")); }
+    QString editorOf(const char *unit) const { return file(QLatin1String(unit)); }
+
+    // Places stored from an X11 session, which Wayland must leave as they are.
+    void writeSettings() {
+        const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome()));
+        TRegIniFile settings(settingsKey);
+        settings.WriteInteger(settingsSection, QStringLiteral("frmEntryLogLEFT"), 123);
+        settings.WriteInteger(settingsSection, QStringLiteral("frmReviewLogLEFT"), 77);
+        qputenv("XDG_CONFIG_HOME", saved);
+    }
+    int storedInteger(const QString &name) const {
+        const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome()));
+        const int value = TRegIniFile(settingsKey).ReadInteger(settingsSection, name, -1);
+        qputenv("XDG_CONFIG_HOME", saved);
+        return value;
+    }
+    QByteArray log() const {
+        QFile log(file(QStringLiteral("project1.log")));
+        return log.open(QIODevice::ReadOnly) ? log.readAll() : QByteArray();
+    }
+    bool waitForLogHolding(const QByteArray &text) const {
+        const QDeadlineTimer deadline(10000);
+        while (!log().contains(text)) {
+            if (deadline.hasExpired())
+                return false;
+            QThread::msleep(50);
+        }
+        return true;
+    }
+
+    WaylandSession session;
+    std::unique_ptr<QProcess> ide;
+};
+
+TEST_F(IdeOnWayland, CtrlQInAnEditorOpensTheEntryDialogAndTheEntryNamesThatUnit) {
+    ASSERT_TRUE(session.focus(editorOf("main.pas")));
+    ASSERT_TRUE(session.type({"-M", "ctrl", "q", "-m", "ctrl"}));
+    ASSERT_TRUE(session.waitForWindow(entryCaption, true))
+        << session.windows().join(u'|').toStdString();
+    ASSERT_TRUE(session.type({"Typed on Wayland", "-k", "Tab", "-k", "Return"}));
+
+    const QByteArray unit = "UNIT=" + editorOf("main").toLower().toUtf8() + "\r\n";
+    EXPECT_TRUE(waitForLogHolding("ENTRY=Typed on Wayland\r\n")) << log().toStdString();
+    EXPECT_TRUE(log().contains(unit)) << log().toStdString();
+    EXPECT_TRUE(session.waitUntilNoWindow(entryCaption));
+    // The place stored from X11 stays: what Qt reports on Wayland is no place.
+    EXPECT_EQ(storedInteger(QStringLiteral("frmEntryLogLEFT")), 123);
+    EXPECT_EQ(storedInteger(QStringLiteral("frmEntryLogTOP")), -1);
+}
+
+TEST_F(IdeOnWayland, CtrlWOpensTheReviewWhoseSizeIsKeptAndPlaceLeftAlone) {
+    ASSERT_TRUE(session.focus(editorOf("invoices.pas")));
+    ASSERT_TRUE(session.type({"-M", "ctrl", "w", "-m", "ctrl"}));
+    ASSERT_TRUE(session.waitForWindow(entryCaption, true))
+        << session.windows().join(u'|').toStdString();
+    ASSERT_TRUE(session.type({"-k", "Escape"}));
+    ASSERT_TRUE(session.waitUntilNoWindow(entryCaption));
+
+    const QDeadlineTimer deadline(5000);
+    while (storedInteger(QStringLiteral("frmReviewLogWIDTH")) == -1 && !deadline.hasExpired())
+        QThread::msleep(50);
+    EXPECT_GT(storedInteger(QStringLiteral("frmReviewLogWIDTH")), 0);
+    EXPECT_EQ(storedInteger(QStringLiteral("frmReviewLogLEFT")), 77);
+    EXPECT_EQ(storedInteger(QStringLiteral("frmReviewLogTOP")), -1);
+}
+
+// The application window, which the discovery needs (the test above found the unit through
+// it), is never shown: no window of the compositor is captioned "Delphi 5".
+TEST_F(IdeOnWayland, TheApplicationWindowIsNotShown) {
+    const QStringList shown = session.windows();
+    EXPECT_FALSE(shown.contains(QStringLiteral("Delphi 5")) ||
+                 shown.contains(QStringLiteral("*Delphi 5")))
+        << shown.join(u'|').toStdString();
+    EXPECT_EQ(shown.size(), 3) << shown.join(u'|').toStdString(); // the main window, 2 editors
+}
+
+TEST_F(IdeOnWayland, TheDesktopsActionFromASecondProcessOpensTheEntryDialog) {
+    EXPECT_EQ(
+        session.run(QStringLiteral(JOTRIX_BIN_DIR "/jotrix-ide"), {QStringLiteral("--new-entry")}),
+        0);
+    EXPECT_TRUE(session.waitForWindow(entryCaption, false))
+        << session.windows().join(u'|').toStdString();
+}
+
+} // namespace
