@@ -4,6 +4,8 @@
 #include "cli/EntryArgument.h"
 #include "cli/ExitStatus.h"
 
+#include <QRegularExpression>
+
 CommandLine::CommandLine(QString command, QString syntax, const QString &description)
     : m_command(std::move(command))
     , m_syntax(std::move(syntax)) {
@@ -27,7 +29,7 @@ std::optional<int> CommandLine::parse(const QStringList &arguments, qsizetype mi
                                       qsizetype maxPositional) {
     // The parser takes the first argument for the program's name.
     if (!parser.parse(QStringList{QStringLiteral("jotrix-log")} + arguments))
-        return usageError(parser.errorText());
+        return usageError(parseError());
     if (parser.isSet(QStringLiteral("help"))) {
         Console::print(helpText());
         return esDone;
@@ -51,6 +53,25 @@ std::optional<int> CommandLine::entryNumber() const {
     if (!number)
         usageError(QStringLiteral("\"%1\" is no entry number").arg(argument));
     return number;
+}
+
+QString CommandLine::parseError() const {
+    // The tool's own words, not the parser's.
+    const QStringList unknown = parser.unknownOptionNames();
+    if (!unknown.isEmpty()) {
+        const QString &name = unknown.first();
+        return QStringLiteral("unknown option \"%1%2\"")
+            .arg(name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), name);
+    }
+    const QString error = parser.errorText();
+    static const QRegularExpression missing(QStringLiteral("^Missing value after '(.*)'\\.$"));
+    static const QRegularExpression unexpected(
+        QStringLiteral("^Unexpected value after '(.*)'\\.$"));
+    if (const QRegularExpressionMatch match = missing.match(error); match.hasMatch())
+        return QStringLiteral("option \"%1\" needs a value").arg(match.captured(1));
+    if (const QRegularExpressionMatch match = unexpected.match(error); match.hasMatch())
+        return QStringLiteral("option \"%1\" takes no value").arg(match.captured(1));
+    return error;
 }
 
 QString CommandLine::helpText() const {

@@ -34,6 +34,7 @@ public:
 
 private:
     QString helpText() const;
+    QString parseError() const;
 
     QString m_command;
     QString m_syntax;

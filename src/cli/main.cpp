@@ -45,8 +45,8 @@ QString usage() {
         text += QStringLiteral("  %1%2\n")
                     .arg(QString::fromLatin1(command.name).leftJustified(9))
                     .arg(QLatin1StringView(command.summary));
-    text += QStringLiteral("\nOptions:\n  -h, --help     Shows this help; \"jotrix-log <command> "
-                           "--help\" shows a command's.\n  -v, --version  Shows the version.\n\n"
+    text += QStringLiteral("\nOptions:\n  -h, --help     Shows this help; \"jotrix-log help "
+                           "<command>\" shows a command's.\n  -V, --version  Shows the version.\n\n"
                            "Exit status: 0 done, 1 done with conflicts or problems found, 2 "
                            "usage or input error.\n");
     return text;
@@ -118,6 +118,12 @@ int runInDrawingModule(int argc, char **argv) {
 }
 
 int run(int argc, char **argv) {
+    // "jotrix-log help list" is "jotrix-log list --help", as git has it.
+    if (argc == 3 && qstrcmp(argv[1], "help") == 0) {
+        static char helpOption[] = "--help";
+        char *again[] = {argv[0], argv[2], helpOption, nullptr};
+        return run(3, again);
+    }
     QStringList arguments;
     for (int i = 0; i < argc; ++i) {
         QString cause;
@@ -137,7 +143,7 @@ int run(int argc, char **argv) {
     QCoreApplication::setApplicationVersion(QStringLiteral(JOTRIX_VERSION));
 
     const QString first = arguments.value(1);
-    if (first == u"--version" || first == u"-v") {
+    if (first == u"--version" || first == u"-V" || first == u"-v") {
         Console::print(QStringLiteral("jotrix-log %1\n").arg(QStringLiteral(JOTRIX_VERSION)));
         return esDone;
     }
@@ -149,8 +155,9 @@ int run(int argc, char **argv) {
         if (first == QLatin1StringView(command.name) && command.run)
             return command.run(arguments.mid(2));
     }
-    Console::error(first.isEmpty() ? QStringLiteral("no command given")
-                                   : QStringLiteral("\"%1\" is not a command").arg(first));
+    Console::error(first.isEmpty()          ? QStringLiteral("no command given")
+                   : first.startsWith(u'-') ? QStringLiteral("unknown option \"%1\"").arg(first)
+                                            : QStringLiteral("\"%1\" is not a command").arg(first));
     std::fputs(usage().toUtf8().constData(), stderr);
     return esError;
 }

@@ -70,7 +70,7 @@ const ListCase listCases[] = {
     {"UnknownSortKey", {"list", "LOG", "--sort", "size"}, 2, "", "unknown sort key \"size\""},
     {"UnknownFormat", {"list", "LOG", "--format", "xml"}, 2, "", "unknown format \"xml\""},
     {"NoLog", {"list"}, 2, "", "list: too few arguments"},
-    {"UnknownOption", {"list", "LOG", "--colour"}, 2, "", "Unknown option 'colour'"},
+    {"UnknownOption", {"list", "LOG", "--colour"}, 2, "", "list: unknown option \"--colour\""},
     {"Help", {"list", "--help"}, 0, "", ""},
 };
 
