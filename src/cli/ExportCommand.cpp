@@ -4,12 +4,17 @@
 #include "cli/ExitStatus.h"
 #include "cli/PdfReports.h"
 #include "cli/ReviewedLog.h"
+#include "platform/rtl/SafeWrite.h"
 #include "review/ExportWriter.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <algorithm>
+
+#include <unistd.h>
 
 namespace {
 
@@ -18,6 +23,50 @@ bool sameFile(const QString &a, const QString &b) {
     const QFileInfo second(b);
     return first.exists() && second.exists() &&
            first.canonicalFilePath() == second.canonicalFilePath();
+}
+
+// The text and the comma-separated file go to stdout as written; a workbook or a PDF only into
+// a pipe or a file, never onto a terminal, by way of a file of their own.
+int exportToStandardOutput(const ReviewedLog &log, const QString &format) {
+    const bool binary = format == u"xls" || format == u"pdf";
+    if (binary && ::isatty(STDOUT_FILENO)) {
+        Console::error(QStringLiteral("export: a %1 file is not written to a terminal; send "
+                                      "standard output to a file or a pipe, or name the file "
+                                      "with --to")
+                           .arg(format == u"xls" ? QStringLiteral(".xls") : QStringLiteral("PDF")));
+        return esError;
+    }
+    const ExportDetails details = log.exportDetails();
+    ExportWriter writer(details);
+    if (!binary) {
+        if (!(format == u"csv" ? writer.writeCsv(Console::out())
+                               : writer.writeText(Console::out()))) {
+            Console::error(
+                QStringLiteral("Cannot write the export: %1").arg(Console::out().errorString()));
+            return esError;
+        }
+        return log.finish(esDone);
+    }
+    const QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("export.") + format);
+    const bool written = format == u"pdf" ? pdfReports().logReport(log, file)
+                                          : writer.writeFile(file, efSpreadsheet);
+    if (!written) {
+        if (format != u"pdf")
+            Console::error(writer.errorString());
+        return esError;
+    }
+    QFile bytes(file);
+    if (!bytes.open(QIODevice::ReadOnly) || !SafeWrite::writeAll(Console::out(), bytes.readAll())) {
+        Console::error(
+            QStringLiteral("Cannot write the export: %1").arg(Console::out().errorString()));
+        return esError;
+    }
+    if (writer.changedEntries() > 0) {
+        Console::error(writer.changedEntriesText());
+        return std::max(log.finish(esDone), int(esFindings));
+    }
+    return log.finish(esDone);
 }
 
 } // namespace
@@ -35,7 +84,8 @@ int exportCommand(const QStringList &arguments) {
     const QString toOption = QStringLiteral("to");
     const QString formatOption = QStringLiteral("format");
     commandLine.parser.addOptions({
-        {toOption, QStringLiteral("The file to write."), QStringLiteral("FILE")},
+        {toOption, QStringLiteral("The file to write; - writes to standard output."),
+         QStringLiteral("FILE")},
         {formatOption,
          QStringLiteral("txt, csv, xls, xlsx or pdf; by default the file name's extension "
                         "decides as in the review (.xls, .xlsx, .csv, .pdf, anything else the "
@@ -63,6 +113,8 @@ int exportCommand(const QStringList &arguments) {
     ReviewedLog log;
     if (const auto status = log.open(commandLine))
         return *status;
+    if (fileName == u"-")
+        return exportToStandardOutput(log, format);
     if (sameFile(fileName, log.target().logFile)) {
         Console::error(QStringLiteral("Cannot export to %1: it is the work log itself")
                            .arg(QDir::toNativeSeparators(fileName)));

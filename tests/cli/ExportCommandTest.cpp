@@ -195,3 +195,52 @@ TEST(ExportSpreadsheetLoss, IsWrittenAndSaidWithStatusOne) {
 }
 
 } // namespace
+
+namespace {
+
+// --to - writes what --to FILE would, to standard output: text and csv always, a workbook or
+// a PDF only into a pipe.
+TEST(ExportToStandardOutput, WritesWhatAFileWouldHold) {
+    const struct {
+        const char *format;
+        QByteArray start;
+    } cases[] = {{"txt", "Jotrix Report Log"},
+                 {"csv", "Logged by,"},
+                 {"xls", QByteArray("\x09\x08", 2)}, // the BIFF BOF record
+                 {"pdf", "%PDF-"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.format);
+        const CliFixture fixture;
+        const LogRun piped =
+            fixture.run({"export", "LOG", "--to", "-", "--format", QLatin1String(c.format)});
+        EXPECT_EQ(piped.exitCode, 0) << piped.err.toStdString();
+        EXPECT_TRUE(piped.out.startsWith(c.start)) << piped.out.left(40).toStdString();
+        if (QByteArrayView(c.format) != "pdf") { // a PDF holds the moment it was made
+            const QString file = fixture.path("export.out");
+            ASSERT_EQ(
+                fixture.run({"export", "LOG", "--to", file, "--format", QLatin1String(c.format)})
+                    .exitCode,
+                0);
+            EXPECT_EQ(piped.out, CliFixture::read(file));
+        }
+    }
+}
+
+TEST(ExportToStandardOutput, AWorkbookOrPdfIsNotWrittenOntoATerminal) {
+    for (const char *format : {"xls", "pdf"}) {
+        SCOPED_TRACE(format);
+        const CliFixture fixture;
+        const LogRun run = LogRun::runOnTerminal(
+            {"export", fixture.logPath(), "--to", "-", "--format", QLatin1String(format)}, 80, 24);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_TRUE(run.out.isEmpty()) << run.out.left(40).toStdString();
+        EXPECT_TRUE(run.err.contains("not written to a terminal")) << run.err.toStdString();
+    }
+    // The text report is for reading there.
+    const CliFixture fixture;
+    const LogRun text = LogRun::runOnTerminal({"export", fixture.logPath(), "--to", "-"}, 80, 24);
+    EXPECT_EQ(text.exitCode, 0) << text.err.toStdString();
+    EXPECT_TRUE(text.out.contains("Wrote the parser")) << text.out.toStdString();
+}
+
+} // namespace

@@ -1,8 +1,13 @@
 #include "LogRun.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
 
+#include <poll.h>
+#include <pty.h>
 #include <sys/resource.h>
+#include <termios.h>
+#include <unistd.h>
 
 namespace {
 
@@ -54,4 +59,62 @@ LogRun LogRun::runLimited(const QStringList &arguments, int resource, quint64 li
     });
     process.start(program(), arguments);
     return finish(process, {});
+}
+
+LogRun LogRun::runOnTerminal(const QStringList &arguments, int columns, int rows,
+                             const QProcessEnvironment &env, const QString &workingDirectory) {
+    LogRun result;
+    int master = -1;
+    int slave = -1;
+    winsize size{};
+    size.ws_col = static_cast<unsigned short>(columns);
+    size.ws_row = static_cast<unsigned short>(rows);
+    if (::openpty(&master, &slave, nullptr, nullptr, &size) != 0)
+        return result;
+    // Raw, so that line ends arrive as written.
+    termios mode{};
+    ::tcgetattr(slave, &mode);
+    ::cfmakeraw(&mode);
+    ::tcsetattr(slave, TCSANOW, &mode);
+
+    QProcess process;
+    QProcessEnvironment all = environment();
+    all.insert(env);
+    process.setProcessEnvironment(all);
+    if (!workingDirectory.isEmpty())
+        process.setWorkingDirectory(workingDirectory);
+    process.setChildProcessModifier([master, slave] {
+        ::dup2(slave, STDOUT_FILENO);
+        ::close(slave);
+        ::close(master);
+    });
+    process.start(program(), arguments);
+    ::close(slave);
+    const auto drain = [&](int waitMs) {
+        pollfd ready{master, POLLIN, 0};
+        while (::poll(&ready, 1, waitMs) > 0 && (ready.revents & POLLIN)) {
+            char buffer[4096];
+            const ssize_t got = ::read(master, buffer, sizeof buffer);
+            if (got <= 0)
+                break;
+            result.out.append(buffer, got);
+            waitMs = 0;
+        }
+    };
+    if (process.waitForStarted(10000)) {
+        process.closeWriteChannel();
+        QElapsedTimer clock;
+        clock.start();
+        while (!process.waitForFinished(20) && clock.elapsed() < 60000)
+            drain(0);
+        drain(50);
+        if (process.state() == QProcess::NotRunning && process.exitStatus() == QProcess::NormalExit)
+            result.exitCode = process.exitCode();
+        else
+            process.kill();
+        process.waitForFinished();
+        result.err = process.readAllStandardError();
+    }
+    ::close(master);
+    return result;
 }

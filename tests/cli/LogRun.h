@@ -16,6 +16,11 @@ struct LogRun {
                       const QString &workingDirectory = {});
     // The same with one resource of the process limited (setrlimit's RLIMIT_AS, ...).
     static LogRun runLimited(const QStringList &arguments, int resource, quint64 limit);
+    // The same with standard output on a terminal of the size given (a pseudo-terminal; its
+    // output passed on as written). env is added to environment().
+    static LogRun runOnTerminal(const QStringList &arguments, int columns, int rows,
+                                const QProcessEnvironment &env = {},
+                                const QString &workingDirectory = {});
     static QProcessEnvironment environment();
     static QString program();
 };
