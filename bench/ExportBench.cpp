@@ -60,6 +60,10 @@ void BM_ExportXls(benchmark::State &state) {
     exportToFile(state, efSpreadsheet, "export.xls");
 }
 
+void BM_ExportXlsx(benchmark::State &state) {
+    exportToFile(state, efWorkbook, "export.xlsx");
+}
+
 // What the export reads before it writes: the five cells of every row the grid shows.
 void BM_ExportGridRead(benchmark::State &state) {
     const int rows = int(state.range(0));
@@ -103,4 +107,5 @@ BENCHMARK(BM_ExportXls)
     ->Arg(10000)
     ->Arg(ExportWriter::maxSpreadsheetEntries)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExportXlsx)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExportGridRead)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
