@@ -2,6 +2,7 @@
 #include "review/ExportWriter.h"
 #include "review/LogGridModel.h"
 
+#include <QDate>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -23,10 +24,11 @@ ExportDetails displayed(int rows) {
     const QString longEntry = QStringLiteral("Reworked the page break so that long entries wrap "
                                              "at the last blank, and kept the totals, as agreed");
     details.rows.reserve(rows);
+    const qint32 day = qint32(QDate(2026, 12, 22).toJulianDay());
     for (int i = 0; i < rows; ++i)
         details.rows.append({QStringLiteral("developer"), QStringLiteral("mainunit"),
                              QStringLiteral("12/22/2026"), QStringLiteral("05:27 PM"),
-                             i % 3 == 0 ? longEntry : shortEntry});
+                             i % 3 == 0 ? longEntry : shortEntry, day, (17 * 60 + 27) * 60000});
     return details;
 }
 
