@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QFile>
+#include <QStringList>
 
 #include <xlsxwriter.h>
 
@@ -31,6 +32,16 @@ bool opensEscape(QStringView text, qsizetype at) {
             return false;
     }
     return true;
+}
+
+// Whether XML can hold the UTF-16 unit at: not U+0000, U+FFFE, U+FFFF nor half a pair.
+bool storable(QStringView text, qsizetype at) {
+    const QChar c = text[at];
+    if (c.isHighSurrogate())
+        return at + 1 < text.size() && text[at + 1].isLowSurrogate();
+    if (c.isLowSurrogate())
+        return at > 0 && text[at - 1].isHighSurrogate();
+    return c.unicode() != 0 && c.unicode() != 0xFFFE && c.unicode() != 0xFFFF;
 }
 
 } // namespace
@@ -86,26 +97,57 @@ ExportWorkbook::~ExportWorkbook() {
     }
 }
 
-QByteArray ExportWorkbook::cellText(QStringView text, bool *cut) {
-    const bool tooLong = text.size() > maxCellLength;
-    if (cut)
-        *cut = tooLong;
-    if (tooLong) {
+QByteArray ExportWorkbook::cellText(QStringView text, CellChanges *changes) {
+    CellChanges found;
+    if (text.size() > maxCellLength) {
         qsizetype length = maxCellLength;
-        if (text[length - 1].isHighSurrogate())
+        if (text[length - 1].isHighSurrogate() && text[length].isLowSurrogate())
             --length;
         text = text.left(length);
+        found.cut = true;
     }
-    if (!text.contains(u"_x"))
-        return text.toUtf8();
-    QString escaped;
-    escaped.reserve(text.size() + 16);
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (opensEscape(text, i))
-            escaped += QLatin1StringView("_x005F");
-        escaped += text[i];
+    // Most texts hold nothing to change and are converted as they are.
+    qsizetype first = 0;
+    while (first < text.size() && storable(text, first) && !opensEscape(text, first))
+        ++first;
+    QByteArray bytes;
+    if (first == text.size()) {
+        bytes = text.toUtf8();
+    } else {
+        QString held = text.left(first).toString();
+        held.reserve(text.size() + 16);
+        for (qsizetype i = first; i < text.size(); ++i) {
+            if (!storable(text, i)) {
+                held += QChar::ReplacementCharacter;
+                found.replaced = true;
+                continue;
+            }
+            if (opensEscape(text, i))
+                held += QLatin1StringView("_x005F");
+            held += text[i];
+        }
+        bytes = held.toUtf8();
     }
-    return escaped.toUtf8();
+    if (changes)
+        *changes = found;
+    return bytes;
+}
+
+QString ExportWorkbook::changesText() const {
+    const auto entries = [](qsizetype count) {
+        return count == 1 ? QStringLiteral("1 entry") : QStringLiteral("%1 entries").arg(count);
+    };
+    QStringList parts;
+    if (m_cutEntries > 0)
+        parts << QStringLiteral("%1 had a text longer than the %2 characters a cell holds, cut "
+                                "there.")
+                     .arg(entries(m_cutEntries))
+                     .arg(maxCellLength);
+    if (m_replacedEntries > 0)
+        parts << QStringLiteral("%1 held characters no workbook can store (U+0000, U+FFFE, "
+                                "U+FFFF or half of a surrogate pair), each replaced by U+FFFD.")
+                     .arg(entries(m_replacedEntries));
+    return parts.join(u' ');
 }
 
 bool ExportWorkbook::failed(int error) {
@@ -118,10 +160,11 @@ bool ExportWorkbook::failed(int error) {
     return false;
 }
 
-bool ExportWorkbook::addText(int column, QStringView text, bool &cut) {
-    bool cellCut = false;
-    const QByteArray bytes = cellText(text, &cellCut);
-    cut = cut || cellCut;
+bool ExportWorkbook::addText(int column, QStringView text, CellChanges &changes) {
+    CellChanges cell;
+    const QByteArray bytes = cellText(text, &cell);
+    changes.cut = changes.cut || cell.cut;
+    changes.replaced = changes.replaced || cell.replaced;
     const lxw_error error =
         worksheet_write_string(m_book->sheet, m_row, lxw_col_t(column), bytes.constData(), nullptr);
     return error == LXW_NO_ERROR || failed(error);
@@ -133,15 +176,16 @@ bool ExportWorkbook::addRow(const ExportCells &row) {
     if (m_row + 1 >= maxRows)
         return failed(LXW_ERROR_WORKSHEET_INDEX_OUT_OF_RANGE);
     ++m_row;
-    bool cut = false;
-    if (!addText(colLoggedBy, row.loggedBy, cut) ||
+    CellChanges changes;
+    if (!addText(colLoggedBy, row.loggedBy, changes) ||
         worksheet_write_string(m_book->sheet, m_row, colProject, m_projectName.constData(),
                                nullptr) != LXW_NO_ERROR ||
-        !addText(colUnit, row.unit, cut) || !addText(colDate, row.date, cut) ||
-        !addText(colTime, row.time, cut) || !addText(colLogEntry, row.entry, cut))
+        !addText(colUnit, row.unit, changes) || !addText(colDate, row.date, changes) ||
+        !addText(colTime, row.time, changes) || !addText(colLogEntry, row.entry, changes))
         return failed(LXW_ERROR_PARAMETER_VALIDATION);
-    if (cut)
-        ++m_cutEntries;
+    m_cutEntries += changes.cut;
+    m_replacedEntries += changes.replaced;
+    m_changedEntries += changes.cut || changes.replaced;
     if (row.day != TLogObject::unreadable && row.msecs != TLogObject::unreadable) {
         const QDate date = QDate::fromJulianDay(row.day);
         // The years a spreadsheet's dates reach; another stays without a date cell.

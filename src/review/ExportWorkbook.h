@@ -10,7 +10,8 @@
 // constant-memory mode: a row is on disk once the next one is added, so a long log's export
 // holds one row at a time. The columns and headings are the .xls's, and a seventh holds each
 // entry's moment as a date-time cell, which spreadsheets sort and filter by. Text cells keep
-// every character; one longer than a cell holds is cut there and its entry counted.
+// every character; one longer than a cell holds is cut there, and the few characters no
+// workbook can store are replaced, their entries counted.
 class ExportWorkbook {
 public:
     static constexpr qsizetype maxRows = 1048576;
@@ -30,24 +31,36 @@ public:
     // Writes the file and frees the workbook.
     bool close();
 
-    // The entries one of whose texts was cut to maxCellLength.
+    // The entries one of whose texts was cut to maxCellLength, or had a character replaced;
+    // each entry counts once in changedEntries().
     qsizetype cutEntries() const { return m_cutEntries; }
+    qsizetype replacedEntries() const { return m_replacedEntries; }
+    qsizetype changedEntries() const { return m_changedEntries; }
+    // What the user is told of them, one line; empty when every entry was kept whole.
+    QString changesText() const;
     const QString &errorString() const { return m_error; }
 
+    struct CellChanges {
+        bool cut = false;
+        bool replaced = false;
+    };
     // The text as a cell holds it: cut to maxCellLength (never between the two halves of a
-    // character), and each "_x" that opens an escape like "_x0041_" itself escaped, so that
-    // readers show the text as typed. *cut tells whether it was cut.
-    static QByteArray cellText(QStringView text, bool *cut);
+    // character); U+0000, U+FFFE, U+FFFF and half surrogate pairs, which XML cannot hold,
+    // replaced by U+FFFD; each "_x" that opens an escape like "_x0041_" itself escaped, so
+    // that readers show the text as typed.
+    static QByteArray cellText(QStringView text, CellChanges *changes = nullptr);
 
 private:
     struct Book;
 
-    bool addText(int column, QStringView text, bool &cut);
+    bool addText(int column, QStringView text, CellChanges &changes);
     bool failed(int error);
 
     std::unique_ptr<Book> m_book;
     QByteArray m_projectName;
     quint32 m_row = 0;
     qsizetype m_cutEntries = 0;
+    qsizetype m_replacedEntries = 0;
+    qsizetype m_changedEntries = 0;
     QString m_error;
 };

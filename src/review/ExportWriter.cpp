@@ -187,7 +187,8 @@ bool ExportWriter::writeWorkbook(const QString &fileName) {
         forEachRow([&](const ExportCells &row) { return workbook.addRow(row); });
         if (!workbook.close())
             return failed(what, fileName, workbook.errorString());
-        m_changedEntries = workbook.cutEntries();
+        m_changedEntries = workbook.changedEntries();
+        m_workbookChanges = workbook.changesText();
     }
     QFile written(built.fileName());
     if (!written.open(QIODevice::ReadOnly))
@@ -211,11 +212,7 @@ QString ExportWriter::changedEntriesText() const {
     if (m_changedEntries == 0)
         return {};
     if (m_changedFormat == efWorkbook)
-        return QStringLiteral("%1 had a text longer than the %2 characters a cell holds, cut "
-                              "there.")
-            .arg(m_changedEntries == 1 ? QStringLiteral("1 entry")
-                                       : QStringLiteral("%1 entries").arg(m_changedEntries))
-            .arg(ExportWorkbook::maxCellLength);
+        return m_workbookChanges;
     return QStringLiteral("%1 could not be kept whole: the .xls format cuts a cell at 255 "
                           "characters and has no place for characters outside Windows-1252, "
                           "which became \"?\". An .xlsx or .csv export keeps them whole.")

@@ -37,7 +37,8 @@ public:
     QString errorString() const { return m_error; }
     // After a spreadsheet or a workbook was written: how many entries it could not keep whole.
     // In a spreadsheet, a cell cut at the format's 255 characters or a character without a
-    // place in Windows-1252; in a workbook, a text cut at a cell's 32767 characters.
+    // place in Windows-1252; in a workbook, a text cut at a cell's 32767 characters or a
+    // character no workbook can store.
     qsizetype changedEntries() const { return m_changedEntries; }
     // The line that tells the user so; empty when nothing was changed.
     QString changedEntriesText() const;
@@ -61,4 +62,5 @@ private:
     QString m_error;
     qsizetype m_changedEntries = 0;
     ExportFormat m_changedFormat = efText;
+    QString m_workbookChanges; // as the workbook words them
 };

@@ -137,6 +137,67 @@ TEST_F(ExportWorkbookTest, LongerTextsAreCutAtACellsLengthAndTheirEntriesCounted
               "3 entries had a text longer than the 32767 characters a cell holds, cut there.");
 }
 
+struct CellTextCase {
+    const char *name;
+    QString text;
+    QString held;
+    bool cut;
+    bool replaced;
+};
+
+void PrintTo(const CellTextCase &c, std::ostream *os) {
+    *os << c.name;
+}
+
+const QChar replacement = QChar::ReplacementCharacter;
+const QString smile = QString::fromUtf8("🙂");
+const CellTextCase cellTexts[] = {
+    {"Plain", "Fixed it", "Fixed it", false, false},
+    {"PairKept", "a" + smile, "a" + smile, false, false},
+    {"EscapeLookalikeEscaped", "_x00e9_ and _X00e9_", "_x005F_x00e9_ and _X00e9_", false, false},
+    {"NotAnEscape", "_x00g9_ _x12_ _x", "_x00g9_ _x12_ _x", false, false},
+    {"Nul", QString("a") + QChar(0) + "b", QString("a") + replacement + "b", false, true},
+    {"NonCharacters", QString(QChar(0xFFFE)) + QChar(0xFFFF), QString(2, replacement), false, true},
+    {"LoneHighSurrogate", QString("a") + QChar(0xD83D) + "b", QString("a") + replacement + "b",
+     false, true},
+    {"LoneLowSurrogate", QString(QChar(0xDE42)) + "b", QString(replacement) + "b", false, true},
+    {"CutBetweenCharacters", QString(full + 3, u'x'), QString(full, u'x'), true, false},
+    {"CutBeforeAPair", QString(full - 1, u'x') + smile, QString(full - 1, u'x'), true, false},
+    {"CutAfterAPair", QString(full - 2, u'x') + smile + "y", QString(full - 2, u'x') + smile, true,
+     false},
+};
+
+class ExportWorkbookCellText : public testing::TestWithParam<CellTextCase> {};
+
+TEST_P(ExportWorkbookCellText, HoldsWhatACellCanAndSaysWhatItChanged) {
+    const CellTextCase &c = GetParam();
+    ExportWorkbook::CellChanges changes;
+    EXPECT_EQ(QString::fromUtf8(ExportWorkbook::cellText(c.text, &changes)), c.held);
+    EXPECT_EQ(changes.cut, c.cut);
+    EXPECT_EQ(changes.replaced, c.replaced);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ExportWorkbookCellText, testing::ValuesIn(cellTexts),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(ExportWorkbookTest, ReplacedCharactersAreCountedAndNamed) {
+    const QList<ExportRow> rows = {
+        entryRow(QString("nul") + QChar(0) + "here"),
+        entryRow(QString(full + 1, u'c') + QChar(0xFFFF)), // cut and replaced: one entry
+        entryRow("kept"),
+    };
+    const OpenpyxlSheet sheet = written(rows, 2);
+    ASSERT_EQ(sheet.rows.size(), 4);
+    EXPECT_EQ(sheet.rows[1][5], QString("nul") + replacement + "here");
+    const ExportDetails d = details(rows);
+    ExportWriter writer(d);
+    ASSERT_TRUE(writer.writeFile(path("again.xlsx"), efWorkbook));
+    EXPECT_EQ(writer.changedEntriesText(),
+              "1 entry had a text longer than the 32767 characters a cell holds, cut there. "
+              "1 entry held characters no workbook can store (U+0000, U+FFFE, U+FFFF or half of "
+              "a surrogate pair), each replaced by U+FFFD.");
+}
+
 struct MomentCase {
     const char *name;
     qint32 day;
