@@ -4,11 +4,10 @@
 #include "review/LogReportLayout.h"
 #include "review/LogReportRows.h"
 
-#include <QThread>
+#include "platform/rtl/CoreThreads.h"
+#include "platform/rtl/RunAtOnce.h"
 
 #include <algorithm>
-#include <exception>
-#include <thread>
 
 namespace {
 // Below this many rows a thread costs more than it saves.
@@ -27,29 +26,13 @@ std::vector<qsizetype> pieceCounts(const LogReportRows &rows) {
         }
     };
     const qsizetype threads =
-        std::clamp<qsizetype>(count / kRowsPerThread, 1, std::max(1, QThread::idealThreadCount()));
+        std::clamp<qsizetype>(count / kRowsPerThread, 1, CoreThreads::ideal());
     if (threads == 1) {
         countRange(0, count);
         return pieces;
     }
-    std::vector<std::exception_ptr> failures(static_cast<std::size_t>(threads));
-    std::vector<std::thread> workers;
-    workers.reserve(std::size_t(threads));
-    for (qsizetype t = 0; t < threads; ++t) {
-        workers.emplace_back([&, t] {
-            try {
-                countRange(count * t / threads, count * (t + 1) / threads);
-            } catch (...) {
-                failures[std::size_t(t)] = std::current_exception();
-            }
-        });
-    }
-    for (std::thread &worker : workers)
-        worker.join();
-    for (const std::exception_ptr &failure : failures) {
-        if (failure)
-            std::rethrow_exception(failure);
-    }
+    runAtOnce(threads,
+              [&](qsizetype t) { countRange(count * t / threads, count * (t + 1) / threads); });
     return pieces;
 }
 } // namespace

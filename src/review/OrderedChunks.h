@@ -5,8 +5,9 @@
 
 #include <functional>
 
-// Output made in chunks over the machine's cores and handed over in order: a long export is
-// laid out on every core while one thread writes.
+// Output made in chunks over the machine's cores and handed over in order, through the one
+// ordered pipeline (OrderedPipeline): a long export is laid out on every core while one thread
+// writes.
 namespace OrderedChunks {
 
 // Makes chunk k (0 to count - 1); it may run on any thread, at once with the others.

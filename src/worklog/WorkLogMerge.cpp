@@ -1,5 +1,6 @@
 #include "worklog/WorkLogMerge.h"
 
+#include "platform/rtl/CoreThreads.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/IniFile.h"
 #include "platform/rtl/IniFileLock.h"
@@ -13,7 +14,6 @@
 #include <algorithm>
 #include <array>
 #include <climits>
-#include <future>
 #include <optional>
 #include <vector>
 
@@ -173,11 +173,13 @@ WorkLogMerge::Result WorkLogMerge::merge(const TIniFile &base, TIniFile &ours,
     requireWorkLog(ours, QStringLiteral("ours"));
     requireWorkLog(theirs, QStringLiteral("theirs"));
     // Each side read on a thread of its own: on long logs that is most of the merge.
-    auto baseRead = std::async(std::launch::async, [&base] { return entriesOf(base); });
-    auto theirRead = std::async(std::launch::async, [&theirs] { return entriesOf(theirs); });
+    Entries baseEntries;
+    Entries theirEntries;
+    CoreThreads::Task baseRead([&] { baseEntries = entriesOf(base); });
+    CoreThreads::Task theirRead([&] { theirEntries = entriesOf(theirs); });
     const Entries ourEntries = entriesOf(ours);
-    const Entries baseEntries = baseRead.get();
-    const Entries theirEntries = theirRead.get();
+    baseRead.wait();
+    theirRead.wait();
 
     // Theirs' versions that need a number of their own, by their number in theirs.
     std::vector<int> toAdd;
@@ -249,12 +251,12 @@ WorkLogMerge::Result WorkLogMerge::mergeFiles(const QString &base, const QString
     // The three files parsed at once; ours only once its lock is held.
     std::optional<TIniFile> baseFile;
     std::optional<TIniFile> theirFile;
-    auto baseRead = std::async(std::launch::async, [&] { baseFile.emplace(base); });
-    auto theirRead = std::async(std::launch::async, [&] { theirFile.emplace(theirs); });
+    CoreThreads::Task baseRead([&] { baseFile.emplace(base); });
+    CoreThreads::Task theirRead([&] { theirFile.emplace(theirs); });
     const IniFileLock lock(ours);
     TIniFile ourFile(ours);
-    baseRead.get();
-    theirRead.get();
+    baseRead.wait();
+    theirRead.wait();
     return merge(*baseFile, ourFile, *theirFile);
 }
 

@@ -3,8 +3,10 @@
 #include <QElapsedTimer>
 #include <QProcess>
 
+#include <grp.h>
 #include <poll.h>
 #include <pty.h>
+#include <pwd.h>
 #include <sys/resource.h>
 #include <termios.h>
 #include <unistd.h>
@@ -117,4 +119,25 @@ LogRun LogRun::runOnTerminal(const QStringList &arguments, int columns, int rows
     }
     ::close(master);
     return result;
+}
+
+LogRun LogRun::runWithoutThreads(const QStringList &arguments, const QString &workingDirectory) {
+    // Looked up here: the child may call only what is safe between fork and exec.
+    const passwd *nobody = ::getpwnam("nobody");
+    const uid_t uid = nobody ? nobody->pw_uid : 65534;
+    const gid_t gid = nobody ? nobody->pw_gid : 65534;
+    QProcess process;
+    process.setProcessEnvironment(environment());
+    process.setWorkingDirectory(workingDirectory);
+    process.setChildProcessModifier([uid, gid] {
+        // The limit comes after the change of user, so the program itself still starts.
+        if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setresgid(gid, gid, gid) != 0 ||
+                                 ::setresuid(uid, uid, uid) != 0))
+            ::_exit(127);
+        const rlimit one{1, 1};
+        if (::setrlimit(RLIMIT_NPROC, &one) != 0)
+            ::_exit(127);
+    });
+    process.start(program(), arguments);
+    return finish(process, {});
 }

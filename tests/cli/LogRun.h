@@ -21,6 +21,10 @@ struct LogRun {
     static LogRun runOnTerminal(const QStringList &arguments, int columns, int rows,
                                 const QProcessEnvironment &env = {},
                                 const QString &workingDirectory = {});
+    // The same where the process can start no thread: as the user nobody when run as root (a
+    // limit on processes binds no root), with RLIMIT_NPROC at 1. The files it reads or writes
+    // must be open to everyone.
+    static LogRun runWithoutThreads(const QStringList &arguments, const QString &workingDirectory);
     static QProcessEnvironment environment();
     static QString program();
 };

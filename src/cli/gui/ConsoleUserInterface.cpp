@@ -30,3 +30,11 @@ UserInterface::SaveChoice ConsoleUserInterface::saveFileName(QWidget *, const Sa
 bool ConsoleUserInterface::printerSetup(QWidget *, QPrinter &) {
     return true;
 }
+
+std::unique_ptr<UserInterface::Progress> ConsoleUserInterface::progress(QWidget *, const QString &,
+                                                                        const QString &, int) {
+    struct Unseen : Progress {
+        bool advance(int) override { return true; }
+    };
+    return std::make_unique<Unseen>();
+}

@@ -22,6 +22,9 @@ public:
     SaveChoice saveFileName(QWidget *parent, const SaveRequest &request) override;
     // The printer as the command set it up.
     bool printerSetup(QWidget *parent, QPrinter &printer) override;
+    // No window shows how far a print is: nobody would see it, and drawing it costs time.
+    std::unique_ptr<Progress> progress(QWidget *parent, const QString &caption,
+                                       const QString &label, int total) override;
 
     // Warnings and errors told so far.
     int failures() const { return m_failures; }

@@ -3,19 +3,16 @@
 #include "platform/rtl/FileKind.h"
 
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/OrderedPipeline.h"
 #include "platform/rtl/Utf8Text.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QThread>
-#include <QThreadPool>
 
 #include <algorithm>
 #include <cerrno>
-#include <condition_variable>
 #include <cstring>
-#include <exception>
-#include <mutex>
 #include <vector>
 
 #include <unistd.h>
@@ -34,12 +31,6 @@ constexpr qsizetype kLargestBlock = 4 * 1024 * 1024;
 constexpr qsizetype kBlocksAhead = 4;
 // What a search for the next cut reads at first.
 constexpr qsizetype kCutWindow = 4096;
-
-// Threads of the reader's own, kept from read to read; no other work waits on them.
-QThreadPool &workers() {
-    static QThreadPool pool;
-    return pool;
-}
 
 bool sameAsciiName(QByteArrayView bytes, QLatin1StringView name) {
     if (bytes.size() != name.size())
@@ -312,90 +303,19 @@ void IniBlockReader::forEachBlock(
             block + 1 == blocks ? m_size : nextCut(first + (block + 1) * m_blockSize, cut);
         work(block, begin, readAt(begin, end - begin, buffer));
     };
-    const qsizetype threads = std::min<qsizetype>(blocks, std::max(1, QThread::idealThreadCount()));
-    if (threads == 1) {
-        QByteArray buffer;
-        for (qsizetype block = 0; block < blocks; ++block) {
+    // Each thread reads into a buffer of its own.
+    const auto readerForThread = [&]() -> OrderedPipeline::Maker {
+        return [&readBlock, buffer = QByteArray()](qsizetype block) mutable {
             readBlock(block, buffer);
-            take(block);
-        }
-        return;
-    }
-
-    std::mutex mutex;
-    // Threads sleep only when they must, and are woken only when what they wait for is there.
-    std::condition_variable blockDone;   // the calling thread waits for the next block in order
-    std::condition_variable windowMoved; // parsers wait for room ahead of the block taken
-    qsizetype next = 0;                  // the next block to parse
-    qsizetype taken = 0;                 // blocks taken
-    qsizetype waiting = 0;               // parsers waiting for room
-    qsizetype running = threads;
-    std::vector<char> done(std::size_t(blocks), 0);
-    std::exception_ptr failure;
-    const auto fail = [&] {
-        const std::lock_guard lock(mutex);
-        if (!failure)
-            failure = std::current_exception();
-        blockDone.notify_all();
-        windowMoved.notify_all();
+        };
     };
-    const auto parseBlocks = [&] {
-        QByteArray buffer;
-        for (;;) {
-            qsizetype block;
-            {
-                std::unique_lock lock(mutex);
-                ++waiting;
-                windowMoved.wait(lock, [&] {
-                    return failure || next >= blocks || next < taken + kBlocksAhead * threads;
-                });
-                --waiting;
-                if (failure || next >= blocks)
-                    return;
-                block = next++;
-            }
-            try {
-                readBlock(block, buffer);
-            } catch (...) {
-                fail();
-                return;
-            }
-            const std::lock_guard lock(mutex);
-            done[std::size_t(block)] = 1;
-            if (block == taken)
-                blockDone.notify_one();
-        }
-    };
-    for (qsizetype t = 0; t < threads; ++t) {
-        workers().start([&] {
-            parseBlocks();
-            const std::lock_guard lock(mutex);
-            if (--running == 0)
-                blockDone.notify_one();
-        });
-    }
-    for (qsizetype block = 0; block < blocks; ++block) {
-        {
-            std::unique_lock lock(mutex);
-            blockDone.wait(lock, [&] { return failure || done[std::size_t(block)]; });
-            if (failure)
-                break;
-        }
-        try {
+    OrderedPipeline::run(
+        blocks, readerForThread,
+        [&take](qsizetype block) {
             take(block);
-        } catch (...) {
-            fail();
-            break;
-        }
-        const std::lock_guard lock(mutex);
-        taken = block + 1;
-        if (waiting > 0)
-            windowMoved.notify_all();
-    }
-    std::unique_lock lock(mutex);
-    blockDone.wait(lock, [&] { return running == 0; });
-    if (failure)
-        std::rethrow_exception(failure);
+            return true;
+        },
+        0, kBlocksAhead);
 }
 
 void IniBlockReader::failed(const QString &cause) const {

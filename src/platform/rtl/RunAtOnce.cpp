@@ -1,7 +1,6 @@
 #include "platform/rtl/RunAtOnce.h"
 
-#include <QThread>
-#include <QThreadPool>
+#include "platform/rtl/CoreThreads.h"
 
 #include <algorithm>
 #include <atomic>
@@ -36,13 +35,16 @@ void runAtOnce(qsizetype count, const std::function<void(qsizetype)> &work) {
                 shared.allDone.notify_all();
         }
     };
-    const int helpers = std::min<int>(int(count) - 1, QThread::idealThreadCount() - 1);
-    for (int i = 0; i < helpers; ++i) {
-        // A helper begun after every item is taken only looks at the counter.
-        QThreadPool::globalInstance()->start([state, count, runItems] {
+    const qsizetype helpers = std::min<qsizetype>(count - 1, CoreThreads::ideal() - 1);
+    for (qsizetype i = 0; i < helpers; ++i) {
+        // A helper begun after every item is taken only looks at the counter; without one the
+        // calling thread does it all.
+        const bool started = CoreThreads::start([state, count, runItems] {
             if (state->next.load() < count)
                 runItems(*state);
         });
+        if (!started)
+            break;
     }
     runItems(*state);
     std::unique_lock lock(state->mutex);
