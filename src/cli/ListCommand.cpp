@@ -3,6 +3,7 @@
 #include "cli/Console.h"
 #include "cli/ExitStatus.h"
 #include "cli/ReviewedLog.h"
+#include "cli/Terminal.h"
 #include "cli/VisibleText.h"
 #include "platform/rtl/SafeWrite.h"
 #include "review/ExportWriter.h"
@@ -10,12 +11,14 @@
 #include "review/OrderedChunks.h"
 #include "worklog/EntryText.h"
 
+#include <QBuffer>
 #include <QDate>
 #include <QTime>
 
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -133,7 +136,14 @@ bool writeJson(const ReviewedLog &log) {
 
 // The grid's columns, each as wide as its longest text, the entry last; the number first. The
 // lines are laid out in chunks of entries over the machine's cores and written in order.
-bool writeTable(const ReviewedLog &log) {
+// The table with or without its heading line; on a terminal its lines fit the width given,
+// each entry cut with an ellipsis where it would run past the edge.
+struct TableLayout {
+    bool heading = true;
+    std::optional<int> width; // the line's width to fit, on a terminal
+};
+
+bool writeTable(const ReviewedLog &log, QIODevice &device, const TableLayout &layout) {
     const char *const titles[] = {"Number", "Logged By", "Unit", "Date", "Time", "Log Entry"};
     constexpr std::size_t padded = std::size(titles) - 1;
     std::array<qsizetype, padded> widths{};
@@ -155,14 +165,28 @@ bool writeTable(const ReviewedLog &log) {
         for (std::size_t c = 0; c < padded; ++c)
             widths[c] = std::max(widths[c], cells[c]);
     }
-    const auto appendLine = [&widths](QString &text, const std::array<QStringView, 6> &cells) {
+    qsizetype entryWidth = -1;
+    if (layout.width) {
+        qsizetype used = 0;
+        for (const qsizetype width : widths)
+            used += width + 2;
+        // However narrow the terminal, a few characters of each entry show.
+        entryWidth = std::max<qsizetype>(*layout.width - used, 12);
+    }
+    const auto appendLine = [&widths, entryWidth](QString &text,
+                                                  const std::array<QStringView, 6> &cells) {
         for (std::size_t c = 0; c < padded; ++c) {
             const qsizetype start = text.size();
             VisibleText::append(text, cells[c]);
             text.resize(start + std::max(widths[c], text.size() - start), u' ');
             text += QLatin1StringView("  ");
         }
+        const qsizetype entryStart = text.size();
         VisibleText::append(text, cells[padded]);
+        if (entryWidth >= 0 && text.size() - entryStart > entryWidth) {
+            text.truncate(entryStart + entryWidth - 1);
+            text += QChar(0x2026);
+        }
         while (text.endsWith(u' '))
             text.chop(1);
         text += u'\n';
@@ -171,7 +195,7 @@ bool writeTable(const ReviewedLog &log) {
     const auto layoutForThread = [&]() -> OrderedChunks::RowLayout {
         auto reader = std::make_shared<GridCellReader>(log.grid());
         return [&, reader](QString &text, qsizetype begin, qsizetype end) {
-            if (begin == 0) {
+            if (begin == 0 && layout.heading) {
                 std::array<QString, 6> heading;
                 std::array<QStringView, 6> cells;
                 for (std::size_t c = 0; c < heading.size(); ++c)
@@ -187,7 +211,7 @@ bool writeTable(const ReviewedLog &log) {
     };
     return OrderedChunks::runRows(
         shown.size(), ExportWriter::rowsPerChunk, layoutForThread,
-        [](QByteArray &chunk) { return SafeWrite::writeAll(Console::out(), chunk); });
+        [&device](QByteArray &chunk) { return SafeWrite::writeAll(device, chunk); });
 }
 
 } // namespace
@@ -207,6 +231,13 @@ int listCommand(const QStringList &arguments) {
                         "array of objects: number, user, unit, date, time as stored, timestamp "
                         "in ISO 8601 or null, entry with its line breaks)."),
          QStringLiteral("FORMAT"), QStringLiteral("table")});
+    const QString wideOption = QStringLiteral("wide");
+    const QString noHeaderOption = QStringLiteral("no-header");
+    commandLine.parser.addOptions({
+        {wideOption, QStringLiteral("On a terminal, shows each entry whole instead of cutting it "
+                                    "with an ellipsis at the terminal's edge.")},
+        {noHeaderOption, QStringLiteral("Leaves out the table's heading line.")},
+    });
     if (const auto status = commandLine.parse(arguments, 1, 1))
         return *status;
     QString error;
@@ -228,7 +259,19 @@ int listCommand(const QStringList &arguments) {
     } else if (format == u"json") {
         written = writeJson(log);
     } else {
-        written = writeTable(log);
+        TableLayout layout;
+        layout.heading = !commandLine.isSet(noHeaderOption);
+        const std::optional<Terminal::Size> terminal = Terminal::standardOutput();
+        if (!terminal) {
+            written = writeTable(log, Console::out(), layout);
+        } else {
+            // Read by a person: fitted to the width, through the pager when long.
+            if (!commandLine.isSet(wideOption))
+                layout.width = terminal->columns;
+            QBuffer text;
+            text.open(QIODevice::WriteOnly);
+            written = writeTable(log, text, layout) && Terminal::page(text.data(), *terminal);
+        }
     }
     if (!written) {
         Console::error(

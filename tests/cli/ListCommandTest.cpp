@@ -229,3 +229,71 @@ TEST(DamagedLogTest, ListAndExportShowEveryEntryAndSaySo) {
 }
 
 } // namespace
+
+namespace {
+
+// The table on a terminal: fitted to its width, through the pager when longer than the
+// screen; never either when piped.
+class ListOnTerminalTest : public testing::Test {
+protected:
+    // A pager that keeps what it was given in a file, and shows it.
+    QProcessEnvironment pager() const {
+        QProcessEnvironment env;
+        env.insert(QStringLiteral("PAGER"), QStringLiteral("tee ") + paged());
+        return env;
+    }
+    QString paged() const { return fixture.path("paged.txt"); }
+    LogRun list(const QStringList &options, int columns, int rows) const {
+        return LogRun::runOnTerminal(QStringList{"list", fixture.logPath()} + options, columns,
+                                     rows, pager());
+    }
+    static QStringList lines(const QByteArray &out) {
+        return QString::fromUtf8(out).split(u'\n', Qt::SkipEmptyParts);
+    }
+    const CliFixture fixture;
+};
+
+TEST_F(ListOnTerminalTest, EntriesAreCutAtTheTerminalsEdgeUnlessWide) {
+    const LogRun narrow = list({}, 70, 50);
+    ASSERT_EQ(narrow.exitCode, 0) << narrow.err.toStdString();
+    ASSERT_EQ(lines(narrow.out).size(), 6);
+    for (const QString &line : lines(narrow.out))
+        EXPECT_LE(line.size(), 70) << line.toStdString();
+    EXPECT_TRUE(narrow.out.contains("Wrote the parser\xE2\x80\xA6\n")) << narrow.out.toStdString();
+    EXPECT_FALSE(QFile::exists(paged())); // it fits the screen
+
+    const LogRun wide = list({"--wide"}, 70, 50);
+    EXPECT_TRUE(wide.out.contains("Wrote the parser and its tests\n")) << wide.out.toStdString();
+}
+
+TEST_F(ListOnTerminalTest, ALongerListingGoesThroughThePager) {
+    const LogRun run = list({}, 200, 4);
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(CliFixture::read(paged()), run.out);
+    EXPECT_EQ(lines(run.out).size(), 6);
+}
+
+TEST_F(ListOnTerminalTest, PipedThereIsNeitherPagerNorCut) {
+    QProcess process;
+    QProcessEnvironment env = LogRun::environment();
+    env.insert(pager());
+    process.setProcessEnvironment(env);
+    process.start(LogRun::program(), {"list", fixture.logPath()});
+    ASSERT_TRUE(process.waitForFinished());
+    const QByteArray out = process.readAllStandardOutput();
+    EXPECT_TRUE(out.contains("Wrote the parser and its tests\n")) << out.toStdString();
+    EXPECT_FALSE(QFile::exists(paged()));
+}
+
+TEST_F(ListOnTerminalTest, NoHeaderLeavesOutTheHeading) {
+    for (const bool terminal : {true, false}) {
+        SCOPED_TRACE(terminal ? "on a terminal" : "piped");
+        const LogRun run =
+            terminal ? list({"--no-header"}, 200, 50) : fixture.run({"list", "LOG", "--no-header"});
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_TRUE(run.out.startsWith("4 ")) << run.out.toStdString();
+        EXPECT_FALSE(run.out.contains("Log Entry"));
+    }
+}
+
+} // namespace
