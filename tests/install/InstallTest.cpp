@@ -107,14 +107,9 @@ TEST_F(Installed, TheInstalledIdeLoadsTheInstalledPackage) {
 // by dpkg-shlibdeps, and the plugins and fonts that no link shows.
 TEST(DebianPackage, DependsOnThePackagesTheProgramsLoad) {
     QTemporaryDir out;
-    const Finished pack = runToEnd(
-        QStringLiteral(JOTRIX_CPACK_COMMAND),
-        {QStringLiteral("-G"), QStringLiteral("DEB"), QStringLiteral("--config"),
-         QStringLiteral(JOTRIX_BUILD_DIR "/CPackConfig.cmake"), QStringLiteral("-B"), out.path()});
-    ASSERT_TRUE(pack.ok) << pack.output.toStdString();
-    const QStringList debs = QDir(out.path()).entryList({QStringLiteral("*.deb")}, QDir::Files);
-    ASSERT_EQ(debs.size(), 1) << pack.output.toStdString();
-    const QString deb = QDir(out.path()).filePath(debs.constFirst());
+    QString error;
+    const QString deb = makeDebianPackage(out, &error);
+    ASSERT_FALSE(deb.isEmpty()) << error.toStdString();
 
     const Finished fields =
         runToEnd(QStringLiteral("dpkg-deb"),

@@ -30,6 +30,20 @@ inline Finished runToEnd(const QString &program, const QStringList &arguments,
     return result;
 }
 
+// Makes the Debian package of this build in out; its path, or nothing and error says why.
+inline QString makeDebianPackage(const QTemporaryDir &out, QString *error) {
+    const Finished pack = runToEnd(
+        QStringLiteral(JOTRIX_CPACK_COMMAND),
+        {QStringLiteral("-G"), QStringLiteral("DEB"), QStringLiteral("--config"),
+         QStringLiteral(JOTRIX_BUILD_DIR "/CPackConfig.cmake"), QStringLiteral("-B"), out.path()});
+    const QStringList debs = QDir(out.path()).entryList({QStringLiteral("*.deb")}, QDir::Files);
+    if (!pack.ok || debs.size() != 1) {
+        *error = QString::fromUtf8(pack.output);
+        return {};
+    }
+    return QDir(out.path()).filePath(debs.constFirst());
+}
+
 // The build installed once into a prefix of its own, for all the tests of a suite.
 class Installed : public testing::Test {
 protected:
