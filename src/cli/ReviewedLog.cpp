@@ -15,6 +15,8 @@ const QString sortOption = QStringLiteral("sort");
 const QString ascendingOption = QStringLiteral("ascending");
 const QString userOption = QStringLiteral("user");
 const QString unitOption = QStringLiteral("unit");
+const QString sinceOption = QStringLiteral("since");
+const QString untilOption = QStringLiteral("until");
 
 } // namespace
 
@@ -31,6 +33,12 @@ void ReviewedLog::addOptions(CommandLine &commandLine) {
          QStringLiteral("Only the entries of the unit NAME, without folder (exact, "
                         "case-sensitive)."),
          QStringLiteral("NAME")},
+        {sinceOption,
+         QStringLiteral("Only the entries of DATE or later: YYYY-MM-DD, today, yesterday, or "
+                        "days or weeks back (3d, 2w)."),
+         QStringLiteral("DATE")},
+        {untilOption, QStringLiteral("Only the entries of DATE or earlier, given as for --since."),
+         QStringLiteral("DATE")},
     });
 }
 
@@ -56,6 +64,17 @@ bool ReviewedLog::takeOptions(const CommandLine &commandLine, QString *error) {
         m_filters.append({fkLoggingUser, commandLine.value(userOption)});
     if (commandLine.isSet(unitOption))
         m_filters.append({fkUnit, commandLine.value(unitOption)});
+    const QDate today = Now().date();
+    for (const auto &[option, end] :
+         {std::pair{sinceOption, &m_range.from}, std::pair{untilOption, &m_range.to}}) {
+        if (!commandLine.isSet(option))
+            continue;
+        *end = DateRange::parseDay(commandLine.value(option), today, error);
+        if (!*end) {
+            *error = QStringLiteral("--%1: %2").arg(option, *error);
+            return false;
+        }
+    }
     return true;
 }
 
@@ -82,6 +101,7 @@ bool ReviewedLog::load(const QString &argument) {
     m_shown = orderLogRows(m_rows, fileOrder(m_rows), m_key, m_ascending);
     for (const TLogFilter &filter : m_filters)
         m_shown = filter.shownRows(m_rows, m_shown);
+    m_shown = m_range.shownRows(m_rows, m_shown);
     m_grid.setRows(m_rows, m_shown);
     return true;
 }
@@ -99,6 +119,8 @@ QString ReviewedLog::filterText() const {
     QStringList texts;
     for (const TLogFilter &filter : m_filters)
         texts.append(filter.text());
+    if (m_range.isActive())
+        texts.append(m_range.text());
     return texts.join(QLatin1StringView(", "));
 }
 

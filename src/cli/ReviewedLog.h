@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/LogTarget.h"
+#include "review/DateRange.h"
 #include "review/ExportDetails.h"
 #include "review/LogGridModel.h"
 #include "review/LogOrdering.h"
@@ -15,7 +16,7 @@ class CommandLine;
 // (newest first unless told otherwise) and through its filters, with the grid's cell texts.
 class ReviewedLog {
 public:
-    // --sort, --ascending, --user and --unit.
+    // --sort, --ascending, --user, --unit, --since and --until.
     static void addOptions(CommandLine &commandLine);
     // False, with the reason, when an option's value is not understood.
     bool takeOptions(const CommandLine &commandLine, QString *error);
@@ -48,6 +49,7 @@ private:
     TLogOrderKey m_key = okDateTime;
     bool m_ascending = false;
     QList<TLogFilter> m_filters;
+    DateRange m_range;
     LogRows m_rows;
     bool m_damaged = false;
     QList<qsizetype> m_shown;

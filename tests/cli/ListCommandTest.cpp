@@ -297,3 +297,56 @@ TEST_F(ListOnTerminalTest, NoHeaderLeavesOutTheHeading) {
 }
 
 } // namespace
+
+namespace {
+
+// The entry numbers a listing shows, in its order.
+QList<int> listedNumbers(const QByteArray &out) {
+    QList<int> numbers;
+    for (const QByteArray &line : out.split('\n')) {
+        if (!line.isEmpty())
+            numbers.append(line.left(line.indexOf(' ')).toInt());
+    }
+    return numbers;
+}
+
+// Entries 1 (24 December 2001), 2 and 5 (the 25th), 4 (the 26th); 3 is undated.
+TEST(ListDateRange, SinceAndUntilKeepTheDaysBetweenTheirEnds) {
+    const struct {
+        QStringList options;
+        QList<int> numbers;
+    } cases[] = {
+        {{"--since", "2001-12-25"}, {4, 2, 5}},
+        {{"--until", "2001-12-24"}, {1}},
+        {{"--since", "2001-12-25", "--until", "2001-12-25"}, {2, 5}},
+        {{"--until", "yesterday"}, {4, 2, 5, 1}}, // the undated entry is in no range
+        {{"--since", "2w"}, {}},
+    };
+    const CliFixture fixture;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.options.join(u' ').toStdString());
+        const LogRun run = fixture.run(QStringList{"list", "LOG", "--no-header"} + c.options);
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_EQ(listedNumbers(run.out), c.numbers) << run.out.toStdString();
+    }
+}
+
+TEST(ListDateRange, TheOtherCommandsTakeItAndTheHeadingNamesIt) {
+    const CliFixture fixture;
+    const LogRun exported = fixture.run({"export", "LOG", "--to", "-", "--since", "2001-12-26"});
+    EXPECT_EQ(exported.exitCode, 0) << exported.err.toStdString();
+    EXPECT_TRUE(exported.out.contains("Dates = from 2001-12-26")) << exported.out.toStdString();
+    EXPECT_FALSE(exported.out.contains("Wrote the parser"));
+
+    const LogRun summary = fixture.run({"summary", "LOG", "--until", "2001-12-24"});
+    EXPECT_EQ(summary.exitCode, 0) << summary.err.toStdString();
+    EXPECT_TRUE(summary.out.contains("anna       unit1")) << summary.out.toStdString();
+    EXPECT_FALSE(summary.out.contains("Zoe")) << summary.out.toStdString();
+
+    const LogRun wrong = fixture.run({"list", "LOG", "--since", "2001-13-01"});
+    EXPECT_EQ(wrong.exitCode, 2);
+    EXPECT_TRUE(wrong.err.contains("--since: \"2001-13-01\" is no date"))
+        << wrong.err.toStdString();
+}
+
+} // namespace

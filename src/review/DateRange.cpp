@@ -1,0 +1,59 @@
+#include "review/DateRange.h"
+
+#include "review/TLogObject.h"
+
+#include <QRegularExpression>
+
+bool DateRange::accepts(qint32 day) const {
+    if (!isActive())
+        return true;
+    if (day == TLogObject::unreadable)
+        return false;
+    return (!from || day >= from->toJulianDay()) && (!to || day <= to->toJulianDay());
+}
+
+QList<qsizetype> DateRange::shownRows(const LogRows &rows, const QList<qsizetype> &order) const {
+    if (!isActive())
+        return order;
+    QList<qsizetype> shown;
+    for (const qsizetype i : order) {
+        if (accepts(rows.day(i)))
+            shown.append(i);
+    }
+    return shown;
+}
+
+QString DateRange::text() const {
+    const auto iso = [](const QDate &day) { return day.toString(Qt::ISODate); };
+    if (from && to)
+        return QStringLiteral("Dates = %1 to %2").arg(iso(*from), iso(*to));
+    if (from)
+        return QStringLiteral("Dates = from %1").arg(iso(*from));
+    if (to)
+        return QStringLiteral("Dates = to %1").arg(iso(*to));
+    return {};
+}
+
+std::optional<QDate> DateRange::parseDay(const QString &text, const QDate &today, QString *error) {
+    const QString day = text.trimmed().toLower();
+    if (day == u"today")
+        return today;
+    if (day == u"yesterday")
+        return today.addDays(-1);
+    static const QRegularExpression back(QStringLiteral("^(\\d{1,5})([dw])$"));
+    if (const QRegularExpressionMatch match = back.match(day); match.hasMatch()) {
+        const qint64 count = match.captured(1).toLongLong();
+        return today.addDays(-(match.captured(2) == u"w" ? 7 * count : count));
+    }
+    static const QRegularExpression iso(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}$"));
+    if (iso.match(day).hasMatch()) {
+        const QDate date = QDate::fromString(day, Qt::ISODate);
+        if (date.isValid())
+            return date;
+    }
+    if (error)
+        *error = QStringLiteral("\"%1\" is no date (YYYY-MM-DD, today, yesterday, or days or "
+                                "weeks back as 3d or 2w)")
+                     .arg(text);
+    return std::nullopt;
+}
