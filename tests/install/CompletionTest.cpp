@@ -118,7 +118,8 @@ TEST_F(Completion, BashCompletesCommandsOptionsValuesAndFiles) {
     const QList<Case> cases = {
         {{QStringLiteral("li")}, {QStringLiteral("list")}},
         {{QStringLiteral("--v")}, {QStringLiteral("--version")}},
-        {{QStringLiteral("list"), QStringLiteral("--s")}, {QStringLiteral("--sort")}},
+        {{QStringLiteral("list"), QStringLiteral("--s")},
+         {QStringLiteral("--since"), QStringLiteral("--sort")}},
         {{QStringLiteral("list"), QStringLiteral("--sort"), QStringLiteral("u")},
          {QStringLiteral("unit"), QStringLiteral("user")}},
         {{QStringLiteral("list"), QStringLiteral("--sort"), QStringLiteral("="),
