@@ -137,16 +137,33 @@ private:
 };
 
 // Entries in many scripts print with every character at its own cell, as the PDF export
-// writes them.
+// writes them, from the review and from its preview.
 TEST_F(LogReportTest, EveryScriptPrintsAtItsOwnCells) {
     const WorkLogFile log(WorkLogFile::fileNameFor(host.projectFile()));
     log.append({0, "plain", "u", "24/12/2026", "09:15 AM", "plain end"});
     for (const ScriptSample &sample : scriptSamples())
         log.append({0, sample.text, "u", "24/12/2026", "09:15 AM", sample.text + " end"});
     choosePdfPrinter(pdfPath());
-    review([&](TfrmReviewLog &w) { w.ToolButton5->click(); });
+    // The preview's "print all pages" too: its pages are recorded as text, not as glyphs.
+    const auto printFromPreview = [&](QDialog &preview) {
+        PrinterDevice::current().setOutputFileName(pdfPath("previewed.pdf"));
+        preview.findChild<QToolButton *>(QStringLiteral("BtnImpTodo"))->click();
+        preview.findChild<QPushButton *>(QStringLiteral("BtnCancelar"))->click();
+    };
+    review([&](TfrmReviewLog &w) {
+        w.ToolButton5->click();
+        ui.onNextModal(printFromPreview);
+        w.ToolButton8->click();
+    });
     expectToldPrintedTo(pdfPath());
-    expectEveryScriptAtItsCells(pdfPath());
+    {
+        SCOPED_TRACE("printed");
+        expectEveryScriptAtItsCells(pdfPath());
+    }
+    {
+        SCOPED_TRACE("printed from the preview");
+        expectEveryScriptAtItsCells(pdfPath("previewed.pdf"));
+    }
 }
 
 TEST_F(LogReportTest, PrintsTheRowsShownWithTheirHeadingOnThePrinterChosen) {
