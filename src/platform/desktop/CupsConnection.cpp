@@ -5,6 +5,15 @@
 #include <cerrno>
 
 namespace {
+// The user's server while the library's requests are diverted; empty otherwise.
+QByteArray divertedFrom;
+// A socket path that cannot exist: connecting fails at once.
+constexpr char kNowhere[] = "/dev/null/cups.sock";
+
+QByteArray userServer() {
+    return divertedFrom.isEmpty() ? QByteArray(cupsServer()) : divertedFrom;
+}
+
 // Gives up on the first timeout: the server has had its chance.
 int giveUp(http_t *, void *) {
     return 0;
@@ -12,12 +21,13 @@ int giveUp(http_t *, void *) {
 } // namespace
 
 CupsConnection::CupsConnection() {
-    const QByteArray server = QByteArray(cupsServer());
+    const QByteArray server = userServer();
     int cancel = 0;
     errno = 0;
     m_http = httpConnect2(server.constData(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
                           kTimeoutMs, &cancel);
     if (!m_http) {
+        m_absent = errno != ETIMEDOUT && errno != EINPROGRESS;
         m_error = QStringLiteral("The print service (CUPS at %1) cannot be reached: %2.")
                       .arg(serverName(), errno ? qt_error_string(errno) : lastError());
         return;
@@ -31,7 +41,18 @@ CupsConnection::~CupsConnection() {
 }
 
 QString CupsConnection::serverName() {
-    return QString::fromLocal8Bit(cupsServer());
+    return QString::fromLocal8Bit(userServer());
+}
+
+void CupsConnection::divertLibrary(bool divert) {
+    if (divert) {
+        if (divertedFrom.isEmpty())
+            divertedFrom = cupsServer();
+        cupsSetServer(kNowhere);
+    } else if (!divertedFrom.isEmpty()) {
+        cupsSetServer(divertedFrom.constData());
+        divertedFrom.clear();
+    }
 }
 
 QString CupsConnection::lastError() {

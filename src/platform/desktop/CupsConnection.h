@@ -19,12 +19,20 @@ public:
     // Null when the server cannot be reached; errorString() says why.
     http_t *http() const { return m_http; }
     const QString &errorString() const { return m_error; }
+    // The server was not there (no socket, nothing listening, an unknown host) rather than
+    // too slow to take the connection.
+    bool serverAbsent() const { return m_absent; }
     // The server as the user names it: a host, a host and port, or a socket.
     static QString serverName();
+    // Points the library's own requests on this thread (those Qt makes) at nowhere, so they
+    // fail at once, or back at the user's server. Connections of this class always go to the
+    // user's server.
+    static void divertLibrary(bool divert);
     // The message of the library's last failed request.
     static QString lastError();
 
 private:
     http_t *m_http = nullptr;
+    bool m_absent = false;
     QString m_error;
 };

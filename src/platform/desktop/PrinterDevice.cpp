@@ -1,5 +1,7 @@
 #include "platform/desktop/PrinterDevice.h"
 
+#include "platform/desktop/PrintService.h"
+
 #include <QCoreApplication>
 #include <QPageSize>
 #include <QPrinter>
@@ -32,6 +34,7 @@ void releasePrinter() {
 QPrinter &PrinterDevice::current() {
     if (printer)
         return *printer;
+    PrintService::check();
     printer = new QPrinter;
     const QPrinterInfo queue = QPrinterInfo::defaultPrinter();
     if (queue.isNull()) {

@@ -1,5 +1,6 @@
 #include "platform/gui/UserInterface.h"
 
+#include "platform/desktop/PrintService.h"
 #include "platform/gui/MessageBoxTitle.h"
 #include "platform/gui/PrinterSetupDialog.h"
 
@@ -84,13 +85,28 @@ UserInterface::SaveChoice UserInterface::saveFileName(QWidget *parent, const Sav
     }
 }
 
+namespace {
+// A print service that does not answer is told before the dialog, which then offers the PDF
+// file alone instead of waiting on the service. One that is not there at all is no printer,
+// as on a machine that prints to files only.
+void checkPrintService(QWidget *parent) {
+    QString error;
+    if (PrintService::check(&error) == PrintService::Silent)
+        UserInterface::current().messageBox(
+            parent, QMessageBox::Warning, parent ? parent->window()->windowTitle() : QString(),
+            error + QStringLiteral("\n\nOnly printing to a PDF file is offered."));
+}
+} // namespace
+
 bool UserInterface::printerSetup(QWidget *parent, QPrinter &printer) {
+    checkPrintService(parent);
     QPrintDialog dialog(&printer, parent);
     makePrinterSetupDialog(dialog);
     return dialog.exec() == QDialog::Accepted;
 }
 
 bool UserInterface::printDialog(QWidget *parent, QPrinter &printer) {
+    checkPrintService(parent);
     QPrintDialog dialog(&printer, parent);
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintPageRange |
                       QAbstractPrintDialog::PrintShowPageSize |
