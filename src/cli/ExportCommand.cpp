@@ -28,12 +28,12 @@ bool sameFile(const QString &a, const QString &b) {
 // The text and the comma-separated file go to stdout as written; a workbook or a PDF only into
 // a pipe or a file, never onto a terminal, by way of a file of their own.
 int exportToStandardOutput(const ReviewedLog &log, const QString &format) {
-    const bool binary = format == u"xls" || format == u"pdf";
+    const bool binary = format == u"xls" || format == u"xlsx" || format == u"pdf";
     if (binary && ::isatty(STDOUT_FILENO)) {
         Console::error(QStringLiteral("export: a %1 file is not written to a terminal; send "
                                       "standard output to a file or a pipe, or name the file "
                                       "with --to")
-                           .arg(format == u"xls" ? QStringLiteral(".xls") : QStringLiteral("PDF")));
+                           .arg(format == u"pdf" ? QStringLiteral("PDF") : u'.' + format));
         return esError;
     }
     const ExportDetails details = log.exportDetails();
@@ -49,8 +49,9 @@ int exportToStandardOutput(const ReviewedLog &log, const QString &format) {
     }
     const QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("export.") + format);
-    const bool written = format == u"pdf" ? pdfReports().logReport(log, file)
-                                          : writer.writeFile(file, efSpreadsheet);
+    const bool written =
+        format == u"pdf" ? pdfReports().logReport(log, file)
+                         : writer.writeFile(file, format == u"xls" ? efSpreadsheet : efWorkbook);
     if (!written) {
         if (format != u"pdf")
             Console::error(writer.errorString());

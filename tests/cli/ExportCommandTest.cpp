@@ -207,6 +207,7 @@ TEST(ExportToStandardOutput, WritesWhatAFileWouldHold) {
     } cases[] = {{"txt", "Jotrix Report Log"},
                  {"csv", "Logged by,"},
                  {"xls", QByteArray("\x09\x08", 2)}, // the BIFF BOF record
+                 {"xlsx", "PK\x03\x04"},             // a zip file
                  {"pdf", "%PDF-"}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.format);
@@ -215,7 +216,8 @@ TEST(ExportToStandardOutput, WritesWhatAFileWouldHold) {
             fixture.run({"export", "LOG", "--to", "-", "--format", QLatin1String(c.format)});
         EXPECT_EQ(piped.exitCode, 0) << piped.err.toStdString();
         EXPECT_TRUE(piped.out.startsWith(c.start)) << piped.out.left(40).toStdString();
-        if (QByteArrayView(c.format) != "pdf") { // a PDF holds the moment it was made
+        // A PDF and a workbook hold the moment they were made.
+        if (QByteArrayView(c.format) != "pdf" && QByteArrayView(c.format) != "xlsx") {
             const QString file = fixture.path("export.out");
             ASSERT_EQ(
                 fixture.run({"export", "LOG", "--to", file, "--format", QLatin1String(c.format)})
@@ -227,7 +229,7 @@ TEST(ExportToStandardOutput, WritesWhatAFileWouldHold) {
 }
 
 TEST(ExportToStandardOutput, AWorkbookOrPdfIsNotWrittenOntoATerminal) {
-    for (const char *format : {"xls", "pdf"}) {
+    for (const char *format : {"xls", "xlsx", "pdf"}) {
         SCOPED_TRACE(format);
         const CliFixture fixture;
         const LogRun run = LogRun::runOnTerminal(
