@@ -4,8 +4,11 @@
 #include "platform/gui/StringGrid.h"
 #include "review/LogGridModel.h"
 #include "review/PlayReview.h"
+#include "support/ScopedClock.h"
 #include "support/ScopedConfigHome.h"
+#include "support/ScopedFormatSettings.h"
 #include "support/ScriptedUserInterface.h"
+#include "worklog/EntryStamp.h"
 #include "worklog/WorkLogFile.h"
 
 #include <QDir>
@@ -230,6 +233,61 @@ TEST(MergeDriverTest, GitMergesTwoBranchesOfTheLog) {
             shown.insert(w.logGrid->Cells(LogGridModel::colNumber, row).toInt());
         EXPECT_EQ(shown, QSet<int>({1, 2, 3, 4, 5}));
     });
+}
+
+// One teammate writes under a month-first locale, the other under a day-first one, so their
+// DATEs "01/02/27" and "02/01/27" name other days for each other. Merged through git, the log
+// lists every entry on its own day and in one order under either locale.
+TEST(MergeDriverTest, LogsOfTwoLocalesMergedByGitListInOneOrderUnderEither) {
+    const ScopedConfigHome configHome;
+    HostFixture host;
+    ScriptedUserInterface ui;
+    const QString project = host.projectFile();
+    const QString log = WorkLogFile::fileNameFor(project);
+    const Git git(QFileInfo(project).absolutePath());
+    const auto add = [&](const char *format, QDate day, const char *text) {
+        const ScopedFormatSettings locale(format, '/');
+        const ScopedClock clock(QDateTime(day, QTime(12, 0)));
+        const EntryStamp stamp = EntryStamp::now();
+        WorkLogEntry entry{0, "anna", "main", stamp.date, stamp.time, text};
+        entry.moment = stamp.moment;
+        WorkLogFile(log).append(entry);
+    };
+    const auto commit = [&](const char *message) {
+        ASSERT_EQ(git({"add", "-A"}), 0) << git.output().data();
+        ASSERT_EQ(git({"commit", "-q", "-m", message}), 0) << git.output().data();
+    };
+    ASSERT_EQ(git({"init", "-q", "-b", "main"}), 0) << git.output().data();
+    for (const QStringList &setting :
+         {QStringList{"user.name", "Anna"}, QStringList{"user.email", "anna@example.org"},
+          QStringList{"merge.jotrix.driver", "jotrix-log merge %O %A %B"}})
+        ASSERT_EQ(git(QStringList{"config"} + setting), 0);
+    CliFixture::write(QFileInfo(project).absolutePath() + "/.gitattributes",
+                      "project1.log merge=jotrix\n");
+    WorkLogFile(log).createIfMissing();
+    commit("Base");
+    ASSERT_EQ(git({"checkout", "-q", "-b", "uk"}), 0);
+    add("dd/MM/yy", QDate(2027, 1, 2), "uk 2 January");
+    add("dd/MM/yy", QDate(2027, 2, 1), "uk 1 February");
+    commit("UK");
+    ASSERT_EQ(git({"checkout", "-q", "main"}), 0);
+    add("MM/dd/yy", QDate(2027, 1, 3), "us 3 January");
+    add("MM/dd/yy", QDate(2027, 3, 1), "us 1 March");
+    commit("US");
+    EXPECT_EQ(git({"merge", "--no-edit", "uk"}), 0) << git.output().data();
+
+    // Newest first, as the review opens.
+    const QStringList newestFirst{"us 1 March", "uk 1 February", "us 3 January", "uk 2 January"};
+    for (const char *format : {"MM/dd/yy", "dd/MM/yy"}) {
+        SCOPED_TRACE(format);
+        const ScopedFormatSettings locale(format, '/');
+        playReview(ui, [&](TfrmReviewLog &w) {
+            QStringList shown;
+            for (int row = 1; row < w.logGrid->RowCount(); ++row)
+                shown.append(w.logGrid->Cells(LogGridModel::colLogEntry, row));
+            EXPECT_EQ(shown, newestFirst);
+        });
+    }
 }
 
 } // namespace
