@@ -31,6 +31,25 @@ COMP_POINT=${#COMP_LINE}
 exit 0
 )";
 
+// Plays the user at zsh's prompt in a terminal of its own: types the line and Tab, and prints
+// each word the completion offers after a \x01, then the shell ends.
+const char *const zshDriver = R"(
+zmodload zsh/zpty || exit 2
+zpty session zsh -f -i
+zpty -w session "PROMPT= RPROMPT= ; fpath=(${(q)1} \$fpath); autoload -Uz compinit; compinit -u -D"
+zpty -w session 'compadd() {
+  if [[ ${@[1,(i)(-|--)]} == *-(O|A|D)\ * ]]; then builtin compadd "$@"; return; fi
+  local -a offered
+  builtin compadd -O offered "$@"
+  (( $#offered )) && print -rl -- $'\''\x01'\''${^offered}
+  builtin compadd "$@"
+}'
+zpty -w session 'comppostfuncs=(exit); bindkey "^I" complete-word; zstyle ":completion:*" insert-tab false'
+zpty -w -n session "$2"$'\t'
+while zpty -r session output; do print -rn -- "$output"; done
+exit 0
+)";
+
 class Completion : public Installed {
 protected:
     void SetUp() override {
@@ -84,6 +103,34 @@ protected:
         QStringList offers;
         for (const QString &offer : sortedLines(fish.readAllStandardOutput()))
             offers.append(offer.section(u'\t', 0, 0));
+        return offers;
+    }
+
+    // What zsh offers for a command line.
+    QStringList zshOffers(const QString &line) const {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("PATH"), file(QStringLiteral("bin")) + u':' +
+                                                       environment.value(QStringLiteral("PATH")));
+        QProcess zsh;
+        zsh.setProcessEnvironment(environment);
+        zsh.setWorkingDirectory(folder.path());
+        zsh.start(QStringLiteral("zsh"),
+                  {QStringLiteral("-f"), QStringLiteral("-c"), QLatin1String(zshDriver),
+                   QStringLiteral("zsh"), file(QStringLiteral("share/zsh/vendor-completions")),
+                   line});
+        if (!zsh.waitForFinished(30000) || zsh.exitCode() != 0) {
+            zsh.kill();
+            zsh.waitForFinished();
+            return {QStringLiteral("zsh failed: ") + QString::fromUtf8(zsh.readAll())};
+        }
+        QStringList offers;
+        for (const QByteArray &text : zsh.readAllStandardOutput().split('\n')) {
+            const qsizetype mark = text.indexOf('\x01');
+            const QString offer = QString::fromUtf8(text.mid(mark + 1)).remove(u'\r');
+            if (mark >= 0 && !offers.contains(offer))
+                offers.append(offer);
+        }
+        std::sort(offers.begin(), offers.end());
         return offers;
     }
 
@@ -178,6 +225,31 @@ TEST_F(Completion, FishCompletesCommandsOptionsValuesAndFiles) {
     for (const auto &[line, offered] : cases) {
         SCOPED_TRACE(line.toStdString());
         EXPECT_EQ(fishOffers(line), offered);
+    }
+}
+
+TEST_F(Completion, ZshCompletesCommandsOptionsValuesAndFiles) {
+    QStringList hpModels = models(QStringLiteral("HP "));
+    hpModels.replaceInStrings(QStringLiteral("\\ "), QStringLiteral(" "));
+    const QList<QPair<QString, QStringList>> cases = {
+        {QStringLiteral("jotrix-log li"), {QStringLiteral("list")}},
+        {QStringLiteral("jotrix-log list --s"), {QStringLiteral("--sort")}},
+        {QStringLiteral("jotrix-log list --sort=u"),
+         {QStringLiteral("unit"), QStringLiteral("user")}},
+        {QStringLiteral("jotrix-log print --model HP"), hpModels},
+        {QStringLiteral("jotrix-log list "),
+         {QStringLiteral("a.log"), QStringLiteral("b.DPR"), QStringLiteral("sub"),
+          QStringLiteral("x\\ y.dpk")}},
+        {QStringLiteral("jotrix-log summary a.log --to "),
+         {QStringLiteral("r.pdf"), QStringLiteral("sub")}},
+        {QStringLiteral("jotrix-log edit a.log "), {}},
+        {QStringLiteral("jotrix-ide "),
+         {QStringLiteral("b.DPR"), QStringLiteral("g.bpg"), QStringLiteral("sub"),
+          QStringLiteral("u.pas"), QStringLiteral("x\\ y.dpk")}},
+    };
+    for (const auto &[line, offered] : cases) {
+        SCOPED_TRACE(line.toStdString());
+        EXPECT_EQ(zshOffers(line), offered);
     }
 }
 
