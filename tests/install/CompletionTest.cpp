@@ -233,7 +233,7 @@ TEST_F(Completion, ZshCompletesCommandsOptionsValuesAndFiles) {
     hpModels.replaceInStrings(QStringLiteral("\\ "), QStringLiteral(" "));
     const QList<QPair<QString, QStringList>> cases = {
         {QStringLiteral("jotrix-log li"), {QStringLiteral("list")}},
-        {QStringLiteral("jotrix-log list --s"), {QStringLiteral("--sort")}},
+        {QStringLiteral("jotrix-log list --so"), {QStringLiteral("--sort")}},
         {QStringLiteral("jotrix-log list --sort=u"),
          {QStringLiteral("unit"), QStringLiteral("user")}},
         {QStringLiteral("jotrix-log print --model HP"), hpModels},
