@@ -5,6 +5,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -139,6 +141,36 @@ TEST(ExportCommand, AWorkbookThatCutATextSaysSoAndEndsWithOne) {
     const OpenpyxlSheet sheet = readWithOpenpyxl(python, fixture.path("out.xlsx"));
     ASSERT_EQ(sheet.rows.size(), 7);
     EXPECT_EQ(sheet.rows[1][5], longText.left(32767)); // the newest first
+}
+
+// Texts as users type them go through add and export into the workbook as typed.
+TEST(ExportCommand, AddedTextsReadBackFromTheWorkbookAsTyped) {
+    const QString python = pythonWithOpenpyxl();
+    if (python.isEmpty())
+        GTEST_SKIP() << "no Python with openpyxl";
+    const QStringList typed = {
+        QString::fromUtf8("Caf\u00e9 cr\u00e8me, na\u00efve"),
+        QString::fromUtf8("\u65e5\u672c\u8a9e\u306e\u30c6\u30ad\u30b9\u30c8"),
+        QString::fromUtf8("Done \U0001F44D\U0001F3FD \U0001F642\U0001F642"),
+        QString::fromUtf8(
+            "e\u0301 a\u0308, \u05e9\u05dc\u05d5\u05dd, \u0645\u0631\u062d\u0628\u0627"),
+        "_x0041_ stays, <b>&amp;</b>",
+    };
+    CliFixture fixture;
+    for (const QString &text : typed)
+        ASSERT_EQ(fixture.run({"add", "LOG", "--unit", "unit1", "--user", "cy", text}).exitCode, 0);
+    const LogRun run =
+        fixture.run({"export", "LOG", "--to", fixture.path("out.xlsx"), "--user", "cy"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.constData();
+    const OpenpyxlSheet sheet = readWithOpenpyxl(python, fixture.path("out.xlsx"));
+    ASSERT_EQ(sheet.run.exitCode, 0) << sheet.run.err.toStdString();
+    QStringList entries;
+    for (qsizetype r = 1; r < sheet.rows.size(); ++r)
+        entries << sheet.rows[r].value(5);
+    QStringList expected = typed;
+    std::sort(expected.begin(), expected.end());
+    std::sort(entries.begin(), entries.end());
+    EXPECT_EQ(entries, expected);
 }
 
 struct RefusedExport {
