@@ -3,6 +3,12 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+namespace {
+QByteArray twoDigits(int value) {
+    return QByteArray::number(value).rightJustified(2, '0');
+}
+} // namespace
+
 QString writeBenchmarkLog(const QTemporaryDir &dir, int entries) {
     const QString path = dir.filePath(QStringLiteral("project1.log"));
     QByteArray bytes = "[DEFAULTS]\r\nLOGCOUNT=" + QByteArray::number(entries) + "\r\n";
@@ -14,6 +20,10 @@ QString writeBenchmarkLog(const QTemporaryDir &dir, int entries) {
                  "/" + QByteArray::number(1995 + n % 9) + "\r\n";
         bytes += "TIME=" + QByteArray::number(10 + n % 3) + ":" + QByteArray::number(10 + n % 50) +
                  (n % 2 ? " PM" : " AM") + "\r\n";
+        // The same moment as every reader of ours reads it first.
+        bytes += "MOMENT=" + QByteArray::number(1995 + n % 9) + "-" + twoDigits(1 + n % 12) + "-" +
+                 twoDigits(10 + n % 18) + "T" + twoDigits((10 + n % 3) % 12 + (n % 2 ? 12 : 0)) +
+                 ":" + twoDigits(10 + n % 50) + ":00+01:00\r\n";
         bytes += "ENTRY=Fixed the rounding of the totals\\rin the summary page, entry " +
                  QByteArray::number(n) + "\r\n";
     }
