@@ -17,7 +17,8 @@ PgFastPort::Kind PgFastPort::kindOf(const QString &name) {
 PgFastPort::PgFastPort(QString name)
     : m_name(std::move(name))
     , m_kind(kindOf(m_name))
-    , m_parallelPort(ParallelPorts::portNumber(m_name)) {}
+    , m_parallelPort(ParallelPorts::portNumber(m_name))
+    , m_device(m_kind == File && ParallelPorts::isDevice(m_name)) {}
 
 bool PgFastPort::fail(const QString &cause) {
     const QString port =
@@ -81,6 +82,8 @@ PrinterPortState PgFastPort::state() const {
         return queue && queue->state == PrinterQueues::State::Paused ? PrinterPortState::OffLine
                                                                      : PrinterPortState::Ready;
     }
+    if (m_kind == File)
+        return ParallelPorts::current().deviceState(m_name, m_file.handle());
     return ParallelPorts::current().state(m_parallelPort, m_file.handle());
 }
 

@@ -27,13 +27,16 @@ public:
     Kind kind() const { return m_kind; }
     // The parallel port number, or 0 for any other port.
     int parallelPort() const { return m_parallelPort; }
+    // Whether the printer can be asked for its state: a parallel port, a queue, or a printer
+    // device named by its path; a plain file cannot.
+    bool tellsState() const { return m_kind != File || m_device; }
 
     // Opens the port for one page. A file is created, or truncated unless append is set (the
     // later pages of one print); a parallel port's device must exist and is appended to; a
     // queue's job starts with the first page, titled title.
     bool open(bool append, const QString &title);
     bool write(QByteArrayView bytes);
-    // The printer's state through the open port, or of the queue.
+    // The printer's state, through the port when it is open.
     PrinterPortState state() const;
     // Ends a page. A queue's job stays open for the next page.
     bool close();
@@ -50,6 +53,7 @@ private:
     QString m_name;
     Kind m_kind;
     int m_parallelPort;
+    bool m_device;
     QFile m_file;
     std::unique_ptr<RawPrintJob> m_job;
     QString m_error;

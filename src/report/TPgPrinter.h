@@ -189,7 +189,7 @@ private:
     // Records the failure of a text-mode print and tells OnPrinterError, or raises it.
     bool fastFailure(TStatus last, const QString &cause);
     // The printer's state before a page (opened false) or through the open port; a paused
-    // queue is a printer off line.
+    // queue is a printer off line, a plain file always ready.
     TStatus PortStatus(const PgFastPort &port, bool opened);
 
     std::vector<TPage> m_pages;

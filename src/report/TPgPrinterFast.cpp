@@ -91,11 +91,13 @@ void TPgPrinter::GetModelos(QStringList &List) {
 }
 
 TStatus TPgPrinter::PortStatus(const PgFastPort &port, bool opened) {
-    if (port.kind() == PgFastPort::File)
+    if (!port.tellsState())
         return Lista;
     for (;;) {
+        // A parallel port's driver lets one process open it at a time: before the page it is
+        // asked on a handle of its own.
         const TStatus status =
-            statusOf(opened || port.kind() == PgFastPort::Queue
+            statusOf(opened || port.kind() != PgFastPort::Parallel
                          ? port.state()
                          : ParallelPorts::current().state(port.parallelPort(), -1));
         if (status == Lista)

@@ -385,6 +385,7 @@ TEST_F(PreviewWindow, CopiesFieldRefusesPastedTextThatIsNotOneOrTwoDigits) {
 }
 
 TEST_F(PreviewWindow, StatusBarNamesPrinterPaperZoomAndPage) {
+    m_printer->setMode(pmWindows);
     fill(2);
     preview([&](TPrintPreview &window) {
         EXPECT_EQ(panel(window, 0), QStringLiteral("Print to File (PDF)"));
@@ -415,7 +416,7 @@ TEST_F(PreviewWindow, PrintsCurrentPageAndAllPagesThroughThePrinter) {
     EXPECT_TRUE(m_ui.messages().isEmpty());
 }
 
-// In text mode both print buttons write to the printer's port.
+// In text mode both print buttons write to the printer's port, which the status bar names.
 TEST_F(PreviewWindow, PrintsToThePortInTextMode) {
     const QString port = folder() + "/printer.prn";
     m_printer->setMode(pmFast);
@@ -426,6 +427,7 @@ TEST_F(PreviewWindow, PrintsToThePortInTextMode) {
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     };
     preview([&](TPrintPreview &window) {
+        EXPECT_EQ(panel(window, 0), port);
         tool(window, "BtnPagSig")->click();
         tool(window, "BtnImpActual")->click();
         const QByteArray plain = QByteArray::fromHex("1b461b35121b2d00");

@@ -17,3 +17,7 @@ PrinterPortState InProcessParallelPorts::state(int number, int) {
     m_questions.append(number);
     return m_states.isEmpty() ? PrinterPortState::Ready : m_states.takeFirst();
 }
+
+PrinterPortState InProcessParallelPorts::deviceState(const QString &, int heldHandle) {
+    return state(0, heldHandle);
+}

@@ -21,6 +21,8 @@ public:
 
     QString deviceName(int number) const override;
     PrinterPortState state(int number, int heldHandle) override;
+    // A device named by its path is played the same way; its questions count as port 0.
+    PrinterPortState deviceState(const QString &device, int heldHandle) override;
 
 private:
     QString m_deviceFile;

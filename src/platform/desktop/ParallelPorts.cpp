@@ -1,8 +1,11 @@
 #include "platform/desktop/ParallelPorts.h"
 
+#include <QFile>
+
 #include <fcntl.h>
 #include <linux/lp.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -49,14 +52,14 @@ PrinterPortState ParallelPorts::stateOfStatus(int lpStatus) {
     return PrinterPortState::Ready;
 }
 
+namespace {
 // A missing device, one that refuses to open (busy, no right to it) and a failing request all
 // give Ready: the page is then written and the write tells what is wrong.
-PrinterPortState ParallelPorts::state(int number, int heldHandle) {
+PrinterPortState askDevice(const QByteArray &device, int heldHandle) {
     int handle = heldHandle;
     if (handle < 0) {
         // O_NONBLOCK opens the port for requests even when the driver refuses to print.
-        handle =
-            ::open(deviceName(number).toLocal8Bit().constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        handle = ::open(device.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
         if (handle < 0)
             return PrinterPortState::Ready;
     }
@@ -64,5 +67,19 @@ PrinterPortState ParallelPorts::state(int number, int heldHandle) {
     const int result = ::ioctl(handle, LPGETSTATUS, &status);
     if (handle != heldHandle)
         ::close(handle);
-    return result < 0 ? PrinterPortState::Ready : stateOfStatus(status);
+    return result < 0 ? PrinterPortState::Ready : ParallelPorts::stateOfStatus(status);
+}
+} // namespace
+
+PrinterPortState ParallelPorts::state(int number, int heldHandle) {
+    return askDevice(deviceName(number).toLocal8Bit(), heldHandle);
+}
+
+PrinterPortState ParallelPorts::deviceState(const QString &device, int heldHandle) {
+    return askDevice(QFile::encodeName(device), heldHandle);
+}
+
+bool ParallelPorts::isDevice(const QString &path) {
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 && S_ISCHR(info.st_mode);
 }

@@ -19,10 +19,15 @@ public:
     // process holds open, or -1: the driver lets one process open the port at a time. Ready
     // when the device or its status cannot be had, as on systems that report no state.
     virtual PrinterPortState state(int number, int heldHandle);
+    // The state of a printer device named by its path, as a USB printer's /dev/usb/lp0, which
+    // answers the same status request. Ready when it cannot be asked (a terminal, a pipe).
+    virtual PrinterPortState deviceState(const QString &device, int heldHandle);
 
     // The number n of a port name "LPTn" (any case, n from 1 to 9); 0 for every other name,
     // which is a file, a device or a pipe.
     static int portNumber(QStringView name);
+    // Whether a path names a character device, whose printer may tell its state.
+    static bool isDevice(const QString &path);
     // The state that a status byte of the LPGETSTATUS request stands for.
     static PrinterPortState stateOfStatus(int lpStatus);
 

@@ -224,7 +224,10 @@ void TPrintPreview::FormCreate() {
     m_pagePicture.setBoundingRect(
         QRect(0, 0, pgRound(m_printer.PageWidthInches() * kPreviewUnitsPerInch),
               pgRound(m_printer.PageHeightInches() * kPreviewUnitsPerInch)));
-    Panels[0]->setText(PrinterFacts::current().deviceName);
+    // In text mode the pages go to the text-mode port (a queue, a device or a file), which is
+    // what the user needs to see.
+    Panels[0]->setText(m_printer.Mode() == pmFast ? m_printer.FastPort()
+                                                  : PrinterFacts::current().deviceName);
     EscribirTamanioPapel();
     const QFontMetrics metrics(Shower->font());
     Shower->resize(80 * metrics.horizontalAdvance(QLatin1Char('X')) + 20,
