@@ -2,6 +2,8 @@
 # library anywhere under /usr/lib a postinst and a postrm that run ldconfig; ours sit in a
 # folder of their own that ldconfig never reads, and the programs find them through their run
 # paths. Each .deb is built again without those two scripts, so it has no maintainer script.
+cmake_minimum_required(VERSION 3.25)
+
 foreach(package IN LISTS CPACK_PACKAGE_FILES)
   if(NOT package MATCHES "\\.deb$")
     continue()
