@@ -63,6 +63,8 @@ QString TLogFilter::kindText(TLogFilterKind kind) {
         return QStringLiteral("Logging user");
     case fkUnit:
         return QStringLiteral("Unit");
+    case fkDates:
+        return QStringLiteral("Dates");
     }
     Q_UNREACHABLE();
 }

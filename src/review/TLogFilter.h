@@ -7,7 +7,8 @@
 #include <optional>
 
 // The filter kinds, as the filter list offers them; fkNone is never kept chosen.
-enum TLogFilterKind { fkNone = 0, fkLoggingUser = 1, fkUnit = 2 };
+// fkDates is the review's range of days (DateRange), which this filter leaves to it.
+enum TLogFilterKind { fkNone = 0, fkLoggingUser = 1, fkUnit = 2, fkDates = 3 };
 
 // Which rows the review shows: those of one logging user or of one unit name. A kind chosen
 // without a value yet filters nothing, as adding an entry treats it.
@@ -18,7 +19,7 @@ struct TLogFilter {
     bool isActive() const { return kind != fkNone && value.has_value(); }
     // The filter as report headings name it, "Logging user = bob"; empty while not active.
     QString text() const;
-    // The text of the kind in the filter list: "None", "Logging user", "Unit".
+    // The text of the kind in the filter list: "None", "Logging user", "Unit", "Dates".
     static QString kindText(TLogFilterKind kind);
     // Exact, case-sensitive comparison with the user or the unit name (truncatedUnit).
     bool accepts(const TLogObject &row) const;

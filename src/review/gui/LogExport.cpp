@@ -30,10 +30,7 @@ ExportDetails displayedDetails(const TfrmReviewLog &window) {
     details.projectName = TfrmEntryLog::getprojectname();
     details.reportStamp = reportStamp(Now());
     details.order = window.ComboBox1->currentText() + u' ' + window.ComboBox2->currentText();
-    // A filter kind chosen without a value filters nothing, so the report names no filter.
-    const TLogFilter filter = window.currentFilter();
-    if (filter.isActive())
-        details.filter = window.ComboBox3->currentText() + QLatin1StringView(" = ") + *filter.value;
+    details.filter = window.filterText();
 
     const StringGrid &grid = *window.logGrid;
     // The moment a workbook writes as a date is not a cell of the grid: it is its row's.

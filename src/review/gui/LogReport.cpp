@@ -26,10 +26,7 @@ LogReportHeading heading(const TfrmReviewLog &window) {
         heading.project = LowerCase(project->GetFileName());
     heading.order =
         window.ComboBox1->currentText() + QLatin1Char(' ') + window.ComboBox2->currentText();
-    // A kind chosen without a value filters nothing, so the heading names no filter then.
-    if (window.currentFilter().isActive())
-        heading.filter = window.ComboBox3->currentText() + QStringLiteral(" = ") +
-                         window.ComboBox4->currentText();
+    heading.filter = window.filterText();
     heading.produced = reportStamp(Now());
     return heading;
 }

@@ -16,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -200,10 +201,23 @@ void TfrmReviewLog::setupBottomPanel() {
     Label4->setObjectName(QStringLiteral("Label4"));
     ComboBox3 = dropDownList(Panel1, "ComboBox3",
                              {TLogFilter::kindText(fkNone), TLogFilter::kindText(fkLoggingUser),
-                              TLogFilter::kindText(fkUnit)});
+                              TLogFilter::kindText(fkUnit), TLogFilter::kindText(fkDates)});
     ComboBox3->setCurrentIndex(-1);
     ComboBox4 = dropDownList(Panel1, "ComboBox4", {});
     ComboBox4->setMinimumWidth(100);
+    const auto dateEdit = [this](const char *name, const QString &placeholder) {
+        auto *edit = new QLineEdit(Panel1);
+        edit->setObjectName(QLatin1String(name));
+        edit->setPlaceholderText(placeholder);
+        edit->setToolTip(QStringLiteral("A date as YYYY-MM-DD, today, yesterday, or days or "
+                                        "weeks back (7d, 2w); empty for no end"));
+        edit->setClearButtonEnabled(true);
+        edit->setMaximumWidth(110);
+        edit->hide();
+        return edit;
+    };
+    DateEdit1 = dateEdit("DateEdit1", QStringLiteral("from"));
+    DateEdit2 = dateEdit("DateEdit2", QStringLiteral("to"));
     Label3->setBuddy(ComboBox1);
     Label4->setBuddy(ComboBox3);
     SpeedButton1 = new QToolButton(Panel1);
@@ -225,6 +239,8 @@ void TfrmReviewLog::setupBottomPanel() {
     row->addWidget(Label4);
     row->addWidget(ComboBox3);
     row->addWidget(ComboBox4, 1);
+    row->addWidget(DateEdit1, 1);
+    row->addWidget(DateEdit2, 1);
     row->addWidget(SpeedButton1);
     row->addStretch();
     row->addWidget(Button1);
@@ -238,6 +254,9 @@ void TfrmReviewLog::setupBottomPanel() {
     connect(ComboBox3, &QComboBox::activated, this,
             [this] { guarded([this] { ComboBox3Change(); }); });
     connect(ComboBox4, changed, this, [this] { guarded([this] { ComboBox4Change(); }); });
+    for (QLineEdit *edit : {DateEdit1, DateEdit2})
+        connect(edit, &QLineEdit::textChanged, this,
+                [this] { guarded([this] { drawlogGrid(); }); });
     connect(SpeedButton1, &QToolButton::clicked, this,
             [this] { guarded([this] { SpeedButton1Click(); }); });
     connect(Button1, &QPushButton::clicked, this, &QDialog::reject);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "review/DateRange.h"
 #include "review/LogOrdering.h"
 #include "review/TLogFilter.h"
 #include "review/TLogObject.h"
@@ -16,6 +17,7 @@ class LogGridModel;
 class QAction;
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class QMenu;
 class QPushButton;
 class QStatusBar;
@@ -51,6 +53,11 @@ public:
 
     // The filter chosen in ComboBox3 and ComboBox4.
     TLogFilter currentFilter() const;
+    // The range of days typed into DateEdit1 and DateEdit2 while ComboBox3 chooses "Dates";
+    // an end that is not a date counts as none (its field is marked).
+    DateRange currentDateRange() const;
+    // The filter as the report and the export name it; empty while nothing is filtered.
+    QString filterText() const;
     // The unit the IDE is editing, as the grid names units.
     static QString currentUnitName();
     // Entries shown whose date or time does not convert (they are listed, sorted first).
@@ -101,6 +108,8 @@ public:
     QLabel *Label4;
     QComboBox *ComboBox3;
     QComboBox *ComboBox4;
+    QLineEdit *DateEdit1; // from, shown instead of ComboBox4 for "Dates"
+    QLineEdit *DateEdit2; // to
     QToolButton *SpeedButton1;
     QPushButton *Button1;
     QStatusBar *StatusBar1;

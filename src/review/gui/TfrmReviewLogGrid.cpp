@@ -4,6 +4,7 @@
 #include "platform/gui/ElidedLabel.h"
 #include "platform/gui/StringGrid.h"
 #include "platform/gui/WindowPlacement.h"
+#include "platform/rtl/DateTime.h"
 #include "platform/rtl/LowerCase.h"
 #include "review/gui/LogFindBar.h"
 #include "review/LogFileWatch.h"
@@ -13,8 +14,10 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -97,7 +100,18 @@ void TfrmReviewLog::reloadLog() {
 
 void TfrmReviewLog::drawlogGrid() {
     FormResize();
-    const QList<qsizetype> shown = currentFilter().shownRows(m_rows, m_order);
+    const DateRange range = currentDateRange();
+    const QList<qsizetype> shown =
+        range.shownRows(m_rows, currentFilter().shownRows(m_rows, m_order));
+    // An end that is not a date is marked, as the find bar marks a text found nowhere.
+    for (QLineEdit *edit : {DateEdit1, DateEdit2}) {
+        const bool unread = edit->isVisible() && !edit->text().trimmed().isEmpty() &&
+                            !DateRange::parseDay(edit->text(), Now().date(), nullptr);
+        QPalette palette = edit->style()->standardPalette();
+        if (unread)
+            palette.setColor(QPalette::Base, QColor(255, 200, 200));
+        edit->setPalette(palette);
+    }
     // The selected entry stays selected wherever it now stands; when it is no longer shown,
     // the grid keeps the row index, which selects its neighbour.
     const int selected = selectedNumber();

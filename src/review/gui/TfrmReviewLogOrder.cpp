@@ -2,6 +2,7 @@
 
 #include "platform/gui/StringGrid.h"
 #include "platform/gui/UserInterface.h"
+#include "platform/rtl/DateTime.h"
 #include "platform/rtl/LowerCase.h"
 #include "review/LogGridModel.h"
 #include "review/ReviewText.h"
@@ -9,6 +10,7 @@
 
 #include <QComboBox>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QSignalBlocker>
 
 namespace {
@@ -94,6 +96,28 @@ TLogFilter TfrmReviewLog::currentFilter() const {
     return filter;
 }
 
+DateRange TfrmReviewLog::currentDateRange() const {
+    DateRange range;
+    if (ComboBox3->currentIndex() != fkDates)
+        return range;
+    const QDate today = Now().date();
+    for (const auto &[edit, end] :
+         {std::pair{DateEdit1, &range.from}, std::pair{DateEdit2, &range.to}}) {
+        if (!edit->text().trimmed().isEmpty())
+            *end = DateRange::parseDay(edit->text(), today, nullptr);
+    }
+    return range;
+}
+
+QString TfrmReviewLog::filterText() const {
+    if (ComboBox3->currentIndex() == fkDates)
+        return currentDateRange().text();
+    // A kind chosen without a value filters nothing, so the heading names no filter then.
+    const TLogFilter filter = currentFilter();
+    return filter.isActive() ? ComboBox3->currentText() + QStringLiteral(" = ") + *filter.value
+                             : QString();
+}
+
 QString TfrmReviewLog::currentUnitName() {
     return truncatedUnit(LowerCase(TfrmEntryLog::getSelectedUnit()));
 }
@@ -106,6 +130,14 @@ void TfrmReviewLog::ComboBox3Change() {
         ComboBox4->clear();
     }
     const int kind = ComboBox3->currentIndex();
+    // Days are typed as from and to; the other kinds choose their value from a list.
+    ComboBox4->setVisible(kind != fkDates);
+    DateEdit1->setVisible(kind == fkDates);
+    DateEdit2->setVisible(kind == fkDates);
+    if (kind == fkDates) {
+        drawlogGrid();
+        return;
+    }
     if (kind != fkLoggingUser && kind != fkUnit) {
         const QSignalBlocker block(ComboBox3);
         ComboBox3->setCurrentIndex(-1);

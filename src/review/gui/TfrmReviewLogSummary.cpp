@@ -23,7 +23,7 @@ void TfrmReviewLog::Summary1Click() {
     const InterfacePtr<IOTAProject> project = TfrmEntryLog::GetCurrentProject();
     if (project)
         heading.project = LowerCase(project->GetFileName());
-    heading.filter = currentFilter().text();
+    heading.filter = filterText();
     QList<LogSummaryRow> lines;
     {
         const BusyCursor busy;
