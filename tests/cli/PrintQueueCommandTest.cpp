@@ -25,17 +25,12 @@ protected:
     CliFixture m_fixture;
 };
 
-TEST_F(PrintQueueCommandTest, ListPrintersNamesEveryQueueAndMarksTheDefault) {
+// One name a line, as --text-printer takes it: a queue that turns jobs away is still one.
+TEST_F(PrintQueueCommandTest, ListPrintersNamesEveryQueue) {
     ASSERT_TRUE(m_cups.rejectJobs(QStringLiteral("DOTMATRIX")));
     const LogRun run = LogRun::run({"print", "--list-printers"});
     EXPECT_EQ(run.exitCode, 0) << run.err.constData();
-    ASSERT_TRUE(run.out.endsWith('\n'));
-    const QList<QByteArray> lines = run.out.chopped(1).split('\n');
-    ASSERT_EQ(lines.size(), 2) << run.out.constData();
-    EXPECT_TRUE(lines[0].startsWith("  DOTMATRIX\tLocal Raw Printer\t")) << lines[0].constData();
-    EXPECT_TRUE(lines[0].endsWith("\trejecting jobs")) << lines[0].constData();
-    EXPECT_TRUE(lines[1].startsWith("* OFFICE\t")) << lines[1].constData();
-    EXPECT_TRUE(lines[1].endsWith("\tready")) << lines[1].constData();
+    EXPECT_EQ(run.out, "DOTMATRIX\nOFFICE\n");
 }
 
 TEST_F(PrintQueueCommandTest, ATextPrinterNamingARawQueuePrintsThroughIt) {

@@ -14,6 +14,7 @@
 #include <QDate>
 #include <QFile>
 #include <QLabel>
+#include <QPageLayout>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -80,9 +81,11 @@ protected:
     }
 
     // The print dialog answered with the queue chosen, its paper left as the dialog had it.
+    // Choosing a queue clears the dialog's file, as Qt's dialog does.
     void chooseQueue(const QString &queue, int copies = 1, int from = 0, int to = 0) {
         ui.answerNextPrintDialog([=](QPrinter &printer) {
             printer.setOutputFormat(QPrinter::NativeFormat);
+            printer.setOutputFileName(QString());
             printer.setPrinterName(queue);
             printer.setCopyCount(copies);
             if (from > 0) {
@@ -140,6 +143,20 @@ TEST_F(QueuePrintTest, TheQueueChosenPrintsTheCopiesAndPagesOnItsOwnPaper) {
         << pdfInfoField(pdf, QStringLiteral("Page size")).toStdString();
     EXPECT_EQ(m_cups.completedJobs(kLegal), 1);
     EXPECT_EQ(m_cups.jobCount(kOffice), 0);
+}
+
+// Chosen after PDF output on other paper and margins, the queue brings its own: the driver's
+// smallest margins (a quarter inch at the sides, half an inch at top and bottom).
+TEST_F(QueuePrintTest, AQueueChosenAfterAFileTakesItsPaperAndMargins) {
+    QPrinter &printer = PrinterDevice::current();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
+                                      QMarginsF(1, 1, 1, 1), QPageLayout::Inch));
+    chooseQueue(kLegal);
+    print();
+    EXPECT_TRUE(printer.pageLayout().pageSize().isEquivalentTo(QPageSize(QPageSize::Legal)));
+    EXPECT_EQ(printer.pageLayout().margins(QPageLayout::Point), QMarginsF(18, 36, 18, 36));
+    EXPECT_EQ(pdfPageTexts(printed(kLegal)).size(), 2);
 }
 
 TEST_F(QueuePrintTest, TheDefaultQueueTakesItsPaperFromTheStart) {

@@ -11,7 +11,7 @@
 
 namespace {
 
-// One printer a line: its name, then what it is, where and how it stands, tab-separated.
+// One printer name a line, as a bare PORT takes it.
 int listPrinters() {
     QString error;
     const std::optional<QList<PrinterQueues::Queue>> queues = PrinterQueues::list(&error);
@@ -20,18 +20,8 @@ int listPrinters() {
         return esError;
     }
     QString out;
-    for (const PrinterQueues::Queue &queue : *queues) {
-        QStringList state;
-        if (queue.state == PrinterQueues::State::Paused)
-            state << QStringLiteral("paused");
-        if (!queue.acceptingJobs)
-            state << QStringLiteral("rejecting jobs");
-        if (state.isEmpty())
-            state << QStringLiteral("ready");
-        out += (queue.isDefault ? QStringLiteral("* ") : QStringLiteral("  ")) + queue.name +
-               u'\t' + queue.model + u'\t' + queue.location + u'\t' +
-               state.join(QStringLiteral(", ")) + u'\n';
-    }
+    for (const PrinterQueues::Queue &queue : *queues)
+        out += queue.name + u'\n';
     Console::print(out);
     return esDone;
 }
@@ -62,8 +52,8 @@ int printCommand(const QStringList &arguments) {
          QStringLiteral("NAME")},
         {listOption, QStringLiteral("Lists the printer models and exits.")},
         {printersOption,
-         QStringLiteral("Lists the CUPS printers a bare PORT can name, the default marked "
-                        "with *, and exits.")},
+         QStringLiteral("Lists the CUPS printers a bare PORT can name, one a line, and "
+                        "exits.")},
     });
     ReviewedLog::addOptions(commandLine);
     const bool listing = arguments.contains(QStringLiteral("--list-models")) ||

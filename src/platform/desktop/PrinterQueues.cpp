@@ -18,15 +18,13 @@ QString text(ipp_attribute_t *attribute) {
 }
 
 // The queues of one answer: each group of printer attributes is one queue.
-QList<PrinterQueues::Queue> queuesOf(ipp_t *answer, const QString &defaultName) {
+QList<PrinterQueues::Queue> queuesOf(ipp_t *answer) {
     QList<PrinterQueues::Queue> queues;
     PrinterQueues::Queue queue;
     bool named = false;
     auto keep = [&] {
-        if (named) {
-            queue.isDefault = queue.name.compare(defaultName, Qt::CaseInsensitive) == 0;
+        if (named)
             queues.append(queue);
-        }
         queue = {};
         named = false;
     };
@@ -42,12 +40,6 @@ QList<PrinterQueues::Queue> queuesOf(ipp_t *answer, const QString &defaultName) 
         if (name == "printer-name") {
             queue.name = text(attribute);
             named = true;
-        } else if (name == "printer-info") {
-            queue.description = text(attribute);
-        } else if (name == "printer-location") {
-            queue.location = text(attribute);
-        } else if (name == "printer-make-and-model") {
-            queue.model = text(attribute);
         } else if (name == "printer-state-message") {
             queue.stateMessage = text(attribute);
         } else if (name == "printer-state") {
@@ -61,16 +53,6 @@ QList<PrinterQueues::Queue> queuesOf(ipp_t *answer, const QString &defaultName) 
     }
     keep();
     return queues;
-}
-
-QString defaultQueue(http_t *http) {
-    ipp_t *request = ippNewRequest(IPP_OP_CUPS_GET_DEFAULT);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
-                 "printer-name");
-    ipp_t *answer = cupsDoRequest(http, request, "/");
-    const QString name = text(ippFindAttribute(answer, "printer-name", IPP_TAG_NAME));
-    ippDelete(answer);
-    return name;
 }
 
 } // namespace
@@ -96,8 +78,7 @@ std::optional<QList<PrinterQueues::Queue>> PrinterQueues::list(QString *error) {
         ippDelete(answer);
         return std::nullopt;
     }
-    const QString defaultName = defaultQueue(connection.http());
-    QList<Queue> queues = queuesOf(answer, defaultName);
+    QList<Queue> queues = queuesOf(answer);
     ippDelete(answer);
     std::sort(queues.begin(), queues.end(), [](const Queue &a, const Queue &b) {
         return a.name.compare(b.name, Qt::CaseInsensitive) < 0;

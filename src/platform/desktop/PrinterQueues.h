@@ -12,16 +12,12 @@ public:
     enum class State { Idle, Processing, Paused };
     struct Queue {
         QString name;
-        QString description; // printer-info: what the administrator called it
-        QString location;
-        QString model; // printer-make-and-model; "Local Raw Printer" for a raw queue
         State state = State::Idle;
         QString stateMessage;
         bool acceptingJobs = true;
-        bool isDefault = false;
     };
 
-    // Every queue, the default marked; nullopt when the server cannot be asked, with the
+    // Every queue, by name; nullopt when the server cannot be asked, with the
     // reason in error.
     static std::optional<QList<Queue>> list(QString *error = nullptr);
     // The queue of that name (CUPS compares names without case); nullopt when there is none
