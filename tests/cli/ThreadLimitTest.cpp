@@ -87,8 +87,9 @@ TEST_P(WithoutThreads, ACommandDoesItsWorkOnItsOneThread) {
         return;
     }
     EXPECT_EQ(limited.err, expected.err);
-    if (command.written)
+    if (command.written) {
         EXPECT_EQ(folder.read(command.written), expectedFile);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -229,8 +229,9 @@ TEST_P(ExportWorkbookMoments, TheMomentIsADateTimeCell) {
     const OpenpyxlSheet sheet = written({entryRow("text", c.day, c.msecs)});
     ASSERT_EQ(sheet.rows.size(), 2);
     EXPECT_EQ(sheet.rows[1], cells(entryRow("text"), QLatin1StringView(c.read)));
-    if (*c.read)
+    if (*c.read) {
         EXPECT_EQ(sheet.numberFormats.value(1), "yyyy-mm-dd hh:mm:ss");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ExportWorkbookMoments, testing::ValuesIn(moments),
