@@ -40,13 +40,22 @@ QString hotKeyHintText() {
         quint32 modifiers = 0;
         quint16 virtualKey = 0;
         const QString what = lowerFirst(action.description);
-        parts.append(Desktop::registeredHotKey(action.target, action.id, &modifiers, &virtualKey)
-                         ? QStringLiteral("%1: %2").arg(keyText(modifiers, virtualKey), what)
-                         : QStringLiteral("%1: no hot key").arg(action.description));
+        if (!Desktop::registeredHotKey(action.target, action.id, &modifiers, &virtualKey)) {
+            parts.append(QStringLiteral("%1: no hot key").arg(action.description));
+        } else {
+            // Where the desktop chose the trigger itself, that is the key to press.
+            const QString bound = Desktop::boundHotKeyTrigger(action.target, action.id);
+            parts.append(QStringLiteral("%1: %2").arg(
+                bound.isEmpty() ? keyText(modifiers, virtualKey) : bound, what));
+        }
         options.append(QStringLiteral("--") + action.name);
     }
-    if (Desktop::hotKeyReach() == Desktop::HotKeyReach::Desktop)
+    const Desktop::HotKeyReach reach = Desktop::hotKeyReach();
+    if (reach == Desktop::HotKeyReach::Desktop)
         parts.append(QStringLiteral("(anywhere on the desktop)"));
+    else if (reach == Desktop::HotKeyReach::DesktopPortal)
+        parts.append(
+            QStringLiteral("(anywhere on the desktop, as its keyboard settings bind them)"));
     else
         parts.append(QStringLiteral("(in the IDE's windows; elsewhere jotrix-ide %1)")
                          .arg(options.join(QStringLiteral(" or "))));

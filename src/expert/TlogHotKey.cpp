@@ -47,6 +47,19 @@ void TlogHotKey::SetDesktopAction(const QString &name, const QString &descriptio
     Desktop::HotKeyActions::instance().define(m_window, HotKeyId, name, description);
 }
 
+QString TlogHotKey::DesktopDescription() const {
+    for (const Desktop::HotKeyActions::Action &action :
+         Desktop::HotKeyActions::instance().actions()) {
+        if (action.target == m_window && action.id == HotKeyId)
+            return action.description;
+    }
+    return {};
+}
+
+QString TlogHotKey::DesktopTrigger() const {
+    return Desktop::boundHotKeyTrigger(m_window, HotKeyId);
+}
+
 bool TlogHotKey::eventFilter(QObject *watched, QEvent *event) {
     if (watched == m_window)
         return NewWindowProc(event);

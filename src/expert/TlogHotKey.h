@@ -33,6 +33,10 @@ public:
     // Tells the desktop what the hot key does, under a stable name: it offers it as an action
     // of the application (which works with no key held) and names it beside its key.
     void SetDesktopAction(const QString &name, const QString &description);
+    // What the desktop shows of the action: its description, and the trigger the desktop bound
+    // for the key where it chooses one itself (empty otherwise, or while it has not said).
+    QString DesktopDescription() const;
+    QString DesktopTrigger() const;
 
     TNotifyEvent OnHotKey;
 

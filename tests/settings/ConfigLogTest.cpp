@@ -20,6 +20,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -156,6 +157,19 @@ TEST_F(ConfigLogTest, WithNothingStoredTheDefaultsShow) {
         EXPECT_TRUE(control<QTreeWidget>(dialog, "TreeView1")->selectedItems().isEmpty());
         EXPECT_TRUE(control<QStackedWidget>(dialog, "Notebook1")->isHidden());
         EXPECT_EQ(dialog.pos(), SettingsStore::centredPosition(dialog.frameSize()));
+        dialog.reject();
+    });
+}
+
+// Offscreen, as on Wayland without the shortcuts portal, no key is global: the Shortcuts page
+// says so and names what serves outside the IDE.
+TEST_F(ConfigLogTest, TheShortcutsPageSaysHowFarTheKeysReach) {
+    openControlPanel([](QDialog &dialog) {
+        const QLabel *note = control<QLabel>(dialog, "HotKeyReachNote");
+        EXPECT_EQ(note->parentWidget()->objectName(), QStringLiteral("Shortcuts"));
+        EXPECT_TRUE(
+            note->text().startsWith(QStringLiteral("This desktop gives programs no global keys")));
+        EXPECT_TRUE(note->text().contains(QStringLiteral("\"jotrix-ide --new-entry\"")));
         dialog.reject();
     });
 }

@@ -5,6 +5,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -29,6 +30,9 @@ protected:
         QDir(session.folder()).mkdir(QStringLiteral("config"));
         writeSettings();
         session.handOver(session.folder());
+        beforeIde();
+        if (HasFatalFailure() || IsSkipped())
+            return;
         ide = session.start(QStringLiteral(JOTRIX_BIN_DIR "/jotrix-ide"),
                             {file(QStringLiteral("project1.dpr"))},
                             {QStringLiteral("XDG_CONFIG_HOME=") + configHome()});
@@ -44,6 +48,9 @@ protected:
             }
         }
     }
+
+    // What the desktop runs before the IDE starts.
+    virtual void beforeIde() {}
 
     QString file(const QString &name) const { return QDir(session.folder()).filePath(name); }
     QString configHome() const { return file(QStringLiteral("config")); }
@@ -131,6 +138,103 @@ TEST_F(IdeOnWayland, TheDesktopsActionFromASecondProcessOpensTheEntryDialog) {
         0);
     EXPECT_TRUE(session.waitForWindow(entryCaption, false))
         << session.windows().join(u'|').toStdString();
+}
+
+// The desktop's shortcuts portal: the real frontend with a backend of the test's own, which
+// binds each shortcut under a trigger of its choosing and reports the bind requests.
+class IdeWithPortal : public IdeOnWayland {
+protected:
+    void beforeIde() override {
+        const QString frontend = QStringLiteral("/usr/libexec/xdg-desktop-portal");
+        if (!QFileInfo(frontend).isExecutable())
+            GTEST_SKIP() << "no portal frontend here: " << frontend.toStdString();
+        QDir(session.folder()).mkdir(QStringLiteral("portals"));
+        QFile description(file(QStringLiteral("portals/jotrixtest.portal")));
+        ASSERT_TRUE(description.open(QIODevice::WriteOnly));
+        description.write("[portal]\nDBusName=org.example.JotrixTestPortal\n"
+                          "Interfaces=org.freedesktop.impl.portal.GlobalShortcuts\n"
+                          "UseIn=jotrixtest\n");
+        description.close();
+        session.handOver(file(QStringLiteral("portals")));
+        backend = session.start(QStringLiteral(JOTRIX_BIN_DIR "/jotrix-test-shortcuts-portal"), {});
+        ASSERT_TRUE(waitForBackendSaying("ready"));
+        startPortal();
+    }
+    void startPortal() {
+        portal = session.start(
+            QStringLiteral("/usr/libexec/xdg-desktop-portal"), {QStringLiteral("--replace")},
+            {QStringLiteral("XDG_DESKTOP_PORTAL_DIR=") + file(QStringLiteral("portals")),
+             QStringLiteral("XDG_CURRENT_DESKTOP=jotrixtest")});
+        ASSERT_TRUE(waitForBackendSaying("frontend"));
+    }
+    void TearDown() override {
+        IdeOnWayland::TearDown();
+        for (std::unique_ptr<QProcess> *process : {&portal, &backend}) {
+            if (*process && (*process)->state() != QProcess::NotRunning) {
+                (*process)->terminate();
+                if (!(*process)->waitForFinished(5000)) {
+                    (*process)->kill();
+                    (*process)->waitForFinished();
+                }
+            }
+        }
+    }
+
+    // Waits for a line the backend prints, taking the lines before it.
+    bool waitForBackendSaying(const QByteArray &line, int timeoutMs = 15000) {
+        const QDeadlineTimer deadline(timeoutMs);
+        while (!deadline.hasExpired()) {
+            while (backend->canReadLine()) {
+                const QByteArray said = backend->readLine().trimmed();
+                if (said == line)
+                    return true;
+                heard.append(said);
+            }
+            backend->waitForReadyRead(100);
+        }
+        return false;
+    }
+    std::string heardSoFar() const { return heard.join(" | ").toStdString(); }
+
+    std::unique_ptr<QProcess> backend, portal;
+    QByteArrayList heard;
+};
+
+TEST_F(IdeWithPortal, BindsTheConfiguredKeysAndOpensTheDialogWhenTheDesktopSaysSo) {
+    // Proposed in the portal's format, under stable ids.
+    ASSERT_TRUE(waitForBackendSaying("bind new-entry=CTRL+q review=CTRL+w")) << heardSoFar();
+    ASSERT_EQ(
+        session.run(QStringLiteral("dbus-send"),
+                    {"--session", "--dest=org.example.JotrixTestPortal", "--type=method_call",
+                     "/org/freedesktop/portal/desktop",
+                     "org.freedesktop.impl.portal.GlobalShortcuts.Press", "string:new-entry"}),
+        0);
+    ASSERT_TRUE(waitForBackendSaying("pressed new-entry")) << heardSoFar();
+    ASSERT_TRUE(session.waitForWindow(entryCaption, false))
+        << session.windows().join(u'|').toStdString();
+    ASSERT_TRUE(session.type({"-k", "Escape"}));
+    ASSERT_TRUE(session.waitUntilNoWindow(entryCaption));
+
+    // A new key chosen in the control panel is bound again at once.
+    ASSERT_TRUE(session.focus(QStringLiteral("Delphi 5 - project1")));
+    // One run of the virtual keyboard: the menu's popup closes when its keyboard goes.
+    ASSERT_TRUE(session.type({"-M", "alt", "t", "-m", "alt", "-s", "500", "-k", "Return"}));
+    ASSERT_TRUE(session.waitForWindow(entryCaption, true))
+        << session.windows().join(u'|').toStdString();
+    ASSERT_TRUE(session.type({"-k", "Down", "-s", "300", "-k", "Down", "-s", "300", "-M", "alt",
+                              "n", "-m", "alt", "-s", "300", "Ctrl+Alt+J", "-k", "Return"}));
+    EXPECT_TRUE(waitForBackendSaying("bind new-entry=CTRL+ALT+j review=CTRL+w")) << heardSoFar();
+}
+
+// The desktop's portal restarts (an update, a crash): the IDE opens a new session on the new
+// one and binds its keys there.
+TEST_F(IdeWithPortal, APortalThatComesBackIsBoundAgain) {
+    ASSERT_TRUE(waitForBackendSaying("bind new-entry=CTRL+q review=CTRL+w")) << heardSoFar();
+    portal->terminate();
+    ASSERT_TRUE(portal->waitForFinished(10000));
+    startPortal();
+    EXPECT_TRUE(waitForBackendSaying("session")) << heardSoFar();
+    EXPECT_TRUE(waitForBackendSaying("bind new-entry=CTRL+q review=CTRL+w")) << heardSoFar();
 }
 
 } // namespace

@@ -52,8 +52,8 @@ WaylandSession::WaylandSession() {
     }
     m_asNobody = ::geteuid() == 0;
     if (m_asNobody && (!::getpwnam("nobody") ||
-                       QStandardPaths::findExecutable(QStringLiteral("runuser")).isEmpty())) {
-        m_failure = QStringLiteral("runs as root without a user \"nobody\" and runuser");
+                       QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty())) {
+        m_failure = QStringLiteral("runs as root without a user \"nobody\" and setpriv");
         return;
     }
     // The compositor's user must reach the session's folders.
@@ -157,9 +157,14 @@ QStringList WaylandSession::environmentFor(const QStringList &extra) const {
 QStringList WaylandSession::commandFor(const QString &program, const QStringList &arguments,
                                        const QStringList &extra) const {
     QStringList command;
-    if (m_asNobody)
-        command << QStringLiteral("runuser") << QStringLiteral("-u") << QStringLiteral("nobody")
-                << QStringLiteral("--");
+    // setpriv changes the user and runs the program in its own place (runuser would stay as a
+    // parent between), so ending the process ends the program.
+    if (m_asNobody) {
+        const passwd *nobody = ::getpwnam("nobody");
+        command << QStringLiteral("setpriv") << QStringLiteral("--reuid=%1").arg(nobody->pw_uid)
+                << QStringLiteral("--regid=%1").arg(nobody->pw_gid)
+                << QStringLiteral("--clear-groups") << QStringLiteral("--");
+    }
     command << QStringLiteral("env") << QStringLiteral("-i") << environmentFor(extra) << program
             << arguments;
     return command;

@@ -2,6 +2,7 @@
 
 #include "platform/desktop/ApplicationShortcuts.h"
 #include "platform/desktop/HotKeyActions.h"
+#include "platform/desktop/PortalHotKeys.h"
 
 #include "platform/desktop/HotKeys.h"
 #include "platform/desktop/XcbHotKeyGrabber.h"
@@ -30,8 +31,16 @@ HotKeyBackend *HotKeyRegistry::backend() {
     const auto pressed = [this](quint32 modifiers, quint16 virtualKey, quint64 timestamp) {
         press(modifiers, virtualKey, timestamp);
     };
-    if (x11 && x11->connection())
+    if (x11 && x11->connection()) {
         m_backend = std::make_unique<XcbHotKeyGrabber>(x11->connection(), pressed);
+    } else if (guiApp && QGuiApplication::platformName().startsWith(QLatin1StringView("wayland")) &&
+               PortalHotKeys::isOffered()) {
+        m_backend = std::make_unique<PortalHotKeys>(
+            [this](quint32 modifiers, quint16 virtualKey) {
+                return describe(modifiers, virtualKey);
+            },
+            pressed);
+    }
     if (guiApp) {
         m_applicationShortcuts = std::make_unique<ApplicationShortcuts>(
             [this](quint32 modifiers, quint16 virtualKey) { return holds(modifiers, virtualKey); },
@@ -95,7 +104,31 @@ bool HotKeyRegistry::keyOf(QObject *target, int id, quint32 *modifiers, quint16 
 }
 
 HotKeyReach HotKeyRegistry::reach() {
-    return backend() ? HotKeyReach::Desktop : HotKeyReach::Application;
+    HotKeyBackend *global = backend();
+    return global ? global->reach() : HotKeyReach::Application;
+}
+
+QString HotKeyRegistry::boundTrigger(QObject *target, int id) {
+    quint32 modifiers = 0;
+    quint16 virtualKey = 0;
+    HotKeyBackend *global = backend();
+    return global && keyOf(target, id, &modifiers, &virtualKey)
+               ? global->boundTrigger(modifiers, virtualKey)
+               : QString();
+}
+
+// What the desktop shows of a held combination: the action of its holder, when it has one.
+PortalHotKeys::Shortcut HotKeyRegistry::describe(quint32 modifiers, quint16 virtualKey) const {
+    for (const Registration &held : m_registrations) {
+        if (held.modifiers != modifiers || held.virtualKey != virtualKey)
+            continue;
+        for (const HotKeyActions::Action &action : HotKeyActions::instance().actions()) {
+            if (action.target == held.target && action.id == held.id)
+                return {action.name, action.description};
+        }
+    }
+    const QString id = QStringLiteral("hotkey-%1-%2").arg(modifiers).arg(virtualKey);
+    return {id, PortalHotKeys::triggerOf(modifiers, virtualKey)};
 }
 
 bool HotKeyRegistry::holds(quint32 modifiers, quint16 virtualKey) const {

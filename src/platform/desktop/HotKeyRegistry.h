@@ -6,6 +6,7 @@
 #include <QObject>
 
 #include "platform/desktop/HotKeys.h"
+#include "platform/desktop/PortalHotKeys.h"
 
 #include <memory>
 
@@ -27,6 +28,7 @@ public:
     bool holds(quint32 modifiers, quint16 virtualKey) const;
     bool keyOf(QObject *target, int id, quint32 *modifiers, quint16 *virtualKey) const;
     HotKeyReach reach();
+    QString boundTrigger(QObject *target, int id);
     // A timestamp other than 0 names the press: a second report of the same combination with
     // the same timestamp is the same press and is dropped.
     bool press(quint32 modifiers, quint16 virtualKey, quint64 timestamp = 0);
@@ -47,6 +49,7 @@ private:
     HotKeyRegistry() = default;
     ~HotKeyRegistry();
     HotKeyBackend *backend();
+    PortalHotKeys::Shortcut describe(quint32 modifiers, quint16 virtualKey) const;
     void release(qsizetype index);
     void forgetTarget(QObject *target);
     void forgetAll();

@@ -24,4 +24,8 @@ HotKeyReach hotKeyReach() {
     return HotKeyRegistry::instance().reach();
 }
 
+QString boundHotKeyTrigger(QObject *target, int id) {
+    return HotKeyRegistry::instance().boundTrigger(target, id);
+}
+
 } // namespace Desktop

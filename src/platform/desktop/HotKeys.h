@@ -27,10 +27,14 @@ bool simulateHotKeyPress(quint32 modifiers, quint16 virtualKey);
 // The combination that (target, id) holds; false when it holds none.
 bool registeredHotKey(QObject *target, int id, quint32 *modifiers, quint16 *virtualKey);
 
-// How far the held combinations reach: the whole desktop (an X11 grab), or only the
-// application's own windows (where the desktop gives no global keys: offscreen, Wayland
-// without the shortcuts portal).
-enum class HotKeyReach { Desktop, Application };
+// How far the held combinations reach: the whole desktop (an X11 grab), the whole desktop with
+// the triggers the desktop chose (its shortcuts portal), or only the application's own windows
+// (where the desktop gives no global keys: offscreen, Wayland without the portal).
+enum class HotKeyReach { Desktop, DesktopPortal, Application };
 HotKeyReach hotKeyReach();
+// The trigger the desktop bound for the combination of (target, id), in the desktop's words
+// ("Ctrl+Alt+W"); empty where the combination itself is the trigger or the desktop has not
+// told yet.
+QString boundHotKeyTrigger(QObject *target, int id);
 
 } // namespace Desktop

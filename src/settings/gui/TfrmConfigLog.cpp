@@ -2,11 +2,13 @@
 
 #include "expert/ExpertState.h"
 #include "expert/THotKeyLog.h"
+#include "platform/desktop/HotKeyActions.h"
 #include "platform/gui/OneLineValidator.h"
 #include "platform/gui/UserInterface.h"
 #include "platform/gui/WindowPlacement.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/ShortCut.h"
+#include "settings/gui/HotKeyReachNote.h"
 #include "settings/gui/TfrmAboutBox.h"
 #include "settings/SettingsStore.h"
 
@@ -210,6 +212,23 @@ void TfrmConfigLog::setupPages() {
         addList(QStringLiteral("ComboBox1"), QStringLiteral("&New log entry shortcut"), 60, 56);
     ComboBox2 =
         addList(QStringLiteral("ComboBox2"), QStringLiteral("Log re&view shortcut"), 88, 84);
+    auto *reachNote = new QLabel(shortcuts);
+    reachNote->setObjectName(QStringLiteral("HotKeyReachNote"));
+    reachNote->setWordWrap(true);
+    reachNote->setGeometry(8, 114, 270, 60);
+    reachNote->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    const auto showReach = [reachNote] {
+        QList<HotKeyReachNote::Bound> bound;
+        for (const TlogHotKey *hotKey : {logHotKey1, logHotKey2}) {
+            if (hotKey)
+                bound.append({hotKey->DesktopDescription(), hotKey->DesktopTrigger()});
+        }
+        reachNote->setText(HotKeyReachNote::text(Desktop::hotKeyReach(), bound));
+    };
+    showReach();
+    // The desktop may answer while the panel is open.
+    connect(&Desktop::HotKeyActions::instance(), &Desktop::HotKeyActions::changed, reachNote,
+            showReach);
 
     QWidget *misc = addPage(QStringLiteral("Miscellaneous"),
                             QStringLiteral("Miscellaneous settings for Jotrix Expert."));

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/desktop/HotKeys.h"
+
+#include <QList>
+#include <QString>
+
+// The control panel's line under the shortcuts on how far they reach where that is not the
+// whole desktop as chosen: where the desktop binds them (its shortcuts portal), what it bound;
+// where it gives no global keys, that they work inside the IDE and what serves elsewhere.
+// Empty where the chosen keys are global as they are (X11).
+namespace HotKeyReachNote {
+
+struct Bound {
+    QString description; // "New work log entry"
+    QString trigger;     // as the desktop bound it; empty while it has not said
+};
+
+QString text(Desktop::HotKeyReach reach, const QList<Bound> &bound);
+
+} // namespace HotKeyReachNote
