@@ -74,15 +74,16 @@ TEST_F(WellKeptPackage, HasNoMaintainerScripts) {
 }
 
 TEST_F(WellKeptPackage, LintianReportsNeitherErrorsNorWarnings) {
-    const Finished lintian =
-        runToEnd(QStringLiteral("lintian"), {QStringLiteral("--pedantic"), *deb});
+    const Finished lintian = runToEnd(QStringLiteral("lintian"),
+                                      {QStringLiteral("--pedantic"), QStringLiteral("--fail-on"),
+                                       QStringLiteral("error,warning"), *deb});
     static const QRegularExpression serious(QStringLiteral("^[EW]: .*$"),
                                             QRegularExpression::MultilineOption);
     QStringList found;
     for (auto match = serious.globalMatch(QString::fromUtf8(lintian.output)); match.hasNext();)
         found.append(match.next().captured(0));
     EXPECT_TRUE(found.isEmpty()) << found.join(u'\n').toStdString();
-    EXPECT_FALSE(lintian.output.contains("command not found")) << lintian.output.toStdString();
+    EXPECT_TRUE(lintian.ok) << lintian.output.toStdString();
 }
 
 } // namespace
