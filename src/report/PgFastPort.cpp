@@ -6,19 +6,31 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-PgFastPort::Kind PgFastPort::kindOf(const QString &name) {
+PgFastPort::Kind PgFastPort::kindOf(const QString &name, QString *why) {
     if (ParallelPorts::portNumber(name))
         return Parallel;
     if (name.isEmpty() || name.contains(u'/'))
         return File;
-    return PrinterQueues::find(name) ? Queue : File;
+    bool absent = false;
+    const std::optional<QList<PrinterQueues::Queue>> queues = PrinterQueues::list(why, &absent);
+    // Without CUPS there is no queue; a CUPS that does not answer may have one by that name.
+    if (!queues)
+        return absent ? File : Unknown;
+    for (const PrinterQueues::Queue &queue : *queues) {
+        if (queue.name.compare(name, Qt::CaseInsensitive) == 0)
+            return Queue;
+    }
+    return File;
 }
 
 PgFastPort::PgFastPort(QString name)
     : m_name(std::move(name))
-    , m_kind(kindOf(m_name))
+    , m_kind(kindOf(m_name, &m_error))
     , m_parallelPort(ParallelPorts::portNumber(m_name))
-    , m_device(m_kind == File && ParallelPorts::isDevice(m_name)) {}
+    , m_device(m_kind == File && ParallelPorts::isDevice(m_name)) {
+    if (m_kind != Unknown)
+        m_error.clear();
+}
 
 bool PgFastPort::fail(const QString &cause) {
     const QString port =
@@ -28,6 +40,9 @@ bool PgFastPort::fail(const QString &cause) {
 }
 
 bool PgFastPort::open(bool append, const QString &title) {
+    if (m_kind == Unknown)
+        return fail(m_error + QStringLiteral(" Whether it has a printer of this name cannot be "
+                                             "told, so nothing was written."));
     if (m_kind == Queue) {
         if (m_job)
             return true;

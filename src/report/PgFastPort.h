@@ -12,24 +12,27 @@
 // Where a text-mode print goes, by the name of the printer's FastPort: "LPT1" to "LPT9" are
 // the parallel ports' devices; a name with a slash is a file, device or pipe (/dev/usb/lp0);
 // a bare name is the CUPS queue of that name when there is one, which gets the bytes raw,
-// else a file in the current folder. Every write goes straight through and is checked.
+// else a file in the current folder; while a print service that is there does not answer, a
+// bare name is neither, and nothing is written. Every write goes straight through and is
+// checked.
 //
 // One object serves one print: a queue gets one job for all its pages and copies, a file or
 // device is opened afresh for each page.
 class PgFastPort {
 public:
-    enum Kind { File, Parallel, Queue };
+    enum Kind { File, Parallel, Queue, Unknown };
 
     explicit PgFastPort(QString name);
-    // The kind a port name stands for; asks the print service about a bare name.
-    static Kind kindOf(const QString &name);
+    // The kind a port name stands for; asks the print service about a bare name, and tells in
+    // why what kept it from knowing (Unknown).
+    static Kind kindOf(const QString &name, QString *why = nullptr);
 
     Kind kind() const { return m_kind; }
     // The parallel port number, or 0 for any other port.
     int parallelPort() const { return m_parallelPort; }
     // Whether the printer can be asked for its state: a parallel port, a queue, or a printer
     // device named by its path; a plain file cannot.
-    bool tellsState() const { return m_kind != File || m_device; }
+    bool tellsState() const { return (m_kind != File && m_kind != Unknown) || m_device; }
 
     // Opens the port for one page. A file is created, or truncated unless append is set (the
     // later pages of one print); a parallel port's device must exist and is appended to; a
@@ -51,10 +54,10 @@ private:
     bool fail(const QString &cause);
 
     QString m_name;
+    QString m_error; // before m_kind, which tells it why it is Unknown
     Kind m_kind;
     int m_parallelPort;
     bool m_device;
     QFile m_file;
     std::unique_ptr<RawPrintJob> m_job;
-    QString m_error;
 };

@@ -1,10 +1,14 @@
 #include "FastPrinterFixture.h"
 #include "support/PrivateCupsServer.h"
+#include "support/SilentServer.h"
 
 #include "report/PgFastPort.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <cups/cups.h>
 
 #include <functional>
 
@@ -130,5 +134,61 @@ TEST_F(RawQueue, AQueueRefusingJobsFailsWithTheServersReason) {
     EXPECT_TRUE(text.contains("not accepting jobs")) << text.toStdString();
     EXPECT_EQ(m_cups.jobCount(kQueue), 0);
 }
+
+// A bare name while CUPS is not there, or there and silent, in a current folder of its own.
+class BareNameWithoutAnswer : public testing::TestWithParam<bool> {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_dir.isValid());
+        m_savedFolder = QDir::currentPath();
+        QDir::setCurrent(m_dir.path());
+        m_savedServer = qgetenv("CUPS_SERVER");
+        const QByteArray socket = QFile::encodeName(m_dir.filePath(QStringLiteral("cups.sock")));
+        qputenv("CUPS_SERVER", socket);
+        cupsSetServer(socket.constData());
+        if (GetParam())
+            m_silent = std::make_unique<SilentServer>(QString::fromLocal8Bit(socket));
+        m_printer.setMode(pmFast);
+        m_printer.setLinesPerPage(64);
+        m_printer.SetFastPuerto(kQueue);
+        fillThree(m_printer);
+    }
+    void TearDown() override {
+        m_silent.reset();
+        QDir::setCurrent(m_savedFolder);
+        qputenv("CUPS_SERVER", m_savedServer);
+        cupsSetServer(nullptr);
+    }
+
+    QTemporaryDir m_dir;
+    QString m_savedFolder;
+    QByteArray m_savedServer;
+    std::unique_ptr<SilentServer> m_silent;
+    QueueUser m_ui;
+    TPgPrinter m_printer;
+};
+
+// No CUPS: no queue can have the name, so it is a file as ever. A CUPS that does not answer
+// may have that queue: nothing is written, and the user is told why.
+TEST_P(BareNameWithoutAnswer, IsAFileOnlyWhenThereIsNoPrintService) {
+    const bool silent = GetParam();
+    EXPECT_EQ(m_printer.ImprimirTodo(), !silent);
+    EXPECT_EQ(QFileInfo::exists(m_dir.filePath(kQueue)), !silent);
+    if (!silent) {
+        EXPECT_TRUE(m_ui.messages().isEmpty());
+        return;
+    }
+    ASSERT_EQ(m_ui.messages().size(), 1);
+    const QString text = m_ui.messages()[0].text;
+    EXPECT_TRUE(text.contains(kQueue + QStringLiteral(": The print service (CUPS at ")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains("does not answer")) << text.toStdString();
+    EXPECT_TRUE(text.endsWith("so nothing was written.")) << text.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Services, BareNameWithoutAnswer, testing::Bool(),
+                         [](const testing::TestParamInfo<bool> &info) {
+                             return std::string(info.param ? "Silent" : "Absent");
+                         });
 
 } // namespace

@@ -56,6 +56,9 @@ void CupsConnection::divertLibrary(bool divert) {
 }
 
 QString CupsConnection::lastError() {
+    // A request given up on a timeout leaves the last status at success.
+    if (cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE)
+        return QStringLiteral("no answer in time");
     const char *text = cupsLastErrorString();
     return text && *text ? QString::fromUtf8(text) : QStringLiteral("no answer");
 }

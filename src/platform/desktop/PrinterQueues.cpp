@@ -57,8 +57,10 @@ QList<PrinterQueues::Queue> queuesOf(ipp_t *answer) {
 
 } // namespace
 
-std::optional<QList<PrinterQueues::Queue>> PrinterQueues::list(QString *error) {
+std::optional<QList<PrinterQueues::Queue>> PrinterQueues::list(QString *error, bool *absent) {
     const CupsConnection connection;
+    if (absent)
+        *absent = connection.serverAbsent();
     if (!connection.http()) {
         if (error)
             *error = connection.errorString();
@@ -68,9 +70,15 @@ std::optional<QList<PrinterQueues::Queue>> PrinterQueues::list(QString *error) {
     ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
                   int(std::size(kQueueAttributes)), nullptr, kQueueAttributes);
     ipp_t *answer = cupsDoRequest(connection.http(), request, "/");
+    if (!answer) {
+        if (error)
+            *error = QStringLiteral("The print service (CUPS at %1) does not answer: %2.")
+                         .arg(CupsConnection::serverName(), CupsConnection::lastError());
+        return std::nullopt;
+    }
     // A server without queues answers "not found".
-    if (!answer || (ippGetStatusCode(answer) > IPP_STATUS_OK_EVENTS_COMPLETE &&
-                    ippGetStatusCode(answer) != IPP_STATUS_ERROR_NOT_FOUND)) {
+    if (ippGetStatusCode(answer) > IPP_STATUS_OK_EVENTS_COMPLETE &&
+        ippGetStatusCode(answer) != IPP_STATUS_ERROR_NOT_FOUND) {
         if (error)
             *error = QStringLiteral("The print service (CUPS at %1) did not list its printers: "
                                     "%2.")

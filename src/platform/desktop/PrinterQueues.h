@@ -19,7 +19,7 @@ public:
 
     // Every queue, by name; nullopt when the server cannot be asked, with the
     // reason in error.
-    static std::optional<QList<Queue>> list(QString *error = nullptr);
+    static std::optional<QList<Queue>> list(QString *error = nullptr, bool *absent = nullptr);
     // The queue of that name (CUPS compares names without case); nullopt when there is none
     // or the server cannot be asked, with the reason in error.
     static std::optional<Queue> find(const QString &name, QString *error = nullptr);
