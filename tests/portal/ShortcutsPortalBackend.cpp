@@ -1,7 +1,8 @@
 // A desktop's global-shortcuts backend for the portal frontend, for the tests: it binds every
 // shortcut it is asked for under a trigger of its own choosing ("LOGO+" before the proposed
 // one), prints each bind request on stdout as "bind id=trigger id=trigger" (ids in order), and
-// its method Press(id) tells the portal that the user pressed that shortcut.
+// its method Press(id) tells the portal that the user pressed that shortcut, CloseSession()
+// that the desktop ended the session.
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDBusAbstractAdaptor>
@@ -110,6 +111,14 @@ public slots:
                   << qulonglong(QDateTime::currentMSecsSinceEpoch()) << QVariantMap();
         QDBusConnection::sessionBus().send(activated);
         say(QStringLiteral("pressed ") + id);
+    }
+
+    // Not the portal's either: plays the desktop ending the session.
+    void CloseSession() {
+        QDBusConnection::sessionBus().send(QDBusMessage::createSignal(
+            session, QStringLiteral("org.freedesktop.impl.portal.Session"),
+            QStringLiteral("Closed")));
+        say(QStringLiteral("ended"));
     }
 
     uint ListShortcuts(const QDBusObjectPath &, const QDBusObjectPath &, const QVariantMap &,

@@ -195,6 +195,25 @@ protected:
         return false;
     }
     std::string heardSoFar() const { return heard.join(" | ").toStdString(); }
+    bool callBackend(const char *method, const QStringList &arguments = {}) {
+        return session.run(QStringLiteral("dbus-send"),
+                           QStringList{"--session", "--dest=org.example.JotrixTestPortal",
+                                       "--type=method_call", "/org/freedesktop/portal/desktop",
+                                       QStringLiteral("org.freedesktop.impl.portal."
+                                                      "GlobalShortcuts.") +
+                                           QLatin1String(method)} +
+                               arguments) == 0;
+    }
+    // Tools > Jotrix Control Panel..., the Shortcuts page, Ctrl+Alt+J for new entries, OK.
+    void chooseANewEntryKeyInTheControlPanel() {
+        ASSERT_TRUE(session.focus(QStringLiteral("Delphi 5 - project1")));
+        // One run of the virtual keyboard: the menu's popup closes when its keyboard goes.
+        ASSERT_TRUE(session.type({"-M", "alt", "t", "-m", "alt", "-s", "500", "-k", "Return"}));
+        ASSERT_TRUE(session.waitForWindow(entryCaption, true))
+            << session.windows().join(u'|').toStdString();
+        ASSERT_TRUE(session.type({"-k", "Down", "-s", "300", "-k", "Down", "-s", "300", "-M", "alt",
+                                  "n", "-m", "alt", "-s", "300", "Ctrl+Alt+J", "-k", "Return"}));
+    }
 
     std::unique_ptr<QProcess> backend, portal;
     QByteArrayList heard;
@@ -203,12 +222,7 @@ protected:
 TEST_F(IdeWithPortal, BindsTheConfiguredKeysAndOpensTheDialogWhenTheDesktopSaysSo) {
     // Proposed in the portal's format, under stable ids.
     ASSERT_TRUE(waitForBackendSaying("bind new-entry=CTRL+q review=CTRL+w")) << heardSoFar();
-    ASSERT_EQ(
-        session.run(QStringLiteral("dbus-send"),
-                    {"--session", "--dest=org.example.JotrixTestPortal", "--type=method_call",
-                     "/org/freedesktop/portal/desktop",
-                     "org.freedesktop.impl.portal.GlobalShortcuts.Press", "string:new-entry"}),
-        0);
+    ASSERT_TRUE(callBackend("Press", {"string:new-entry"}));
     ASSERT_TRUE(waitForBackendSaying("pressed new-entry")) << heardSoFar();
     ASSERT_TRUE(session.waitForWindow(entryCaption, false))
         << session.windows().join(u'|').toStdString();
@@ -216,13 +230,7 @@ TEST_F(IdeWithPortal, BindsTheConfiguredKeysAndOpensTheDialogWhenTheDesktopSaysS
     ASSERT_TRUE(session.waitUntilNoWindow(entryCaption));
 
     // A new key chosen in the control panel is bound again at once.
-    ASSERT_TRUE(session.focus(QStringLiteral("Delphi 5 - project1")));
-    // One run of the virtual keyboard: the menu's popup closes when its keyboard goes.
-    ASSERT_TRUE(session.type({"-M", "alt", "t", "-m", "alt", "-s", "500", "-k", "Return"}));
-    ASSERT_TRUE(session.waitForWindow(entryCaption, true))
-        << session.windows().join(u'|').toStdString();
-    ASSERT_TRUE(session.type({"-k", "Down", "-s", "300", "-k", "Down", "-s", "300", "-M", "alt",
-                              "n", "-m", "alt", "-s", "300", "Ctrl+Alt+J", "-k", "Return"}));
+    chooseANewEntryKeyInTheControlPanel();
     EXPECT_TRUE(waitForBackendSaying("bind new-entry=CTRL+ALT+j review=CTRL+w")) << heardSoFar();
 }
 
@@ -235,6 +243,16 @@ TEST_F(IdeWithPortal, APortalThatComesBackIsBoundAgain) {
     startPortal();
     EXPECT_TRUE(waitForBackendSaying("session")) << heardSoFar();
     EXPECT_TRUE(waitForBackendSaying("bind new-entry=CTRL+q review=CTRL+w")) << heardSoFar();
+}
+
+// A session the desktop ended is not used again: the next change opens a new one.
+TEST_F(IdeWithPortal, AfterTheDesktopEndsTheSessionTheNextChangeOpensANewOne) {
+    ASSERT_TRUE(waitForBackendSaying("bind new-entry=CTRL+q review=CTRL+w")) << heardSoFar();
+    ASSERT_TRUE(callBackend("CloseSession"));
+    ASSERT_TRUE(waitForBackendSaying("ended")) << heardSoFar();
+    chooseANewEntryKeyInTheControlPanel();
+    EXPECT_TRUE(waitForBackendSaying("session")) << heardSoFar();
+    EXPECT_TRUE(waitForBackendSaying("bind new-entry=CTRL+ALT+j review=CTRL+w")) << heardSoFar();
 }
 
 } // namespace
