@@ -86,11 +86,14 @@ TEST(WindowList, AWindowShownOffTheScreenCountsAsVisible) {
     offScreen.setAttribute(Qt::WA_DontShowOnScreen);
     offScreen.setWindowTitle(QStringLiteral("Off the screen"));
     offScreen.show();
-    const TopLevelWindow *window = find(topLevelWindows(), QStringLiteral("Off the screen"));
+    // The lists are kept while the window found in them is read.
+    const QList<TopLevelWindow> shown = topLevelWindows();
+    const TopLevelWindow *window = find(shown, QStringLiteral("Off the screen"));
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->visible);
     offScreen.hide();
-    window = find(topLevelWindows(), QStringLiteral("Off the screen"));
+    const QList<TopLevelWindow> hidden = topLevelWindows();
+    window = find(hidden, QStringLiteral("Off the screen"));
     ASSERT_NE(window, nullptr);
     EXPECT_FALSE(window->visible);
 }
