@@ -2,7 +2,14 @@
 BUILD_DIR ?= build
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: all bootstrap build run test bench fuzz format clean
+SANITIZE_DIR ?= build-sanitize
+# Any report fails the run; the leaks suppressed are Qt's own, each named in the file, told by
+# whole stacks (the fast unwinder stops in libraries built without frame pointers).
+SANITIZE_ENV = ASAN_OPTIONS=detect_leaks=1:strict_init_order=1:fast_unwind_on_malloc=0 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitize/lsan.supp:print_suppressions=0 \
+	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
+.PHONY: all bootstrap build run test bench fuzz sanitize format clean
 all: build
 
 bootstrap:
@@ -26,8 +33,13 @@ bench: build
 fuzz: bootstrap
 	scripts/fuzz
 
+sanitize: bootstrap
+	cmake -S . -B $(SANITIZE_DIR) -G Ninja $(CMAKE_FLAGS) -DJOTRIX_SANITIZE=ON
+	$(SANITIZE_ENV) cmake --build $(SANITIZE_DIR)
+	cd $(SANITIZE_DIR) && $(SANITIZE_ENV) ctest --output-on-failure --timeout 1200 -j$$(nproc)
+
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)
