@@ -2,6 +2,7 @@
 #include "cli/Commands.h"
 #include "cli/Console.h"
 #include "cli/ExitStatus.h"
+#include "cli/JsonText.h"
 #include "cli/ReviewedLog.h"
 #include "cli/Terminal.h"
 #include "cli/VisibleText.h"
@@ -22,44 +23,6 @@
 
 namespace {
 
-void appendJsonEscape(QString &out, QChar c) {
-    switch (c.unicode()) {
-    case u'"':
-        out += QLatin1StringView("\\\"");
-        break;
-    case u'\\':
-        out += QLatin1StringView("\\\\");
-        break;
-    case u'\n':
-        out += QLatin1StringView("\\n");
-        break;
-    case u'\r':
-        out += QLatin1StringView("\\r");
-        break;
-    case u'\t':
-        out += QLatin1StringView("\\t");
-        break;
-    default:
-        out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
-    }
-}
-
-void appendJsonString(QString &out, QStringView value) {
-    out += u'"';
-    // The text between characters that need escaping goes in as one piece.
-    qsizetype from = 0;
-    for (qsizetype i = 0; i < value.size(); ++i) {
-        const QChar c = value.at(i);
-        if (c.unicode() >= 0x20 && c != u'"' && c != u'\\')
-            continue;
-        out += value.sliced(from, i - from);
-        appendJsonEscape(out, c);
-        from = i + 1;
-    }
-    out += value.sliced(from);
-    out += u'"';
-}
-
 // The entries of one listing as JSON objects, for one thread: the texts of the days and times
 // met are made once.
 class JsonRows {
@@ -77,14 +40,15 @@ public:
                                                                   {"time", &m_rows.time(i)}};
         for (const auto &[name, value] : texts) {
             out += QLatin1StringView(", \"") + QLatin1StringView(name) + QLatin1StringView("\": ");
-            appendJsonString(out, *value);
+            JsonText::appendString(out, *value);
         }
         out += QLatin1StringView(", \"timestamp\": ");
         appendTimestamp(out, i);
         out += QLatin1StringView(", \"entry\": ");
         // Line breaks as scripts on this system expect them.
-        appendJsonString(out, EntryText::expand(m_rows.entry(i).toString())
-                                  .replace(QLatin1StringView("\r\n"), QLatin1StringView("\n")));
+        JsonText::appendString(out,
+                               EntryText::expand(m_rows.entry(i).toString())
+                                   .replace(QLatin1StringView("\r\n"), QLatin1StringView("\n")));
         out += u'}';
     }
 

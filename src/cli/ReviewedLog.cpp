@@ -20,13 +20,21 @@ const QString untilOption = QStringLiteral("until");
 
 } // namespace
 
-void ReviewedLog::addOptions(CommandLine &commandLine) {
+void ReviewedLog::addOptions(CommandLine &commandLine, Options options) {
+    QCommandLineOption sort(sortOption,
+                            QStringLiteral("Orders on KEY: date (date and time, the default), "
+                                           "time (the same), user, unit or entry."),
+                            QStringLiteral("KEY"));
+    QCommandLineOption ascending(ascendingOption,
+                                 QStringLiteral("Oldest or smallest first (default: newest "
+                                                "first)."));
+    if (options == WithoutOrder) {
+        sort.setFlags(QCommandLineOption::HiddenFromHelp);
+        ascending.setFlags(QCommandLineOption::HiddenFromHelp);
+    }
     commandLine.parser.addOptions({
-        {sortOption,
-         QStringLiteral("Orders on KEY: date (date and time, the default), time (the same), user, "
-                        "unit or entry."),
-         QStringLiteral("KEY")},
-        {ascendingOption, QStringLiteral("Oldest or smallest first (default: newest first).")},
+        sort,
+        ascending,
         {userOption, QStringLiteral("Only the entries logged by NAME (exact, case-sensitive)."),
          QStringLiteral("NAME")},
         {unitOption,

@@ -16,8 +16,10 @@ class CommandLine;
 // (newest first unless told otherwise) and through its filters, with the grid's cell texts.
 class ReviewedLog {
 public:
-    // --sort, --ascending, --user, --unit, --since and --until.
-    static void addOptions(CommandLine &commandLine);
+    // --sort, --ascending, --user, --unit, --since and --until. WithoutOrder keeps --sort and
+    // --ascending out of the help, for a command that refuses them.
+    enum Options { WithOrder, WithoutOrder };
+    static void addOptions(CommandLine &commandLine, Options options = WithOrder);
     // False, with the reason, when an option's value is not understood.
     bool takeOptions(const CommandLine &commandLine, QString *error);
 

@@ -2,9 +2,11 @@
 #include "cli/Commands.h"
 #include "cli/Console.h"
 #include "cli/ExitStatus.h"
+#include "cli/JsonText.h"
 #include "cli/PdfReports.h"
 #include "cli/ReviewedLog.h"
 #include "cli/VisibleText.h"
+#include "platform/rtl/SafeWrite.h"
 #include "worklog/EntryStamp.h"
 
 #include <QIODevice>
@@ -61,6 +63,49 @@ QString table(const QList<LogSummaryRow> &lines) {
     return text;
 }
 
+// A field of the comma-separated summary, quoted when it holds a comma, a quote or a line
+// break.
+QString csvField(const QString &text) {
+    if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\n') &&
+        !text.contains(u'\r'))
+        return text;
+    return u'"' + QString(text).replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"';
+}
+
+// One line per user and unit, without the totals, which a script sums itself.
+QString csv(const QList<LogSummaryRow> &lines) {
+    QString text = QStringLiteral("Logged By,Unit,Entries,First date,Last date\r\n");
+    for (const LogSummaryRow &line : lines)
+        text += QStringList{csvField(line.user), csvField(line.unit), QString::number(line.entries),
+                            line.first.toString(Qt::ISODate), line.last.toString(Qt::ISODate)}
+                    .join(u',') +
+                QStringLiteral("\r\n");
+    return text;
+}
+
+// An array of {user, unit, entries, first, last}, the dates in ISO 8601 or null.
+QString json(const QList<LogSummaryRow> &lines) {
+    QString text = QStringLiteral("[");
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const LogSummaryRow &line = lines.at(i);
+        text +=
+            i == 0 ? QLatin1StringView("\n  {\"user\": ") : QLatin1StringView(",\n  {\"user\": ");
+        JsonText::appendString(text, line.user);
+        text += QLatin1StringView(", \"unit\": ");
+        JsonText::appendString(text, line.unit);
+        text += QStringLiteral(", \"entries\": %1").arg(line.entries);
+        for (const auto &[name, day] :
+             {std::pair{"first", &line.first}, std::pair{"last", &line.last}}) {
+            text += QLatin1StringView(", \"") + QLatin1StringView(name) + QLatin1StringView("\": ");
+            text +=
+                day->isValid() ? u'"' + day->toString(Qt::ISODate) + u'"' : QStringLiteral("null");
+        }
+        text += u'}';
+    }
+    text += lines.isEmpty() ? QLatin1StringView("]\n") : QLatin1StringView("\n]\n");
+    return text;
+}
+
 } // namespace
 
 int summaryCommand(const QStringList &arguments) {
@@ -75,9 +120,31 @@ int summaryCommand(const QStringList &arguments) {
     commandLine.parser.addOption({toOption,
                                   QStringLiteral("Prints the summary report into this PDF file."),
                                   QStringLiteral("FILE.pdf")});
-    ReviewedLog::addOptions(commandLine);
+    const QString formatOption = QStringLiteral("format");
+    commandLine.parser.addOption(
+        {formatOption,
+         QStringLiteral("table (default), csv (one line per user and unit, no totals) or json "
+                        "(an array of objects: user, unit, entries, first and last date in ISO "
+                        "8601 or null)."),
+         QStringLiteral("FORMAT"), QStringLiteral("table")});
+    ReviewedLog::addOptions(commandLine, ReviewedLog::WithoutOrder);
     if (const auto status = commandLine.parse(arguments, 1, 1))
         return *status;
+    // The summary has an order of its own: users, then their units, from A to Z.
+    for (const QString option : {QStringLiteral("sort"), QStringLiteral("ascending")}) {
+        if (commandLine.isSet(option))
+            return commandLine.usageError(
+                QStringLiteral("--%1 does not apply: the summary lists users and their units "
+                               "in alphabetical order")
+                    .arg(option));
+    }
+    const QString format = commandLine.value(formatOption);
+    if (format != u"table" && format != u"csv" && format != u"json")
+        return commandLine.usageError(
+            QStringLiteral("unknown format \"%1\" (table, csv or json)").arg(format));
+    if (format != u"table" && commandLine.isSet(toOption))
+        return commandLine.usageError(QStringLiteral("--to prints the report; --format is for "
+                                                     "standard output"));
     ReviewedLog log;
     if (const auto status = log.open(commandLine))
         return *status;
@@ -88,7 +155,13 @@ int summaryCommand(const QStringList &arguments) {
     QList<LogSummaryRow> lines = summarizeLog(shown);
 
     if (!commandLine.isSet(toOption)) {
-        if (!Console::print(table(lines))) {
+        // The data formats carry every character as it is stored, as list's do.
+        const bool written =
+            format == u"table"
+                ? Console::print(table(lines))
+                : SafeWrite::writeAll(Console::out(),
+                                      (format == u"csv" ? csv(lines) : json(lines)).toUtf8());
+        if (!written) {
             Console::error(
                 QStringLiteral("Cannot write the summary: %1").arg(Console::out().errorString()));
             return esError;

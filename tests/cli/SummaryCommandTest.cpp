@@ -38,6 +38,19 @@ const SummaryCase summaryCases[] = {
      "bob        unit1          1\n"
      "bob        (total)        1\n"
      "Total                     3\n"},
+    // For scripts: the lines without totals, dates in ISO 8601.
+    {"Csv",
+     {"summary", "LOG", "--format", "csv", "--user", "anna"},
+     "Logged By,Unit,Entries,First date,Last date\r\n"
+     "anna,project1.dpr,1,2001-12-25,2001-12-25\r\n"
+     "anna,unit1,2,2001-12-24,2001-12-26\r\n"},
+    {"Json",
+     {"summary", "LOG", "--format", "json", "--unit", "unit1"},
+     "[\n"
+     "  {\"user\": \"anna\", \"unit\": \"unit1\", \"entries\": 2, \"first\": \"2001-12-24\", "
+     "\"last\": \"2001-12-26\"},\n"
+     "  {\"user\": \"bob\", \"unit\": \"unit1\", \"entries\": 1, \"first\": null, \"last\": null}\n"
+     "]\n"},
 };
 
 class SummaryCommandTest : public testing::TestWithParam<SummaryCase> {
@@ -53,6 +66,24 @@ TEST_P(SummaryCommandTest, TablesTheSummary) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, SummaryCommandTest, testing::ValuesIn(summaryCases),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// The summary has its own order: --sort and --ascending are refused, not ignored, and its
+// help does not offer them.
+TEST(SummaryOrderTest, SortAndAscendingAreRefused) {
+    const CliFixture fixture;
+    for (const QStringList &options : {QStringList{"--sort", "user"}, QStringList{"--ascending"}}) {
+        SCOPED_TRACE(options.first().toStdString());
+        const LogRun run = fixture.run(QStringList{"summary", "LOG"} + options);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_TRUE(run.out.isEmpty());
+        EXPECT_TRUE(run.err.contains(options.first().toUtf8() + " does not apply"))
+            << run.err.toStdString();
+    }
+    const LogRun help = fixture.run({"summary", "--help"});
+    EXPECT_FALSE(help.out.contains("--sort")) << help.out.toStdString();
+    EXPECT_TRUE(help.out.contains("--format")) << help.out.toStdString();
+    EXPECT_EQ(fixture.run({"summary", "LOG", "--format", "xml"}).exitCode, 2);
+}
 
 TEST(SummaryPdfTest, IsTheSummaryReport) {
     if (!pdfToolsPresent())

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+// Texts in the JSON that scripts read from jotrix-log.
+namespace JsonText {
+
+// Appends value as a JSON string, quoted, with what JSON requires escaped.
+void appendString(QString &out, QStringView value);
+
+} // namespace JsonText
