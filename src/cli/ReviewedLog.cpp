@@ -106,6 +106,11 @@ bool ReviewedLog::load(const QString &argument) {
         Console::error(e.Message());
         return false;
     }
+    // Said before anything is listed, so that it is read before the listing, not after it.
+    if (m_damaged)
+        Console::error(QStringLiteral("%1 is damaged: it holds lines that are not INI syntax, "
+                                      "which were passed over (\"jotrix-log check\" names them)")
+                           .arg(QDir::toNativeSeparators(m_target.logFile)));
     m_shown = orderLogRows(m_rows, fileOrder(m_rows), m_key, m_ascending);
     for (const TLogFilter &filter : m_filters)
         m_shown = filter.shownRows(m_rows, m_shown);
@@ -115,12 +120,7 @@ bool ReviewedLog::load(const QString &argument) {
 }
 
 int ReviewedLog::finish(int status) const {
-    if (status != esDone || !m_damaged)
-        return status;
-    Console::error(QStringLiteral("%1 is damaged: it holds lines that are not INI syntax, which "
-                                  "were passed over (\"jotrix-log check\" names them)")
-                       .arg(QDir::toNativeSeparators(m_target.logFile)));
-    return esFindings;
+    return status == esDone && m_damaged ? int(esFindings) : status;
 }
 
 QString ReviewedLog::filterText() const {

@@ -24,14 +24,14 @@ public:
     bool takeOptions(const CommandLine &commandLine, QString *error);
 
     // Reads the log named (LogTarget); false, after telling why on stderr, when it cannot.
+    // A damaged log is said to be so at once, before any entry is shown.
     bool load(const QString &argument);
     // takeOptions(), then load() of the log named first on the command line: the exit status
     // when either fails, the cause told (an option's as a usage error).
     std::optional<int> open(const CommandLine &commandLine);
     const LogTarget &target() const { return m_target; }
-    // The status of a command that showed the log: when it is done but the file was damaged,
-    // says so on stderr, naming the file, and makes it done with problems found, after every
-    // entry that could be read was shown.
+    // The status of a command that showed the log: done with problems found when the file
+    // was damaged, which load() said on stderr, naming the file, before anything was shown.
     int finish(int status) const;
 
     const LogRows &rows() const { return m_rows; }

@@ -2,6 +2,7 @@
 
 #include "review/ExportWriter.h"
 
+#include <QDir>
 #include <QProcess>
 
 #include <gtest/gtest.h>
@@ -226,6 +227,29 @@ TEST(DamagedLogTest, ListAndExportShowEveryEntryAndSaySo) {
     const LogRun summary = fixture.run({"summary", "LOG"});
     EXPECT_EQ(summary.exitCode, 1);
     EXPECT_TRUE(summary.out.contains("Total")) << summary.out.constData();
+}
+
+// The message comes before the listing, as a reader of both on one terminal sees them; a log
+// that cannot be read at all leaves standard output empty.
+TEST(DamagedLogTest, TheMessageComesFirstAndAnUnreadableLogListsNothing) {
+    CliFixture fixture;
+    CliFixture::write(fixture.logPath(), fixture.logBytes() + "<<<<<<< HEAD\r\n");
+    QProcess process;
+    process.setProcessEnvironment(LogRun::environment());
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(LogRun::program(), {"list", fixture.logPath()});
+    ASSERT_TRUE(process.waitForFinished());
+    const QByteArray both = process.readAll();
+    EXPECT_EQ(process.exitCode(), 1);
+    EXPECT_TRUE(both.startsWith("jotrix-log: ")) << both.toStdString();
+    EXPECT_LT(both.indexOf("is damaged"), both.indexOf("Number  Logged By")) << both.toStdString();
+    EXPECT_EQ(both.count("is damaged"), 1);
+
+    ASSERT_TRUE(QDir(fixture.path("")).mkdir(QStringLiteral("folder.log")));
+    const LogRun unreadable = fixture.run({"list", fixture.path("folder.log")});
+    EXPECT_EQ(unreadable.exitCode, 2);
+    EXPECT_TRUE(unreadable.out.isEmpty()) << unreadable.out.toStdString();
+    EXPECT_FALSE(unreadable.err.isEmpty());
 }
 
 } // namespace
