@@ -15,10 +15,13 @@ CommandLine::CommandLine(QString command, QString syntax, const QString &descrip
         {{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Shows this help.")});
 }
 
-void CommandLine::addLogArgument() {
+void CommandLine::addLogArgument(LogUse use) {
     parser.addPositionalArgument(
         QStringLiteral("LOG"),
-        QStringLiteral("The work log, or the project file beside it (project1.dpr)."));
+        use == ReadOnly ? QStringLiteral("The work log, or the project file beside it "
+                                         "(project1.dpr); - reads the log from standard input.")
+                        : QStringLiteral("The work log, or the project file beside it "
+                                         "(project1.dpr)."));
 }
 
 void CommandLine::addEntryNumberArgument() {

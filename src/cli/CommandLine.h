@@ -15,8 +15,10 @@ public:
 
     QCommandLineParser parser;
 
-    // The LOG argument every command but merge takes first.
-    void addLogArgument();
+    // The LOG argument every command but merge takes first; a command that only reads it also
+    // takes - for a log on standard input.
+    enum LogUse { Changes, ReadOnly };
+    void addLogArgument(LogUse use = Changes);
     // The entry number N that edit and delete take after LOG.
     void addEntryNumberArgument();
 

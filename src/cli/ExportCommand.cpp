@@ -81,7 +81,7 @@ int exportCommand(const QStringList &arguments) {
                        "spreadsheet or workbook that could not keep every entry whole (.xls "
                        "cells hold 255 Windows-1252 characters, .xlsx cells 32767 characters) "
                        "is written, says so on stderr and exits with 1."));
-    commandLine.addLogArgument();
+    commandLine.addLogArgument(CommandLine::ReadOnly);
     const QString toOption = QStringLiteral("to");
     const QString formatOption = QStringLiteral("format");
     commandLine.parser.addOptions({

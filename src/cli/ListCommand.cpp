@@ -186,7 +186,7 @@ int listCommand(const QStringList &arguments) {
                                            "shows them: newest first unless told otherwise, "
                                            "dates in the locale's pattern, each entry on one "
                                            "line."));
-    commandLine.addLogArgument();
+    commandLine.addLogArgument(CommandLine::ReadOnly);
     ReviewedLog::addOptions(commandLine);
     const QString formatOption = QStringLiteral("format");
     commandLine.parser.addOption(

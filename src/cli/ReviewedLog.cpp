@@ -8,6 +8,8 @@
 #include "review/ReviewText.h"
 
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -96,10 +98,18 @@ std::optional<int> ReviewedLog::open(const CommandLine &commandLine) {
 }
 
 bool ReviewedLog::load(const QString &argument) {
-    const std::optional<LogTarget> target = LogTarget::existing(argument);
-    if (!target)
-        return false;
-    m_target = *target;
+    QString name;
+    if (argument == u"-") {
+        if (!takeStandardInput())
+            return false;
+        name = QStringLiteral("the log on standard input");
+    } else {
+        const std::optional<LogTarget> target = LogTarget::existing(argument);
+        if (!target)
+            return false;
+        m_target = *target;
+        name = QDir::toNativeSeparators(m_target.logFile);
+    }
     try {
         m_rows = LogRows::readAll(m_target.logFile, &m_damaged);
     } catch (const Exception &e) {
@@ -110,12 +120,36 @@ bool ReviewedLog::load(const QString &argument) {
     if (m_damaged)
         Console::error(QStringLiteral("%1 is damaged: it holds lines that are not INI syntax, "
                                       "which were passed over (\"jotrix-log check\" names them)")
-                           .arg(QDir::toNativeSeparators(m_target.logFile)));
+                           .arg(name));
     m_shown = orderLogRows(m_rows, fileOrder(m_rows), m_key, m_ascending);
     for (const TLogFilter &filter : m_filters)
         m_shown = filter.shownRows(m_rows, m_shown);
     m_shown = m_range.shownRows(m_rows, m_shown);
     m_grid.setRows(m_rows, m_shown);
+    return true;
+}
+
+// A log piped in (git show HEAD~1:project1.log | jotrix-log list -) is read from a copy of
+// its own: the reader takes files.
+bool ReviewedLog::takeStandardInput() {
+    QFile input;
+    if (!input.open(stdin, QIODevice::ReadOnly)) {
+        Console::error(QStringLiteral("Cannot read standard input: %1").arg(input.errorString()));
+        return false;
+    }
+    const QByteArray bytes = input.readAll();
+    m_standardInput = std::make_unique<QTemporaryDir>();
+    QFile copy(m_standardInput->filePath(QStringLiteral("standard-input.log")));
+    if (!m_standardInput->isValid() || !copy.open(QIODevice::WriteOnly) ||
+        copy.write(bytes) != bytes.size() || !copy.flush()) {
+        Console::error(QStringLiteral("Cannot keep the log on standard input in a temporary file: "
+                                      "%1")
+                           .arg(copy.errorString()));
+        return false;
+    }
+    m_target.logFile = copy.fileName();
+    m_target.projectFileName = QStringLiteral("(standard input)");
+    m_target.projectName = QStringLiteral("(standard input)");
     return true;
 }
 

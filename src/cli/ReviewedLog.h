@@ -8,6 +8,9 @@
 #include "review/LogReportLayout.h"
 #include "review/TLogFilter.h"
 
+#include <QTemporaryDir>
+
+#include <memory>
 #include <optional>
 
 class CommandLine;
@@ -23,7 +26,8 @@ public:
     // False, with the reason, when an option's value is not understood.
     bool takeOptions(const CommandLine &commandLine, QString *error);
 
-    // Reads the log named (LogTarget); false, after telling why on stderr, when it cannot.
+    // Reads the log named (LogTarget), "-" for one on standard input; false, after telling why
+    // on stderr, when it cannot.
     // A damaged log is said to be so at once, before any entry is shown.
     bool load(const QString &argument);
     // takeOptions(), then load() of the log named first on the command line: the exit status
@@ -46,8 +50,10 @@ public:
 
 private:
     QString filterText() const;
+    bool takeStandardInput();
 
     LogTarget m_target;
+    std::unique_ptr<QTemporaryDir> m_standardInput; // the copy of a log read from stdin
     TLogOrderKey m_key = okDateTime;
     bool m_ascending = false;
     QList<TLogFilter> m_filters;

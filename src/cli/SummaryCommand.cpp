@@ -115,7 +115,7 @@ int summaryCommand(const QStringList &arguments) {
                        "user and unit the number of entries and the first and last date, each "
                        "user's total and the total of all; as a table, or as the summary report "
                        "printed to a PDF file."));
-    commandLine.addLogArgument();
+    commandLine.addLogArgument(CommandLine::ReadOnly);
     const QString toOption = QStringLiteral("to");
     commandLine.parser.addOption({toOption,
                                   QStringLiteral("Prints the summary report into this PDF file."),

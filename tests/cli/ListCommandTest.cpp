@@ -374,3 +374,31 @@ TEST(ListDateRange, TheOtherCommandsTakeItAndTheHeadingNamesIt) {
 }
 
 } // namespace
+
+namespace {
+
+// A log piped in, as from "git show HEAD~1:project1.log", is read as the file would be.
+TEST(LogOnStandardInput, IsReadAsTheFileWouldBe) {
+    const CliFixture fixture;
+    for (const QStringList &command : {QStringList{"list"}, QStringList{"summary"},
+                                       QStringList{"export", "--to", "-", "--format", "csv"}}) {
+        SCOPED_TRACE(command.first().toStdString());
+        QStringList fromFile = command;
+        fromFile.insert(1, QStringLiteral("LOG"));
+        QStringList fromInput = command;
+        fromInput.insert(1, QStringLiteral("-"));
+        const LogRun piped = fixture.run(fromInput, fixture.logBytes());
+        EXPECT_EQ(piped.exitCode, 0) << piped.err.toStdString();
+        const LogRun file = fixture.run(fromFile);
+        if (command.first() == u"export") // the project column names where it came from
+            EXPECT_EQ(piped.out.count("(standard input)"), 5) << piped.out.toStdString();
+        else
+            EXPECT_EQ(piped.out, file.out);
+    }
+    const LogRun damaged = fixture.run({"list", "-"}, fixture.logBytes() + "<<<<<<< HEAD\r\n");
+    EXPECT_EQ(damaged.exitCode, 1);
+    EXPECT_TRUE(damaged.err.contains("the log on standard input is damaged"))
+        << damaged.err.toStdString();
+}
+
+} // namespace

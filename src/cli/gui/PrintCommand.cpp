@@ -38,7 +38,7 @@ int printCommand(const QStringList &arguments) {
                        "page; a name with a slash is a file or device written as it is "
                        "(/dev/usb/lp0); a bare name is the CUPS printer of that name, which "
                        "gets the bytes raw in one job, else a file in the current folder."));
-    commandLine.addLogArgument();
+    commandLine.addLogArgument(CommandLine::ReadOnly);
     const QString portOption = QStringLiteral("text-printer");
     const QString modelOption = QStringLiteral("model");
     const QString listOption = QStringLiteral("list-models");
