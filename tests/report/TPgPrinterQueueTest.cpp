@@ -135,6 +135,22 @@ TEST_F(RawQueue, AQueueRefusingJobsFailsWithTheServersReason) {
     EXPECT_EQ(m_cups.jobCount(kQueue), 0);
 }
 
+// The queue goes while the print waits on it: the print fails naming it, and no file of its
+// name is written instead.
+TEST_F(RawQueue, AQueueGoneWhileThePrintWaitsIsAFailure) {
+    fillThree(m_printer);
+    ASSERT_TRUE(m_cups.pause(kQueue));
+    m_ui.onRetryDialog = [&] { ASSERT_TRUE(m_cups.remove(kQueue)); };
+    m_ui.answerNextMessage(QMessageBox::Retry);
+    EXPECT_FALSE(m_printer.ImprimirTodo());
+    ASSERT_EQ(m_ui.messages().size(), 2);
+    const QString text = m_ui.messages()[1].text;
+    EXPECT_TRUE(
+        text.endsWith(QStringLiteral("%1: The print service has no printer \"%1\".").arg(kQueue)))
+        << text.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(kQueue));
+}
+
 // A bare name while CUPS is not there, or there and silent, in a current folder of its own.
 class BareNameWithoutAnswer : public testing::TestWithParam<bool> {
 protected:

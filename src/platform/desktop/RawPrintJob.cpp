@@ -1,5 +1,7 @@
 #include "platform/desktop/RawPrintJob.h"
 
+#include "platform/desktop/PrinterQueues.h"
+
 #include <cups/cups.h>
 
 RawPrintJob::RawPrintJob(QString queue)
@@ -24,7 +26,10 @@ bool RawPrintJob::begin(const QString &title) {
     m_job = cupsCreateJob(m_connection->http(), queue.constData(), name.constData(), 0, nullptr);
     if (m_job <= 0) {
         m_job = 0;
-        return fail(CupsConnection::lastError());
+        // The library's words for a queue that went are about files; the server's list says.
+        const QString cause = CupsConnection::lastError();
+        QString gone;
+        return fail(PrinterQueues::find(m_queue, &gone) ? cause : gone);
     }
     m_open = true;
     if (cupsStartDocument(m_connection->http(), queue.constData(), m_job, name.constData(),
