@@ -240,6 +240,31 @@ TEST_F(ReviewOnDesktop, AltOMovesToTheOrderBox) {
     closeReviewAndExit();
 }
 
+// Alt+I, "d" for Dates, Tab into the from field and the day of amy's entry: only hers is left,
+// and a click on the first row deletes it.
+TEST_F(ReviewOnDesktop, TheDatesFilterKeepsTheEntriesOfItsDays) {
+    openReview();
+    ASSERT_TRUE(session.key(QStringLiteral("alt+i")));
+    DesktopSession::pump(300);
+    ASSERT_TRUE(session.type(QStringLiteral("d")));
+    DesktopSession::pump(300);
+    ASSERT_TRUE(session.key(QStringLiteral("Tab")));
+    ASSERT_TRUE(session.type(QStringLiteral("2026-12-20")));
+    ASSERT_TRUE(session.key(QStringLiteral("Tab")));
+    ASSERT_TRUE(session.type(QStringLiteral("2026-12-20")));
+    DesktopSession::pump(300);
+    const quint32 review = windowId(QStringLiteral("^Jotrix Expert$"));
+    ASSERT_NE(review, 0u);
+    ASSERT_TRUE(session.run(QStringLiteral("xdotool"),
+                            {QStringLiteral("mousemove"), QStringLiteral("--window"),
+                             QString::number(review), QStringLiteral("50"), QStringLiteral("116"),
+                             QStringLiteral("click"), QStringLiteral("1")}));
+    DesktopSession::pump(300);
+    deleteSelectedEntry();
+    EXPECT_TRUE(entryGoneAndOtherKept(1, 2));
+    closeReviewAndExit();
+}
+
 // Alt+R chooses the alternative name and puts the keys in its box: the name typed is the one
 // the next entry is logged by.
 TEST_F(IdeOnDesktop, AltRInTheControlPanelTypesTheAlternativeName) {
