@@ -98,6 +98,25 @@ TEST_F(IdeOnDesktop, TheToolsMenuItemOpensTheControlPanel) {
     exitIde();
 }
 
+// The window the add-in finds the IDE by is never mapped: no task bar or switcher lists it, while
+// the entries still name the unit in front (the test above).
+TEST_F(IdeOnDesktop, TheApplicationWindowIsNotOnTheDisplay) {
+    EXPECT_EQ(visibleWindows(QStringLiteral("^Delphi 5$")), 0);
+    QByteArray clients;
+    ASSERT_TRUE(session.run(QStringLiteral("xprop"),
+                            {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST")}, 5000,
+                            &clients));
+    for (const QByteArray &id : clients.mid(clients.indexOf('#') + 1).split(',')) {
+        QByteArray name;
+        session.run(QStringLiteral("xprop"),
+                    {QStringLiteral("-id"), QString::fromLatin1(id.trimmed()),
+                     QStringLiteral("_NET_WM_NAME")},
+                    5000, &name);
+        EXPECT_FALSE(name.trimmed().endsWith("= \"Delphi 5\"")) << name.toStdString();
+    }
+    exitIde();
+}
+
 TEST_F(IdeOnDesktop, CtrlWOpensTheReviewWindow) {
     ASSERT_TRUE(session.key(QStringLiteral("ctrl+w")));
     ASSERT_TRUE(session.waitForWindow(QStringLiteral("^Jotrix Expert$")));
