@@ -1,5 +1,6 @@
 #include "ReviewFixture.h"
 
+#include "platform/gui/ElidedLabel.h"
 #include "review/gui/LogFindBar.h"
 
 #include <QAction>
@@ -282,6 +283,20 @@ TEST_F(ReviewHabitsTest, TheStatusBarCountsTheShownEntriesAndTheLogsEntries) {
         EXPECT_EQ(w.countLabel->text(), QStringLiteral("1 of 3 entries"));
         // the project line stays beside the count
         EXPECT_TRUE(w.projectPanel->text().startsWith(QStringLiteral(" Project filename : ")));
+    });
+}
+
+// A long project line keeps its start and the project's name on the status bar.
+TEST_F(ReviewHabitsTest, TheStatusBarCutsALongProjectPathInTheMiddle) {
+    review([](TfrmReviewLog &w) {
+        const QString whole = w.projectPanel->text();
+        ASSERT_TRUE(whole.endsWith(QStringLiteral("project1.dpr"))) << whole.toStdString();
+        w.projectPanel->resize(w.projectPanel->fontMetrics().horizontalAdvance(whole) / 2,
+                               w.projectPanel->height());
+        const QString shown = w.projectPanel->shownText();
+        EXPECT_TRUE(shown.startsWith(QStringLiteral(" Project"))) << shown.toStdString();
+        EXPECT_TRUE(shown.endsWith(QStringLiteral("project1.dpr"))) << shown.toStdString();
+        EXPECT_TRUE(shown.contains(QChar(0x2026))) << shown.toStdString();
     });
 }
 
