@@ -127,7 +127,13 @@ LogRun LogRun::runWithoutThreads(const QStringList &arguments, const QString &wo
     const uid_t uid = nobody ? nobody->pw_uid : 65534;
     const gid_t gid = nobody ? nobody->pw_gid : 65534;
     QProcess process;
-    process.setProcessEnvironment(environment());
+    QProcessEnvironment env = environment();
+    // A sanitizer build's leak check runs on a thread of its own at exit, which the limit
+    // forbids; the other checks still watch the run.
+    const QString options = env.value(QStringLiteral("ASAN_OPTIONS"));
+    env.insert(QStringLiteral("ASAN_OPTIONS"),
+               options.isEmpty() ? QStringLiteral("detect_leaks=0") : options + ":detect_leaks=0");
+    process.setProcessEnvironment(env);
     process.setWorkingDirectory(workingDirectory);
     process.setChildProcessModifier([uid, gid] {
         // The limit comes after the change of user, so the program itself still starts.
