@@ -5,6 +5,7 @@
 #include "cli/JsonText.h"
 #include "cli/ReviewedLog.h"
 #include "cli/Terminal.h"
+#include "cli/TerminalColumns.h"
 #include "cli/VisibleText.h"
 #include "platform/rtl/SafeWrite.h"
 #include "review/ExportWriter.h"
@@ -107,6 +108,15 @@ struct TableLayout {
     std::optional<int> width; // the line's width to fit, on a terminal
 };
 
+// The columns a cell's text takes on a terminal once made visible.
+qsizetype shownColumns(QStringView text) {
+    // Most cells are printable ASCII, a column a character, and need no copy.
+    const bool printable = std::all_of(text.begin(), text.end(), [](QChar c) {
+        return c.unicode() >= 0x20 && c.unicode() < 0x7F;
+    });
+    return printable ? text.size() : TerminalColumns::of(VisibleText::of(text));
+}
+
 bool writeTable(const ReviewedLog &log, QIODevice &device, const TableLayout &layout) {
     const char *const titles[] = {"Number", "Logged By", "Unit", "Date", "Time", "Log Entry"};
     constexpr std::size_t padded = std::size(titles) - 1;
@@ -122,10 +132,10 @@ bool writeTable(const ReviewedLog &log, QIODevice &device, const TableLayout &la
         const qsizetype i = all ? n : shown.at(n);
         qsizetype &date = dateWidths[rows.day(i)];
         if (date == 0 || rows.day(i) == TLogObject::unreadable)
-            date = std::max(date, VisibleText::size(log.grid().cellText(i, LogGridModel::colDate)));
-        const qsizetype cells[] = {
-            QString::number(rows.number(i)).size(), VisibleText::size(rows.user(i)),
-            VisibleText::size(rows.unitName(i)), date, VisibleText::size(rows.time(i))};
+            date = std::max(date, shownColumns(log.grid().cellText(i, LogGridModel::colDate)));
+        const qsizetype cells[] = {QString::number(rows.number(i)).size(),
+                                   shownColumns(rows.user(i)), shownColumns(rows.unitName(i)), date,
+                                   shownColumns(rows.time(i))};
         for (std::size_t c = 0; c < padded; ++c)
             widths[c] = std::max(widths[c], cells[c]);
     }
@@ -142,13 +152,15 @@ bool writeTable(const ReviewedLog &log, QIODevice &device, const TableLayout &la
         for (std::size_t c = 0; c < padded; ++c) {
             const qsizetype start = text.size();
             VisibleText::append(text, cells[c]);
-            text.resize(start + std::max(widths[c], text.size() - start), u' ');
+            const qsizetype columns = TerminalColumns::of(QStringView(text).sliced(start));
+            text.resize(text.size() + std::max<qsizetype>(widths[c] - columns, 0), u' ');
             text += QLatin1StringView("  ");
         }
         const qsizetype entryStart = text.size();
         VisibleText::append(text, cells[padded]);
-        if (entryWidth >= 0 && text.size() - entryStart > entryWidth) {
-            text.truncate(entryStart + entryWidth - 1);
+        const QStringView entry = QStringView(text).sliced(entryStart);
+        if (entryWidth >= 0 && TerminalColumns::of(entry) > entryWidth) {
+            text.truncate(entryStart + TerminalColumns::fitting(entry, entryWidth - 1));
             text += QChar(0x2026);
         }
         while (text.endsWith(u' '))

@@ -290,6 +290,28 @@ TEST_F(ListOnTerminalTest, EntriesAreCutAtTheTerminalsEdgeUnlessWide) {
     EXPECT_TRUE(wide.out.contains("Wrote the parser and its tests\n")) << wide.out.toStdString();
 }
 
+// Wide characters take two of the terminal's columns and a skin tone none: the columns line
+// up and the cut leaves every line within the width, never inside a character.
+TEST_F(ListOnTerminalTest, WideCharactersTakeTwoColumnsInTheTableAndTheCut) {
+    CliFixture::write(fixture.logPath(),
+                      "[DEFAULTS]\r\nLOGCOUNT=2\r\n"
+                      "[LOGENTRY1]\r\nUSER=\xE7\x94\xB0\xE4\xB8\xAD\r\nUNIT=unit1\r\n"
+                      "DATE=12/24/2001\r\nTIME=09:00 AM\r\n"
+                      "ENTRY=\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E\xE3\x81\xAE\xE3\x83\x86"
+                      "\xE3\x82\xAD\xE3\x82\xB9\xE3\x83\x88\r\n"
+                      "[LOGENTRY2]\r\nUSER=anna\r\nUNIT=unit1\r\n"
+                      "DATE=12/24/2001\r\nTIME=09:00 AM\r\n"
+                      "ENTRY=Done 12345\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD more words\r\n");
+    const LogRun run = list({}, 60, 50);
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QStringList expected{
+        QStringLiteral("Number  Logged By  Unit   Date      Time      Log Entry"),
+        QStringLiteral("1       田中       unit1  12/24/01  09:00 AM  日本語のテキ…"),
+        QStringLiteral("2       anna       unit1  12/24/01  09:00 AM  Done 12345👍🏽 …"),
+    };
+    EXPECT_EQ(lines(run.out).join(u'\n').toStdString(), expected.join(u'\n').toStdString());
+}
+
 TEST_F(ListOnTerminalTest, ALongerListingGoesThroughThePager) {
     const LogRun run = list({}, 200, 4);
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
