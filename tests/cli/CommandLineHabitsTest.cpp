@@ -17,6 +17,15 @@ TEST(CommandLineHabits, HelpCommandShowsThatCommandsHelp) {
     }
 }
 
+// The list of commands names every file export writes, as its own help does.
+TEST(CommandLineHabits, CommandListNamesEveryExportFormat) {
+    const LogRun help = LogRun::run({QStringLiteral("--help")});
+    const QByteArray exportLine = help.out.mid(help.out.indexOf("\n  export "));
+    for (const char *format : {"text", "csv", "xls ", "xlsx", "PDF"})
+        EXPECT_TRUE(exportLine.left(exportLine.indexOf('\n', 1)).contains(format))
+            << format << ": " << help.out.toStdString();
+}
+
 TEST(CommandLineHabits, DashCapitalVIsTheVersion) {
     const LogRun shortOption = LogRun::run({QStringLiteral("-V")});
     EXPECT_EQ(shortOption.exitCode, 0);
