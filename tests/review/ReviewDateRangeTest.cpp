@@ -2,6 +2,7 @@
 
 #include "support/ScopedClock.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
@@ -64,6 +65,31 @@ TEST_F(ReviewDateRangeTest, AnEndThatIsNoDateIsMarkedAndCountsAsNone) {
         w.DateEdit1->setText(QStringLiteral("2026-12-31"));
         EXPECT_EQ(w.DateEdit1->palette().color(QPalette::Base), plain);
         EXPECT_EQ(shownNumbers(w), (QList<int>{3}));
+    });
+}
+
+// However narrow the window is made, each field shows a whole date: typed to its end, the
+// text has not had to scroll.
+TEST_F(ReviewDateRangeTest, EachFieldShowsAWholeDate) {
+    review([](TfrmReviewLog &w) {
+        w.ComboBox3->setCurrentIndex(fkDates);
+        for (const int width : {w.width(), 1}) {
+            w.resize(width, w.height());
+            QApplication::processEvents(); // lays the panel out
+            for (QLineEdit *edit : {w.DateEdit1, w.DateEdit2}) {
+                SCOPED_TRACE(edit->objectName().toStdString() + " in a window of " +
+                             std::to_string(w.width()));
+                const auto caretAt = [edit](int position) {
+                    edit->setCursorPosition(position);
+                    edit->grab(); // the line scrolls to its caret as it is drawn
+                    return edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+                };
+                edit->setText(QStringLiteral("2027-12-31"));
+                const int start = caretAt(0);
+                EXPECT_GE(caretAt(10) - start,
+                          edit->fontMetrics().horizontalAdvance(edit->text()) - 1);
+            }
+        }
     });
 }
 

@@ -211,7 +211,9 @@ void TfrmReviewLog::setupBottomPanel() {
         edit->setPlaceholderText(placeholder);
         edit->setToolTip(QStringLiteral("A date as YYYY-MM-DD, today, yesterday, or days or "
                                         "weeks back (7d, 2w); empty for no end"));
-        edit->setClearButtonEnabled(true);
+        // Room for a whole date, which a clear button would share at the designed width.
+        edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("0000-00-00")) +
+                              edit->minimumSizeHint().width());
         edit->setMaximumWidth(110);
         edit->hide();
         return edit;
