@@ -161,6 +161,52 @@ TEST_F(ReviewStaysTrueTest, WhenTheSelectedEntryIsDeletedElsewhereItsNeighbourIs
     }
 }
 
+// The find bar's count follows the rows shown through another order, another filter and a
+// change of the log by another writer, while the selection stays where it was.
+TEST_F(ReviewStaysTrueTest, TheFindBarsCountFollowsTheRowsShown) {
+    review([this](TfrmReviewLog &w) {
+        QApplication::setActiveWindow(&w);
+        w.logGrid->setFocus();
+        QTest::keyClick(&w, Qt::Key_F, Qt::ControlModifier);
+        QTest::keyClicks(w.findBar->findEdit, QStringLiteral("main")); // entries 1 and 3
+        ASSERT_EQ(selected(w), 3);
+        ASSERT_EQ(w.findBar->matchesLabel->text(), QStringLiteral("1 of 2"));
+        const struct {
+            const char *change;
+            std::function<void()> apply;
+            int selectedAfter;
+            const char *count;
+        } changes[] = {
+            {"ascending", [&] { w.ComboBox2->setCurrentIndex(0); }, 3, "2 of 2"},
+            {"filter on carl",
+             [&] {
+                 w.ComboBox3->setCurrentIndex(fkLoggingUser);
+                 w.ComboBox4->setCurrentIndex(w.ComboBox4->findText(QStringLiteral("carl")));
+             },
+             3, "1 of 1"},
+            {"filter on bob",
+             [&] { w.ComboBox4->setCurrentIndex(w.ComboBox4->findText(QStringLiteral("bob"))); }, 2,
+             "not found"},
+            {"no filter", [&] { w.ComboBox3->setCurrentIndex(fkNone); }, 2, "2 matches"},
+            {"an entry added elsewhere",
+             [&] {
+                 addElsewhere("dora", "27/12/2001", "four");
+                 ASSERT_TRUE(waitForShown(w, {1, 2, 3, 4}));
+             },
+             2, "3 matches"},
+        };
+        for (const auto &change : changes) {
+            SCOPED_TRACE(change.change);
+            change.apply();
+            EXPECT_EQ(selected(w), change.selectedAfter);
+            EXPECT_EQ(w.findBar->matchesLabel->text(), QLatin1String(change.count));
+        }
+        QTest::keyClick(w.findBar->findEdit, Qt::Key_F3);
+        EXPECT_EQ(selected(w), 3);
+        EXPECT_EQ(w.findBar->matchesLabel->text(), QStringLiteral("2 of 3"));
+    });
+}
+
 // F5 reads the file at once, before any notice of the change could arrive.
 TEST_F(ReviewStaysTrueTest, F5ReloadsAtOnce) {
     review([this](TfrmReviewLog &w) {

@@ -70,9 +70,15 @@ void LogFindBar::open() {
 
 void LogFindBar::setMatches(qsizetype ordinal, qsizetype total) {
     const bool notFound = total == 0 && !text().isEmpty();
-    matchesLabel->setText(notFound     ? QStringLiteral("not found")
-                          : total == 0 ? QString()
-                                       : QStringLiteral("%1 of %2").arg(ordinal).arg(total));
+    if (notFound)
+        matchesLabel->setText(QStringLiteral("not found"));
+    else if (total == 0)
+        matchesLabel->clear();
+    else if (ordinal == 0) // the selection is on none of them
+        matchesLabel->setText(total == 1 ? QStringLiteral("1 match")
+                                         : QStringLiteral("%1 matches").arg(total));
+    else
+        matchesLabel->setText(QStringLiteral("%1 of %2").arg(ordinal).arg(total));
     // Marked as the desktop's find bars mark a text that is nowhere: a reddish field.
     QPalette palette = findEdit->style()->standardPalette();
     if (notFound) {

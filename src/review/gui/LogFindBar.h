@@ -18,7 +18,8 @@ public:
     QString text() const;
     // Shows the bar with its text selected, ready to be typed over.
     void open();
-    // "n of m" while rows match; with text but no match, "not found" and the field marked.
+    // "n of m" while the selected row is match n of m, "m matches" while it is none of them;
+    // with text but no match, "not found" and the field marked.
     void setMatches(qsizetype ordinal, qsizetype total);
 
     QLineEdit *findEdit;

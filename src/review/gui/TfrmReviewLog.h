@@ -86,6 +86,9 @@ public:
     // Moves the selection to the next (or previous) shown entry holding the find bar's text,
     // from the selected row itself or from the one after it.
     void findInLog(bool forward, bool afterSelected);
+    // Tells the find bar again how many shown rows hold its text, and which of them the
+    // selection is, leaving the selection where it is.
+    void countMatches();
 
     void setVisible(bool visible) override;
 

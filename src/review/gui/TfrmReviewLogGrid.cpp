@@ -137,6 +137,9 @@ void TfrmReviewLog::drawlogGrid() {
                             .arg(total)
                             .arg(total == 1 ? QStringLiteral("entry") : QStringLiteral("entries")));
 
+    // A reload, another filter or another order changes which rows match and where they stand.
+    countMatches();
+
     const bool any = anythingShown();
     for (QToolButton *button : {ToolButton2, ToolButton3, ToolButton5, ToolButton6, ToolButton8})
         button->setEnabled(any);
@@ -153,6 +156,14 @@ void TfrmReviewLog::findInLog(bool forward, bool afterSelected) {
     const LogSearch::Match match = m_model->findMatch(text, from, forward);
     if (match.index >= 0)
         logGrid->setRow(int(match.index) + StringGrid::FixedRows);
+    findBar->setMatches(match.ordinal, match.total);
+}
+
+void TfrmReviewLog::countMatches() {
+    const int selected = logGrid->Row() - StringGrid::FixedRows;
+    LogSearch::Match match = m_model->findMatch(findBar->text(), selected, true);
+    if (match.index != selected)
+        match.ordinal = 0; // the selection holds no match
     findBar->setMatches(match.ordinal, match.total);
 }
 
