@@ -1,8 +1,9 @@
 // A desktop's global-shortcuts backend for the portal frontend, for the tests: it binds every
 // shortcut it is asked for under a trigger of its own choosing ("LOGO+" before the proposed
 // one), prints each bind request on stdout as "bind id=trigger id=trigger" (ids in order), and
-// its method Press(id) tells the portal that the user pressed that shortcut, CloseSession()
-// that the desktop ended the session.
+// its method Press(id) tells the portal that the user pressed that shortcut, Rebind(id,
+// trigger) that the user bound it to another trigger in the desktop's settings,
+// CloseSession() that the desktop ended the session.
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDBusAbstractAdaptor>
@@ -111,6 +112,22 @@ public slots:
                   << qulonglong(QDateTime::currentMSecsSinceEpoch()) << QVariantMap();
         QDBusConnection::sessionBus().send(activated);
         say(QStringLiteral("pressed ") + id);
+    }
+
+    // Not the portal's either: plays the user choosing another trigger for a shortcut in the
+    // desktop's keyboard settings, which the desktop tells with the whole changed set.
+    void Rebind(const QString &id, const QString &trigger) {
+        for (Shortcut &shortcut : bound) {
+            if (shortcut.id == id)
+                shortcut.properties.insert(QStringLiteral("trigger_description"), trigger);
+        }
+        QDBusMessage changed = QDBusMessage::createSignal(
+            QStringLiteral("/org/freedesktop/portal/desktop"),
+            QStringLiteral("org.freedesktop.impl.portal.GlobalShortcuts"),
+            QStringLiteral("ShortcutsChanged"));
+        changed << QVariant::fromValue(QDBusObjectPath(session)) << QVariant::fromValue(bound);
+        QDBusConnection::sessionBus().send(changed);
+        say(QStringLiteral("rebound ") + id + u'=' + trigger);
     }
 
     // Not the portal's either: plays the desktop ending the session.

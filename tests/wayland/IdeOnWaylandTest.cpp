@@ -33,9 +33,9 @@ protected:
         beforeIde();
         if (HasFatalFailure() || IsSkipped())
             return;
-        ide = session.start(QStringLiteral(JOTRIX_BIN_DIR "/jotrix-ide"),
-                            {file(QStringLiteral("project1.dpr"))},
-                            {QStringLiteral("XDG_CONFIG_HOME=") + configHome()});
+        ide = session.start(
+            QStringLiteral(JOTRIX_BIN_DIR "/jotrix-ide"), {file(QStringLiteral("project1.dpr"))},
+            QStringList{QStringLiteral("XDG_CONFIG_HOME=") + configHome()} + ideEnvironment);
         ASSERT_TRUE(session.waitForWindow(QStringLiteral("Delphi 5 - project1"), false, 20000))
             << session.windows().join(u'|').toStdString();
     }
@@ -87,6 +87,7 @@ protected:
     }
 
     WaylandSession session;
+    QStringList ideEnvironment; // more of it, set before the IDE starts
     std::unique_ptr<QProcess> ide;
 };
 
@@ -159,6 +160,8 @@ protected:
         backend = session.start(QStringLiteral(JOTRIX_BIN_DIR "/jotrix-test-shortcuts-portal"), {});
         ASSERT_TRUE(waitForBackendSaying("ready"));
         startPortal();
+        // Readable as a screen reader reads it, once the accessibility bus runs.
+        ideEnvironment.append(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1"));
     }
     void startPortal() {
         portal = session.start(
@@ -215,6 +218,20 @@ protected:
                                   "n", "-m", "alt", "-s", "300", "Ctrl+Alt+J", "-k", "Return"}));
     }
 
+    // Waits until a line the IDE's windows show holds the text; what they show then.
+    bool waitForIdeShowing(const QString &text, QString *shown) const {
+        const QDeadlineTimer deadline(15000);
+        do {
+            QByteArray names;
+            session.run(QStringLiteral(JOTRIX_BIN_DIR "/jotrix-test-accessible-names"), {}, &names);
+            *shown = QString::fromUtf8(names);
+            if (shown->contains(text))
+                return true;
+            QThread::msleep(200);
+        } while (!deadline.hasExpired());
+        return false;
+    }
+
     std::unique_ptr<QProcess> backend, portal;
     QByteArrayList heard;
 };
@@ -232,6 +249,25 @@ TEST_F(IdeWithPortal, BindsTheConfiguredKeysAndOpensTheDialogWhenTheDesktopSaysS
     // A new key chosen in the control panel is bound again at once.
     chooseANewEntryKeyInTheControlPanel();
     EXPECT_TRUE(waitForBackendSaying("bind new-entry=CTRL+ALT+j review=CTRL+w")) << heardSoFar();
+}
+
+// The user binds the new-entry shortcut to another trigger in the desktop's settings: the
+// hint band of the main window names the trigger now bound.
+TEST_F(IdeWithPortal, ATriggerTheDesktopChangesIsShown) {
+    const QString launcher = QStringLiteral("/usr/libexec/at-spi-bus-launcher");
+    if (!QFileInfo(launcher).isExecutable())
+        GTEST_SKIP() << "no accessibility bus to read the window through here: "
+                     << launcher.toStdString();
+    ASSERT_TRUE(waitForBackendSaying("bind new-entry=CTRL+q review=CTRL+w")) << heardSoFar();
+    QString shown;
+    ASSERT_TRUE(waitForIdeShowing(QStringLiteral("LOGO+CTRL+q: new work log entry"), &shown))
+        << shown.toStdString();
+    ASSERT_TRUE(callBackend("Rebind", {"string:new-entry", "string:Super+Shift+J"}));
+    ASSERT_TRUE(waitForBackendSaying("rebound new-entry=Super+Shift+J")) << heardSoFar();
+    EXPECT_TRUE(waitForIdeShowing(QStringLiteral("Super+Shift+J: new work log entry"), &shown))
+        << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("LOGO+CTRL+w: review the work log")))
+        << shown.toStdString();
 }
 
 // The desktop's portal restarts (an update, a crash): the IDE opens a new session on the new
