@@ -131,7 +131,7 @@ int summaryCommand(const QStringList &arguments) {
     if (const auto status = commandLine.parse(arguments, 1, 1))
         return *status;
     // The summary has an order of its own: users, then their units, from A to Z.
-    for (const QString option : {QStringLiteral("sort"), QStringLiteral("ascending")}) {
+    for (const QString &option : {QStringLiteral("sort"), QStringLiteral("ascending")}) {
         if (commandLine.isSet(option))
             return commandLine.usageError(
                 QStringLiteral("--%1 does not apply: the summary lists users and their units "
