@@ -5,6 +5,7 @@
 #include "cli/JsonText.h"
 #include "cli/PdfReports.h"
 #include "cli/ReviewedLog.h"
+#include "cli/TerminalColumns.h"
 #include "cli/VisibleText.h"
 #include "platform/rtl/SafeWrite.h"
 #include "worklog/EntryStamp.h"
@@ -46,14 +47,15 @@ QString table(const QList<LogSummaryRow> &lines) {
     std::array<qsizetype, 5> widths{};
     for (const Row &row : rows) {
         for (std::size_t c = 0; c < row.size(); ++c)
-            widths[c] = qMax(widths[c], row[c].size());
+            widths[c] = qMax(widths[c], TerminalColumns::of(row[c]));
     }
     QString text;
     for (const Row &row : rows) {
         QString line;
         for (std::size_t c = 0; c < row.size(); ++c) {
             // Counts stand right, as numbers do.
-            line += c == 2 ? row[c].rightJustified(widths[c]) : row[c].leftJustified(widths[c]);
+            const QString padding(widths[c] - TerminalColumns::of(row[c]), u' ');
+            line += c == 2 ? padding + row[c] : row[c] + padding;
             line += QLatin1StringView("  ");
         }
         while (line.endsWith(u' '))

@@ -67,6 +67,28 @@ TEST_P(SummaryCommandTest, TablesTheSummary) {
 INSTANTIATE_TEST_SUITE_P(Cases, SummaryCommandTest, testing::ValuesIn(summaryCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
+// A wide character takes two of a terminal's columns, so the columns line up around it.
+TEST(SummaryTableTest, WideCharactersTakeTwoColumns) {
+    const CliFixture fixture;
+    CliFixture::write(fixture.logPath(),
+                      QStringLiteral("[DEFAULTS]\r\nLOGCOUNT=2\r\n"
+                                     "[LOGENTRY1]\r\nUSER=田中\r\nUNIT=unit1\r\n"
+                                     "DATE=12/24/2001\r\nTIME=09:00 AM\r\nENTRY=x\r\n"
+                                     "[LOGENTRY2]\r\nUSER=anna\r\nUNIT=日本\r\n"
+                                     "DATE=12/24/2001\r\nTIME=09:00 AM\r\nENTRY=y\r\n")
+                          .toUtf8());
+    const LogRun run = fixture.run({"summary", "LOG"});
+    EXPECT_EQ(run.exitCode, 0) << run.err.constData();
+    EXPECT_EQ(QString::fromUtf8(run.out).toStdString(),
+              QStringLiteral("Logged By  Unit     Entries  First date  Last date\n"
+                             "anna       日本           1  12/24/01    12/24/01\n"
+                             "anna       (total)        1\n"
+                             "田中       unit1          1  12/24/01    12/24/01\n"
+                             "田中       (total)        1\n"
+                             "Total                     2\n")
+                  .toStdString());
+}
+
 // The summary has its own order: --sort and --ascending are refused, not ignored, and its
 // help does not offer them.
 TEST(SummaryOrderTest, SortAndAscendingAreRefused) {
