@@ -1,6 +1,6 @@
 #include "report/PgSheet.h"
 
-#include "platform/desktop/PrinterFacts.h"
+#include "platform/rtl/PrinterFacts.h"
 #include "report/PgCourierFont.h"
 #include "report/PgRound.h"
 #include "report/PgRunCells.h"

@@ -1,6 +1,6 @@
 #include "report/TPgPrinter.h"
 
-#include "platform/desktop/PrinterFacts.h"
+#include "platform/desktop/PrinterDevice.h"
 #include "report/PgPageSource.h"
 #include "report/PgPageWriter.h"
 #include "report/PgPrinterModel.h"
@@ -112,7 +112,7 @@ void TPgPrinter::setLinesPerPage(int Value) {
 }
 
 void TPgPrinter::ReadPrinterFacts() {
-    const PrinterFacts facts = PrinterFacts::current();
+    const PrinterFacts facts = PrinterDevice::currentFacts();
     m_orientation = facts.orientation;
     m_pageWidthInches = facts.pageWidthInches();
     m_pageHeightInches = facts.pageHeightInches();
@@ -121,9 +121,9 @@ void TPgPrinter::ReadPrinterFacts() {
 }
 
 int TPgPrinter::PrintingWidth() const {
-    return PrinterFacts::current().printingWidth;
+    return PrinterDevice::currentFacts().printingWidth;
 }
 
 int TPgPrinter::PrintingHeight() const {
-    return PrinterFacts::current().printingHeight;
+    return PrinterDevice::currentFacts().printingHeight;
 }

@@ -2,7 +2,6 @@
 #include "report/TPgPrinter.h"
 
 #include "platform/desktop/PrinterDevice.h"
-#include "platform/desktop/PrinterFacts.h"
 #include "platform/gui/UserInterface.h"
 #include "report/EPrinterError.h"
 #include "report/gui/PgErrorBox.h"
@@ -40,8 +39,8 @@ SendResult sendPages(const TPgPrinter &printer, const QString &jobTitle, int fir
     PgPrintJob job(device);
     if (!job.begin(jobTitle, std::max(1, printer.Copies())))
         return {PgPrintOutcome::poFailed, job.errorString()};
-    const PgSheet sheet(PrinterFacts::of(device), printer.LinesPerPage(), printer.FastFont(), true,
-                        job.device());
+    const PgSheet sheet(PrinterDevice::factsOf(device), printer.LinesPerPage(), printer.FastFont(),
+                        true, job.device());
     const int sheets = (last - first + 1) * job.copiesToSend();
     const std::unique_ptr<UserInterface::Progress> progress = UserInterface::current().progress(
         QApplication::activeWindow(), QStringLiteral("Imprimiendo"),

@@ -1,4 +1,4 @@
-#include "platform/desktop/PrinterFacts.h"
+#include "platform/rtl/PrinterFacts.h"
 #include "report/PgSheet.h"
 #include "report/TPage.h"
 

@@ -1,6 +1,6 @@
 #include "ReportPrinterFixture.h"
 
-#include "platform/desktop/PrinterFacts.h"
+#include "platform/desktop/PrinterDevice.h"
 #include "report/TPgPrinter.h"
 
 #include <QImage>
@@ -51,7 +51,7 @@ class PageDrawing : public ReportPrinterFixture {};
 
 // Letter with a quarter-inch margin, in 1/600 in: the sheet, the offsets, the printable area.
 TEST_F(PageDrawing, PrinterFactsComeFromThePaperAndMargins) {
-    const PrinterFacts facts = PrinterFacts::current();
+    const PrinterFacts facts = PrinterDevice::currentFacts();
     EXPECT_EQ(facts.logPixelsX, 600);
     EXPECT_EQ(facts.physicalWidth, 5100);
     EXPECT_EQ(facts.physicalHeight, 6600);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/rtl/PrinterFacts.h"
+
 #include <QPageSize>
 #include <QString>
 
@@ -14,6 +16,10 @@ public:
     // dialog). Always at 96 dots per inch: recorded pictures play back correctly only there,
     // and both outputs are vector, so nothing is lost.
     static QPrinter &current();
+    // What a report engine asks a printer about its sheet.
+    static PrinterFacts factsOf(const QPrinter &printer);
+    // The facts of current().
+    static PrinterFacts currentFacts();
 
     // Gives the printer its queue's default paper with the smallest margins the queue prints:
     // QPrinter keeps the paper it had when it moves to another queue.

@@ -1,7 +1,6 @@
 #include "report/gui/TPrintPreview.h"
 
 #include "platform/desktop/PrinterDevice.h"
-#include "platform/desktop/PrinterFacts.h"
 #include "platform/gui/UserInterface.h"
 #include "platform/rtl/Exception.h"
 #include "report/gui/PreviewShower.h"
@@ -227,7 +226,7 @@ void TPrintPreview::FormCreate() {
     // In text mode the pages go to the text-mode port (a queue, a device or a file), which is
     // what the user needs to see.
     Panels[0]->setText(m_printer.Mode() == pmFast ? m_printer.FastPort()
-                                                  : PrinterFacts::current().deviceName);
+                                                  : PrinterDevice::currentFacts().deviceName);
     EscribirTamanioPapel();
     const QFontMetrics metrics(Shower->font());
     Shower->resize(80 * metrics.horizontalAdvance(QLatin1Char('X')) + 20,
@@ -422,7 +421,7 @@ void TPrintPreview::CopiasChange(const QString &text) {
 }
 
 void TPrintPreview::EscribirTamanioPapel() {
-    const PrinterFacts facts = PrinterFacts::current();
+    const PrinterFacts facts = PrinterDevice::currentFacts();
     Panels[1]->setText(
         PreviewTexts::paperSizeText(facts.pageWidthInches(), facts.pageHeightInches()));
 }
@@ -444,7 +443,7 @@ void TPrintPreview::BtnPropiedadesClick() {
         device.setOutputFileName(chosenFile);
     }
     if (m_printer.Mode() == pmWindows)
-        Panels[0]->setText(PrinterFacts::current().deviceName);
+        Panels[0]->setText(PrinterDevice::currentFacts().deviceName);
     m_printer.ReadPrinterFacts();
     EscribirTamanioPapel();
     rebuildForNewPaper();

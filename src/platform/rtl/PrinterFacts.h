@@ -3,8 +3,6 @@
 #include <QPageLayout>
 #include <QString>
 
-class QPrinter;
-
 // What a report engine asks a printer about its sheet, the way a Windows program asks the
 // device context: sizes and offsets in device units of 1/600 inch. Output goes to CUPS or to
 // a PDF file, both vector formats, so there is no raster pitch to report; 600 units per inch
@@ -27,8 +25,4 @@ struct PrinterFacts {
 
     double pageWidthInches() const { return double(physicalWidth) / logPixelsX; }
     double pageHeightInches() const { return double(physicalHeight) / logPixelsY; }
-
-    static PrinterFacts of(const QPrinter &printer);
-    // The facts of PrinterDevice::current().
-    static PrinterFacts current();
 };
