@@ -160,6 +160,10 @@ void TfrmReviewLog::findInLog(bool forward, bool afterSelected) {
 }
 
 void TfrmReviewLog::countMatches() {
+    if (findBar->text().isEmpty()) {
+        findBar->setMatches(0, 0); // nothing sought: no search to prepare over the whole log
+        return;
+    }
     const int selected = logGrid->Row() - StringGrid::FixedRows;
     LogSearch::Match match = m_model->findMatch(findBar->text(), selected, true);
     if (match.index != selected)
