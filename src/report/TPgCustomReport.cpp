@@ -1,6 +1,6 @@
 #include "report/TPgCustomReport.h"
 
-#include "report/gui/PgErrorBox.h"
+#include "report/PgPrintDevice.h"
 
 namespace {
 // Puts the printer's own settings back when the run ends, however it ends.
@@ -32,11 +32,12 @@ TPgCustomReport::TPgCustomReport(QObject *Owner)
 
 void TPgCustomReport::Execute() {
     if (!m_printer) {
-        ShowPgError(QStringLiteral("No default printer selected."));
+        PgPrintDevice::current().showError(QStringLiteral("No default printer selected."));
         return;
     }
     if (!m_onGenerate) {
-        ShowPgError(QStringLiteral("Debe asignar un procedimiento de generación del reporte."));
+        PgPrintDevice::current().showError(
+            QStringLiteral("Debe asignar un procedimiento de generación del reporte."));
         return;
     }
     const SavedPrinterSettings saved(*m_printer);

@@ -1,8 +1,8 @@
 #include "report/TPgPrinter.h"
 
-#include "platform/desktop/PrinterDevice.h"
 #include "report/PgPageSource.h"
 #include "report/PgPageWriter.h"
+#include "report/PgPrintDevice.h"
 #include "report/PgPrinterModel.h"
 
 #include <QtMath>
@@ -112,7 +112,7 @@ void TPgPrinter::setLinesPerPage(int Value) {
 }
 
 void TPgPrinter::ReadPrinterFacts() {
-    const PrinterFacts facts = PrinterDevice::currentFacts();
+    const PrinterFacts facts = PgPrintDevice::current().facts();
     m_orientation = facts.orientation;
     m_pageWidthInches = facts.pageWidthInches();
     m_pageHeightInches = facts.pageHeightInches();
@@ -121,9 +121,9 @@ void TPgPrinter::ReadPrinterFacts() {
 }
 
 int TPgPrinter::PrintingWidth() const {
-    return PrinterDevice::currentFacts().printingWidth;
+    return PgPrintDevice::current().facts().printingWidth;
 }
 
 int TPgPrinter::PrintingHeight() const {
-    return PrinterDevice::currentFacts().printingHeight;
+    return PgPrintDevice::current().facts().printingHeight;
 }

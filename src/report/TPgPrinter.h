@@ -16,7 +16,7 @@
 #include <memory>
 #include <vector>
 
-class PgFastPort;
+class PgFastOutput;
 class PgPageSource;
 class QPicture;
 
@@ -182,15 +182,14 @@ public:
 private:
     TPage *currentPage();
     bool printPages(const QString &jobTitle, int first, int last);
-    QString askPdfFile() const;
     bool printFast(int first, int last);
-    bool printFastPage(int Pagina, PgFastPort &port, bool append);
-    bool finishFast(PgFastPort &port);
+    bool printFastPage(int Pagina, PgFastOutput &port, bool append);
+    bool finishFast(PgFastOutput &port);
     // Records the failure of a text-mode print and tells OnPrinterError, or raises it.
     bool fastFailure(TStatus last, const QString &cause);
     // The printer's state before a page (opened false) or through the open port; a paused
     // queue is a printer off line, a plain file always ready.
-    TStatus PortStatus(const PgFastPort &port, bool opened);
+    TStatus PortStatus(const PgFastOutput &port, bool opened);
 
     std::vector<TPage> m_pages;
     int m_currentPage = 0;

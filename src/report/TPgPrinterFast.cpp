@@ -2,33 +2,14 @@
 // printer's port.
 #include "report/TPgPrinter.h"
 
-#include "platform/gui/UserInterface.h"
 #include "report/EPrinterError.h"
-#include "report/PgFastPort.h"
 #include "report/PgFastWriter.h"
+#include "report/PgPrintDevice.h"
 #include "report/PgPrinterModel.h"
-
-#include <QApplication>
 
 #include <algorithm>
 
 namespace {
-
-TStatus statusOf(PrinterPortState state) {
-    switch (state) {
-    case PrinterPortState::Ready:
-        return Lista;
-    case PrinterPortState::OffLine:
-        return OffLine;
-    case PrinterPortState::PaperOut:
-        return SinPapel;
-    case PrinterPortState::PoweredOff:
-        return Apagada;
-    case PrinterPortState::Unknown:
-        break;
-    }
-    return Desconocido;
-}
 
 // What the retry dialog says of a state that keeps the page back.
 QString retryText(TStatus status) {
@@ -90,32 +71,22 @@ void TPgPrinter::GetModelos(QStringList &List) {
         List.append(GetModeloRealName(TModelo(model)));
 }
 
-TStatus TPgPrinter::PortStatus(const PgFastPort &port, bool opened) {
+TStatus TPgPrinter::PortStatus(const PgFastOutput &port, bool opened) {
     if (!port.tellsState())
         return Lista;
     for (;;) {
-        // A parallel port's driver lets one process open it at a time: before the page it is
-        // asked on a handle of its own.
-        const TStatus status =
-            statusOf(opened || port.kind() != PgFastPort::Parallel
-                         ? port.state()
-                         : ParallelPorts::current().state(port.parallelPort(), -1));
-        if (status == Lista)
-            return status;
-        const QMessageBox::StandardButton answer = UserInterface::current().messageBox(
-            QApplication::activeWindow(), QMessageBox::Critical, QStringLiteral("Error"),
-            retryText(status), QMessageBox::Retry | QMessageBox::Cancel, QMessageBox::Retry);
-        if (answer != QMessageBox::Retry)
+        const TStatus status = port.status(opened);
+        if (status == Lista || !PgPrintDevice::current().askRetry(retryText(status)))
             return status;
     }
 }
 
 bool TPgPrinter::ImprimirPaginaFast(int Pagina) {
-    PgFastPort port(m_fastPort);
-    return printFastPage(Pagina, port, false) && finishFast(port);
+    const std::unique_ptr<PgFastOutput> port = PgPrintDevice::current().fastPort(m_fastPort);
+    return printFastPage(Pagina, *port, false) && finishFast(*port);
 }
 
-bool TPgPrinter::printFastPage(int Pagina, PgFastPort &port, bool append) {
+bool TPgPrinter::printFastPage(int Pagina, PgFastOutput &port, bool append) {
     if (Pagina < 1 || Pagina > Paginas())
         return false;
     if (PortStatus(port, false) != Lista)
@@ -155,7 +126,7 @@ bool TPgPrinter::printFastPage(int Pagina, PgFastPort &port, bool append) {
     return fastFailure(last, cause);
 }
 
-bool TPgPrinter::finishFast(PgFastPort &port) {
+bool TPgPrinter::finishFast(PgFastOutput &port) {
     return port.finish() || fastFailure(Lista, port.errorString());
 }
 
@@ -170,12 +141,12 @@ bool TPgPrinter::fastFailure(TStatus last, const QString &cause) {
 
 bool TPgPrinter::printFast(int first, int last) {
     // One port for the whole print: a queue gets all pages and copies as one job.
-    PgFastPort port(m_fastPort);
+    const std::unique_ptr<PgFastOutput> port = PgPrintDevice::current().fastPort(m_fastPort);
     // At least one copy, as on the platform printer.
     bool sent = true;
     for (int copy = 0; sent && copy < std::max(1, m_copies); ++copy) {
         for (int page = first; sent && page <= last; ++page)
-            sent = printFastPage(page, port, copy > 0 || page > first);
+            sent = printFastPage(page, *port, copy > 0 || page > first);
     }
-    return sent && finishFast(port);
+    return sent && finishFast(*port);
 }

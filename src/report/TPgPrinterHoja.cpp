@@ -1,7 +1,7 @@
 // Drawing one page: the part of TPgPrinter that paints.
 #include "report/TPgPrinter.h"
 
-#include "platform/desktop/PrinterDevice.h"
+#include "report/PgPrintDevice.h"
 #include "report/PgSheet.h"
 
 #include <QPainter>
@@ -9,7 +9,7 @@
 
 void TPgPrinter::HacerHoja(int Pagina, QPicture &Metafile, bool ForPrinter) const {
     Metafile = QPicture();
-    const PgSheet sheet(PrinterDevice::currentFacts(), m_linesPerPage, m_fastFont, ForPrinter,
+    const PgSheet sheet(PgPrintDevice::current().facts(), m_linesPerPage, m_fastFont, ForPrinter,
                         Metafile);
     QPainter painter(&Metafile);
     sheet.draw(painter, Pagina >= 1 && Pagina <= Paginas() ? &Page(Pagina) : nullptr);

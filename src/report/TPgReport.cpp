@@ -1,7 +1,7 @@
 #include "report/TPgReport.h"
 
 #include "report/EPrinterError.h"
-#include "report/gui/PgErrorBox.h"
+#include "report/PgPrintDevice.h"
 #include "report/PgReportRun.h"
 #include "report/TPgReportColumn.h"
 #include "report/TPgReportGroup.h"
@@ -134,8 +134,9 @@ void TPgReport::GroupChangeIndex(int From, int To) {
 
 void TPgReport::Execute() {
     if (!m_printer) {
-        ShowPgError(QStringLiteral("El listado no está enlazado a una impresora.\n"
-                                   "Consulte con el proveedor del sistema."));
+        PgPrintDevice::current().showError(
+            QStringLiteral("El listado no está enlazado a una impresora.\n"
+                           "Consulte con el proveedor del sistema."));
         return;
     }
     if (m_columns.empty())

@@ -1,6 +1,6 @@
 #include "review/LogReportRun.h"
 
-#include "platform/gui/UserInterface.h"
+#include "report/PgPrintDevice.h"
 #include "report/TPgCustomReport.h"
 #include "report/TPgPrinter.h"
 #include "review/LogReportPages.h"
@@ -45,7 +45,7 @@ void LogReportRun::destroyprintcomponent() {
 }
 
 void LogReportRun::PgCustomReport1Generate() {
-    const BusyCursor busy;
+    const PgBusy busy;
     pgprinter1->setPageSource(
         std::make_shared<LogReportPages>(m_heading, m_rows, pgprinter1->LinesPerPage()));
 }

@@ -2,7 +2,7 @@
 #include "support/PrivateCupsServer.h"
 #include "support/SilentServer.h"
 
-#include "report/PgFastPort.h"
+#include "report/gui/PgFastPort.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,10 +1,28 @@
-#include "report/PgFastPort.h"
+#include "report/gui/PgFastPort.h"
 
 #include "platform/desktop/PrinterQueues.h"
 
 #include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
+
+namespace {
+TStatus statusOf(PrinterPortState state) {
+    switch (state) {
+    case PrinterPortState::Ready:
+        return Lista;
+    case PrinterPortState::OffLine:
+        return OffLine;
+    case PrinterPortState::PaperOut:
+        return SinPapel;
+    case PrinterPortState::PoweredOff:
+        return Apagada;
+    case PrinterPortState::Unknown:
+        break;
+    }
+    return Desconocido;
+}
+} // namespace
 
 PgFastPort::Kind PgFastPort::kindOf(const QString &name, QString *why) {
     if (ParallelPorts::portNumber(name))
@@ -100,6 +118,12 @@ PrinterPortState PgFastPort::state() const {
     if (m_kind == File)
         return ParallelPorts::current().deviceState(m_name, m_file.handle());
     return ParallelPorts::current().state(m_parallelPort, m_file.handle());
+}
+
+TStatus PgFastPort::status(bool opened) const {
+    return statusOf(opened || m_kind != Parallel
+                        ? state()
+                        : ParallelPorts::current().state(m_parallelPort, -1));
 }
 
 bool PgFastPort::close() {

@@ -2,6 +2,7 @@
 
 #include "platform/desktop/ParallelPorts.h"
 #include "platform/desktop/RawPrintJob.h"
+#include "report/PgPrintDevice.h"
 
 #include <QByteArrayView>
 #include <QFile>
@@ -18,7 +19,7 @@
 //
 // One object serves one print: a queue gets one job for all its pages and copies, a file or
 // device is opened afresh for each page.
-class PgFastPort {
+class PgFastPort : public PgFastOutput {
 public:
     enum Kind { File, Parallel, Queue, Unknown };
 
@@ -32,23 +33,26 @@ public:
     int parallelPort() const { return m_parallelPort; }
     // Whether the printer can be asked for its state: a parallel port, a queue, or a printer
     // device named by its path; a plain file cannot.
-    bool tellsState() const { return (m_kind != File && m_kind != Unknown) || m_device; }
+    bool tellsState() const override { return (m_kind != File && m_kind != Unknown) || m_device; }
 
     // Opens the port for one page. A file is created, or truncated unless append is set (the
     // later pages of one print); a parallel port's device must exist and is appended to; a
     // queue's job starts with the first page, titled title.
-    bool open(bool append, const QString &title);
-    bool write(QByteArrayView bytes);
+    bool open(bool append, const QString &title) override;
+    bool write(QByteArrayView bytes) override;
     // The printer's state, through the port when it is open.
     PrinterPortState state() const;
+    // The state as the printer reports it. A parallel port's driver lets one process open it
+    // at a time: before the page it is asked on a handle of its own.
+    TStatus status(bool opened) const override;
     // Ends a page. A queue's job stays open for the next page.
-    bool close();
+    bool close() override;
     // Ends the print: a queue's job is handed to its printer. A print not finished is dropped
     // from the queue.
-    bool finish();
+    bool finish() override;
 
     // The port and why its last open or write failed.
-    const QString &errorString() const { return m_error; }
+    const QString &errorString() const override { return m_error; }
 
 private:
     bool fail(const QString &cause);
