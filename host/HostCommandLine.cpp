@@ -9,6 +9,54 @@ QString unknownOption(const QString &option) {
         .arg(option);
 }
 
+// The options the windowing system takes from the command line, and whether each takes a value.
+struct WindowingOption {
+    const char16_t *name;
+    bool takesValue;
+};
+constexpr WindowingOption windowingOptions[] = {
+    {u"-platform", true},        {u"-platformpluginpath", true},
+    {u"-platformtheme", true},   {u"-plugin", true},
+    {u"-qwindowgeometry", true}, {u"-qwindowicon", true},
+    {u"-qwindowtitle", true},    {u"-session", true},
+    {u"-display", true},         {u"-geometry", true},
+    {u"-style", true},           {u"-stylesheet", true},
+    {u"-reverse", false},        {u"-widgetcount", false},
+    {u"-nograb", false},         {u"-dograb", false},
+    {u"-sync", false},
+};
+
+// How many arguments a windowing option at the front of these takes (0 when it is none).
+qsizetype windowingOptionLength(const QStringList &arguments, qsizetype at) {
+    QString argument = arguments.at(at);
+    if (argument.startsWith(u"--"))
+        argument.remove(0, 1);
+    if (argument.startsWith(u"-qmljsdebugger="))
+        return 1;
+    const qsizetype equals = argument.indexOf(u'=');
+    const QString name = equals < 0 ? argument : argument.left(equals);
+    for (const WindowingOption &option : windowingOptions) {
+        if (name == QStringView(option.name))
+            return option.takesValue && equals < 0 ? qMin<qsizetype>(2, arguments.size() - at) : 1;
+    }
+    return 0;
+}
+
+// The first option neither this program nor the windowing system knows, or an empty string.
+QString firstUnknownOption(const QStringList &options) {
+    for (qsizetype i = 0; i < options.size();) {
+        if (const qsizetype length = windowingOptionLength(options, i)) {
+            i += length;
+            continue;
+        }
+        const QString &argument = options.at(i);
+        if (argument.startsWith(u'-') && argument.size() > 1)
+            return argument;
+        ++i;
+    }
+    return {};
+}
+
 } // namespace
 
 HostCommandLine HostCommandLine::parse(const QStringList &arguments) {
@@ -28,6 +76,9 @@ HostCommandLine HostCommandLine::parse(const QStringList &arguments) {
             line.request = Request::UsageError;
             line.error = QStringLiteral("%1 takes no other arguments").arg(option);
         }
+    } else if (const QString unknown = firstUnknownOption(options); !unknown.isEmpty()) {
+        line.request = Request::UsageError;
+        line.error = unknownOption(unknown);
     }
     return line;
 }

@@ -3,6 +3,7 @@
 #include "HostMainWindow.h"
 #include "PackageLoader.h"
 #include "RunningIde.h"
+#include "WindowingStartGuard.h"
 
 #include "platform/gui/UserInterface.h"
 #include "platform/rtl/LastResort.h"
@@ -11,6 +12,7 @@
 #include <QIcon>
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -53,7 +55,11 @@ int run(int argc, char **argv) {
         break;
     }
 
-    QApplication app(argc, argv);
+    std::optional<QApplication> application;
+    {
+        const WindowingStartGuard guard("jotrix-ide");
+        application.emplace(argc, argv);
+    }
     QApplication::setApplicationName(QStringLiteral("jotrix-ide"));
     QApplication::setApplicationVersion(QStringLiteral(JOTRIX_VERSION));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/host/jotrix-ide.svg")));

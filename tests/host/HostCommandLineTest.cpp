@@ -29,12 +29,20 @@ TEST(HostCommandLine, HelpAndVersionAreAnsweredWhereverTheyStand) {
         {{"--review", "--help"}, Request::Help},
         {{"--new-entry", "project1.dpr"}, Request::UsageError},
         {{"--review", "--new-entry"}, Request::UsageError},
+        // options of the windowing system are left for it, with their values
+        {{"-platform", "offscreen", "-style=Fusion", "--reverse", "a.dpr"}, Request::Run},
+        {{"-display", ":1", "-geometry", "640x480"}, Request::Run},
+        {{"--bogus"}, Request::UsageError},
+        {{"a.dpr", "-x"}, Request::UsageError},
+        {{"--", "-x"}, Request::Run},
     };
     for (const Row &row : rows)
         EXPECT_EQ(HostCommandLine::parse(row.arguments).request, row.request)
             << row.arguments.join(u' ').toStdString();
     EXPECT_EQ(HostCommandLine::parse({"--review", "x.dpr"}).error,
               QStringLiteral("--review takes no other arguments"));
+    EXPECT_EQ(HostCommandLine::parse({"--bogus"}).error,
+              QStringLiteral("unknown option '--bogus'; \"jotrix-ide --help\" lists the options"));
 }
 
 TEST(HostCommandLine, FilesAreWhatTheWindowingSystemLeft) {
@@ -57,26 +65,49 @@ TEST(HostCommandLine, FilesAreWhatTheWindowingSystemLeft) {
     }
 }
 
-// Neither needs a display: asked where none can be reached, both still answer.
-TEST(HostCommandLine, TheProgramPrintsHelpAndVersionAndExits) {
+// None of these needs a display: asked where none can be reached, each still answers, and a
+// plain start says in one line that it found none instead of aborting.
+TEST(HostCommandLine, WithoutADisplayTheProgramAnswersOrSaysSo) {
     struct Row {
-        const char *option;
+        QStringList arguments;
+        int exitCode;
         const char *startOfOutput;
+        const char *errorOutput;
     };
-    const Row rows[] = {{"--help", "Usage: jotrix-ide [options]"},
-                        {"--version", "jotrix-ide " JOTRIX_VERSION "\n"}};
+    const Row rows[] = {
+        {{"--help"}, 0, "Usage: jotrix-ide [options]", ""},
+        {{"--version"}, 0, "jotrix-ide " JOTRIX_VERSION "\n", ""},
+        {{"--bogus"},
+         2,
+         "",
+         "jotrix-ide: unknown option '--bogus'; \"jotrix-ide --help\" lists the options\n"},
+        {{"-platform", "xcb", "-x", "a.dpr"},
+         2,
+         "",
+         "jotrix-ide: unknown option '-x'; \"jotrix-ide --help\" lists the options\n"},
+        {{},
+         2,
+         "",
+         "jotrix-ide: no display could be opened (is DISPLAY or WAYLAND_DISPLAY set?)\n"},
+        {{"-platform", "xcb", "a.dpr"},
+         2,
+         "",
+         "jotrix-ide: no display could be opened (is DISPLAY or WAYLAND_DISPLAY set?)\n"},
+    };
     for (const Row &row : rows) {
+        const std::string what = row.arguments.join(u' ').toStdString();
         QProcess ide;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         environment.remove(QStringLiteral("DISPLAY"));
         environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
         ide.setProcessEnvironment(environment);
-        ide.start(QStringLiteral(JOTRIX_BIN_DIR "/jotrix-ide"), {QLatin1String(row.option)});
-        ASSERT_TRUE(ide.waitForFinished(20000)) << row.option;
-        EXPECT_EQ(ide.exitStatus(), QProcess::NormalExit) << row.option;
-        EXPECT_EQ(ide.exitCode(), 0) << row.option;
-        EXPECT_TRUE(ide.readAllStandardOutput().startsWith(row.startOfOutput)) << row.option;
+        ide.start(QStringLiteral(JOTRIX_BIN_DIR "/jotrix-ide"), row.arguments);
+        ASSERT_TRUE(ide.waitForFinished(20000)) << what;
+        EXPECT_EQ(ide.exitStatus(), QProcess::NormalExit) << what;
+        EXPECT_EQ(ide.exitCode(), row.exitCode) << what;
+        EXPECT_TRUE(ide.readAllStandardOutput().startsWith(row.startOfOutput)) << what;
+        EXPECT_EQ(ide.readAllStandardError(), QByteArray(row.errorOutput)) << what;
     }
 }
 

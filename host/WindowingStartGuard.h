@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QtGlobal>
+
+// Held while the application object connects to the windowing system. When that fails (no
+// display to reach, no platform that starts), Qt ends the process with a fatal message and an
+// abort; under this guard the program instead prints one line saying no display could be opened
+// and exits with 2. What Qt reports meanwhile is held back and passed on once the start worked.
+class WindowingStartGuard {
+public:
+    explicit WindowingStartGuard(const char *program);
+    ~WindowingStartGuard();
+    WindowingStartGuard(const WindowingStartGuard &) = delete;
+    WindowingStartGuard &operator=(const WindowingStartGuard &) = delete;
+
+private:
+    struct HeldMessage {
+        QtMsgType type;
+        QByteArray category;
+        QString text;
+    };
+    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &text);
+
+    QtMessageHandler previous_;
+    QList<HeldMessage> held_;
+};
