@@ -1,7 +1,6 @@
 #include "BenchmarkLog.h"
 
 #include "cli/LogFindings.h"
-#include "platform/rtl/IniFile.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -30,11 +29,10 @@ void BM_Check(benchmark::State &state) {
     }
     out.close();
     for (auto _ : state) {
-        const TIniFile ini(joined);
-        const QStringList found = logFindings(ini);
-        if (found.size() < sections / 2)
+        const LogFindings found = logFindings(joined);
+        if (found.count < sections / 2)
             state.SkipWithError("repeats not told");
-        benchmark::DoNotOptimize(found.constData());
+        benchmark::DoNotOptimize(found.lines.data());
     }
     state.SetItemsProcessed(state.iterations() * sections);
 }

@@ -5,7 +5,6 @@
 #include "cli/LogFindings.h"
 #include "cli/LogTarget.h"
 #include "platform/rtl/Exception.h"
-#include "platform/rtl/IniFile.h"
 
 #include <QDir>
 
@@ -28,15 +27,27 @@ int checkCommand(const QStringList &arguments) {
     if (!target)
         return esError;
     try {
-        const TIniFile ini(target->logFile);
+        const LogFindings findings = logFindings(target->logFile);
         const QString name = QDir::toNativeSeparators(target->logFile);
         QString report = QStringLiteral("%1: encoding %2\n")
-                             .arg(name, IniDocument::encodingName(ini.Encoding()));
-        const QStringList found = logFindings(ini);
-        for (const QString &finding : found)
-            report += name + QLatin1StringView(": ") + finding + u'\n';
-        Console::print(report);
-        return found.isEmpty() ? esDone : esFindings;
+                             .arg(name, IniDocument::encodingName(findings.encoding));
+        // In pieces, so that a finding for every entry of a long log is never held twice.
+        constexpr qsizetype kPiece = 1 << 20;
+        for (const QByteArrayView lines : findings.lines) {
+            for (qsizetype begin = 0; begin < lines.size();) {
+                const qsizetype end =
+                    lines.indexOf('\n', std::min(begin + kPiece, lines.size() - 1));
+                for (const QString &finding :
+                     QString::fromUtf8(lines.sliced(begin, end - begin)).split(u'\n'))
+                    report += name + QLatin1StringView(": ") + finding + u'\n';
+                Console::print(report);
+                report.clear();
+                begin = end + 1;
+            }
+        }
+        if (!report.isEmpty())
+            Console::print(report);
+        return findings.count == 0 ? esDone : esFindings;
     } catch (const Exception &e) {
         Console::error(e.Message());
         return esError;

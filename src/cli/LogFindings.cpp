@@ -1,109 +1,294 @@
 #include "cli/LogFindings.h"
 
 #include "platform/rtl/DateTime.h"
+#include "platform/rtl/IniBlockReader.h"
 #include "platform/rtl/IniFile.h"
 #include "worklog/EntryMoment.h"
+#include "worklog/EntryNumberSet.h"
 #include "worklog/WorkLogFile.h"
+
+#include <QSet>
+
+#include <optional>
+#include <vector>
 
 namespace {
 
-constexpr QStringView keys[] = {u"USER", u"UNIT", u"DATE", u"TIME", u"ENTRY"};
-// Optional: entries written before it have none.
-constexpr QStringView momentKey[] = {u"MOMENT"};
+const QLatin1StringView keys[] = {QLatin1StringView("USER"),    QLatin1StringView("UNIT"),
+                                  QLatin1StringView("DATE"),    QLatin1StringView("TIME"),
+                                  QLatin1StringView("ENTRY"),   QLatin1StringView("MOMENT"),
+                                  QLatin1StringView("LOGCOUNT")};
+// The keys every entry has; MOMENT is optional: entries written before it have none.
+constexpr std::size_t kEntryKeys = 5;
+constexpr std::size_t kDate = 2;
+constexpr std::size_t kTime = 3;
+constexpr std::size_t kMoment = 5;
+constexpr std::size_t kLogCount = 6;
 
 QString entriesHave(int count) {
     return count == 1 ? QStringLiteral("1 entry has")
                       : QStringLiteral("%1 entries have").arg(count);
 }
 
+// Section names compare on their ASCII letters only.
+QByteArray foldedName(QByteArrayView name) {
+    QByteArray folded = name.toByteArray();
+    for (char &c : folded) {
+        if (c >= 'A' && c <= 'Z')
+            c = char(c + ('a' - 'A'));
+    }
+    return folded;
+}
+
+QString foldedName(QString name) {
+    for (QChar &c : name) {
+        if (c >= u'A' && c <= u'Z')
+            c = QChar(c.unicode() + (u'a' - u'A'));
+    }
+    return name;
+}
+
+void appendLine(QByteArray &text, const QString &line) {
+    text += line.toUtf8();
+    text += '\n';
+}
+
+// Findings as report lines, in parts of about a megabyte, so that a long report grows without
+// copying what it holds.
+struct Lines {
+    static constexpr qsizetype kPart = 1 << 20;
+    qsizetype count = 0;
+    std::vector<QByteArray> parts;
+
+    void append(const QString &finding) {
+        if (parts.empty() || parts.back().size() >= kPart)
+            parts.emplace_back().reserve(kPart + 4096);
+        ++count;
+        appendLine(parts.back(), finding);
+    }
+    void append(QByteArray part, qsizetype lines) {
+        count += lines;
+        part.squeeze();
+        parts.push_back(std::move(part));
+    }
+};
+
+// The findings of one block's entries, each a line.
+struct EntryLines {
+    qsizetype count = 0;
+    QByteArray text;
+
+    void append(const QString &finding) {
+        ++count;
+        appendLine(text, finding);
+    }
+};
+
+// A section as one block holds it, with what it tells should it be the first of its name.
+struct SectionFindings {
+    QString name;
+    int number = 0;    // as an entry; 0 for any other section
+    QByteArray folded; // the name of any other section
+    // Its findings: lines [foundBegin, foundEnd) of the block's text.
+    qsizetype foundBegin = 0;
+    qsizetype foundEnd = 0;
+    qsizetype foundCount = 0;
+    bool unconverted = false; // its DATE does not convert
+    bool otherLocale = false; // its DATE converts to another day than its MOMENT
+    bool defaults = false;
+    std::optional<QString> logCount; // of a DEFAULTS section
+};
+
+struct BlockFindings {
+    qsizetype lines = 0;
+    QList<IniDocument::UnparsedLine> unparsed; // numbered from the block's first line
+    std::vector<SectionFindings> sections;
+    EntryLines found; // of all its entries, in order
+};
+
+void findEntry(SectionFindings &section, EntryLines &found,
+               const std::optional<QString> (&value)[std::size(keys)],
+               const TFormatSettings &settings) {
+    QStringList missing;
+    for (std::size_t k = 0; k < kEntryKeys; ++k) {
+        if (!value[k])
+            missing.append(QString(keys[k]));
+    }
+    const QString name = u'[' + section.name + u']';
+    if (!missing.isEmpty())
+        found.append(QStringLiteral("%1 has no %2").arg(name, missing.join(QStringLiteral(", "))));
+    const std::optional<QString> &moment = value[kMoment];
+    QDate momentDate;
+    QTime momentTime;
+    const bool hasMoment = moment && EntryMoment::read(*moment, momentDate, momentTime);
+    if (moment && !hasMoment)
+        found.append(QStringLiteral("%1 MOMENT \"%2\" is no ISO 8601 date and time with its "
+                                    "UTC offset; DATE and TIME are read instead")
+                         .arg(name, *moment));
+    const QString readInstead = hasMoment ? QStringLiteral("the review reads MOMENT instead")
+                                          : QStringLiteral("the review shows it as stored");
+    const std::optional<QString> &dateValue = value[kDate];
+    QDate date;
+    if (dateValue && !TryStrToDate(*dateValue, date, settings)) {
+        section.unconverted = true;
+        found.append(QStringLiteral("%1 DATE \"%2\" does not convert with the short date "
+                                    "format \"%3\"; %4")
+                         .arg(name, *dateValue, settings.ShortDateFormat, readInstead));
+    } else if (dateValue && hasMoment && date != momentDate) {
+        section.otherLocale = true;
+        found.append(QStringLiteral("%1 DATE \"%2\" reads as %3 with the short date format "
+                                    "\"%4\", but MOMENT says %5: written under another "
+                                    "locale; the review reads MOMENT")
+                         .arg(name, *dateValue, date.toString(Qt::ISODate),
+                              settings.ShortDateFormat, momentDate.toString(Qt::ISODate)));
+    }
+    QTime time;
+    if (value[kTime] && !TryStrToTime(*value[kTime], time, settings))
+        found.append(QStringLiteral("%1 TIME \"%2\" does not convert; %3")
+                         .arg(name, *value[kTime], readInstead));
+}
+
 } // namespace
 
-QStringList logFindings(const TIniFile &ini) {
-    QStringList found;
-    for (const IniDocument::UnparsedLine &line : ini.UnparsedLines())
-        found.append(
-            QStringLiteral("line %1 is not INI syntax: %2").arg(line.number).arg(line.text));
-
-    for (const QString &section : ini.RepeatedSections())
-        found.append(QStringLiteral("[%1] stands more than once; only its first copy is read and "
-                                    "written")
-                         .arg(section));
-
-    int highest = 0;
-    int unconverted = 0; // entries whose DATE does not convert
-    int otherLocale = 0; // entries whose DATE converts to another day than their MOMENT
+LogFindings logFindings(const QString &fileName, qsizetype blockSize) {
+    IniBlockReader reader(fileName, blockSize);
     const TFormatSettings &settings = FormatSettings();
-    ini.ForEachSection([&](QStringView section, const IniDocument::SectionValues &values) {
-        const int number = WorkLogFile::entryNumberOf(section);
-        if (number == 0)
-            return;
-        highest = qMax(highest, number);
-        std::optional<QString> value[std::size(keys)];
-        values.read(keys, value);
-        QStringList missing;
-        for (std::size_t k = 0; k < std::size(keys); ++k) {
-            if (!value[k])
-                missing.append(keys[k].toString());
+    const QByteArray defaults = QByteArrayLiteral("defaults");
+    std::vector<BlockFindings> blocks(std::size_t(reader.blockCount()));
+    const auto parse = [&](IniBlockReader::Block &block) {
+        BlockFindings &findings = blocks[std::size_t(block.index())];
+        for (IniBlockReader::Section read; block.next(read);) {
+            SectionFindings &section = findings.sections.emplace_back();
+            section.name = reader.decode(read.name);
+            section.number = WorkLogFile::entryNumberOf(read.name);
+            // An entry's name is told by its number alone: only one spelling has it.
+            if (section.number == 0)
+                section.folded = foldedName(read.name);
+            std::optional<QString> value[std::size(keys)];
+            for (std::size_t k = 0; k < std::size(keys); ++k) {
+                if (!read.values[k].isNull())
+                    value[k] = reader.decode(read.values[k]);
+            }
+            section.defaults = section.folded == defaults;
+            if (section.defaults)
+                section.logCount = value[kLogCount];
+            if (section.number != 0) {
+                section.foundBegin = findings.found.text.size();
+                const qsizetype before = findings.found.count;
+                findEntry(section, findings.found, value, settings);
+                section.foundEnd = findings.found.text.size();
+                section.foundCount = findings.found.count - before;
+            }
         }
-        const QString name = u'[' + section.toString() + u']';
-        if (!missing.isEmpty())
-            found.append(
-                QStringLiteral("%1 has no %2").arg(name, missing.join(QStringLiteral(", "))));
-        std::optional<QString> momentValue[1];
-        values.read(momentKey, momentValue);
-        const std::optional<QString> &moment = momentValue[0];
-        QDate momentDate;
-        QTime momentTime;
-        const bool hasMoment = moment && EntryMoment::read(*moment, momentDate, momentTime);
-        if (moment && !hasMoment)
-            found.append(QStringLiteral("%1 MOMENT \"%2\" is no ISO 8601 date and time with its "
-                                        "UTC offset; DATE and TIME are read instead")
-                             .arg(name, *moment));
-        const QString readInstead = hasMoment ? QStringLiteral("the review reads MOMENT instead")
-                                              : QStringLiteral("the review shows it as stored");
-        QDate date;
-        if (value[2] && !TryStrToDate(*value[2], date, settings)) {
-            ++unconverted;
-            found.append(QStringLiteral("%1 DATE \"%2\" does not convert with the short date "
-                                        "format \"%3\"; %4")
-                             .arg(name, *value[2], settings.ShortDateFormat, readInstead));
-        } else if (value[2] && hasMoment && date != momentDate) {
-            ++otherLocale;
-            found.append(QStringLiteral("%1 DATE \"%2\" reads as %3 with the short date format "
-                                        "\"%4\", but MOMENT says %5: written under another "
-                                        "locale; the review reads MOMENT")
-                             .arg(name, *value[2], date.toString(Qt::ISODate),
-                                  settings.ShortDateFormat, momentDate.toString(Qt::ISODate)));
+        findings.lines = block.lineCount();
+        for (const IniBlockReader::UnparsedLine &line : block.unparsedLines())
+            findings.unparsed.append({line.line, reader.decode(line.text)});
+    };
+
+    Lines unparsed;
+    Lines repeated;
+    Lines entries;
+    // The sections read so far, and those told as repeated.
+    EntryNumberSet entriesRead;
+    QSet<QByteArray> othersRead;
+    EntryNumberSet entriesTold;
+    QSet<QString> othersTold;
+    qsizetype linesBefore = 0;
+    int highest = 0;
+    int unconverted = 0;
+    int otherLocale = 0;
+    bool defaultsRead = false;
+    std::optional<QString> logCount;
+    const auto take = [&](qsizetype index) {
+        BlockFindings findings = std::move(blocks[std::size_t(index)]);
+        blocks[std::size_t(index)] = {};
+        for (const IniDocument::UnparsedLine &line : findings.unparsed)
+            unparsed.append(QStringLiteral("line %1 is not INI syntax: %2")
+                                .arg(linesBefore + line.number + 1)
+                                .arg(line.text));
+        linesBefore += findings.lines;
+        // The findings of the entries kept, once one with findings is dropped.
+        bool dropped = false;
+        EntryLines kept;
+        for (SectionFindings &section : findings.sections) {
+            const bool first = section.number != 0 ? entriesRead.insert(section.number)
+                                                   : !othersRead.contains(section.folded);
+            if (!first && section.foundCount > 0 && !dropped) {
+                dropped = true;
+                kept.count = 0;
+                kept.text = findings.found.text.first(section.foundBegin);
+                for (const SectionFindings &before : findings.sections) {
+                    if (&before == &section)
+                        break;
+                    kept.count += before.foundCount;
+                }
+            }
+            if (!first) {
+                // Only the first copy is read: a log joined to itself repeats every section.
+                QString folded = section.number != 0 ? QString() : foldedName(section.name);
+                if (section.number != 0 ? entriesTold.insert(section.number)
+                                        : !othersTold.contains(folded)) {
+                    if (section.number == 0)
+                        othersTold.insert(std::move(folded));
+                    repeated.append(
+                        QStringLiteral("[%1] stands more than once; only its first copy is read "
+                                       "and written")
+                            .arg(section.name));
+                }
+                continue;
+            }
+            if (section.number == 0) {
+                othersRead.insert(std::move(section.folded));
+                if (section.defaults && !defaultsRead) {
+                    defaultsRead = true;
+                    logCount = std::move(section.logCount);
+                }
+                continue;
+            }
+            highest = qMax(highest, section.number);
+            unconverted += section.unconverted ? 1 : 0;
+            otherLocale += section.otherLocale ? 1 : 0;
+            if (!dropped)
+                continue;
+            kept.count += section.foundCount;
+            kept.text += QByteArrayView(findings.found.text)
+                             .sliced(section.foundBegin, section.foundEnd - section.foundBegin);
         }
-        QTime time;
-        if (value[3] && !TryStrToTime(*value[3], time, settings))
-            found.append(QStringLiteral("%1 TIME \"%2\" does not convert; %3")
-                             .arg(name, *value[3], readInstead));
-    });
+        // Mostly every entry of a block is kept, and so its findings as they are.
+        if (!dropped)
+            kept = std::move(findings.found);
+        if (kept.count > 0)
+            entries.append(std::move(kept.text), kept.count);
+    };
+    reader.read(keys, parse, take);
+
+    Lines found; // about the whole log
     if (unconverted > 0)
         found.append(QStringLiteral("%1 a DATE that does not convert in this locale")
                          .arg(entriesHave(unconverted)));
     if (otherLocale > 0)
         found.append(QStringLiteral("%1 a DATE written under another locale's date format")
                          .arg(entriesHave(otherLocale)));
-
-    const QString defaults = QStringLiteral("DEFAULTS");
-    const QString logCount = QStringLiteral("LOGCOUNT");
-    const bool present = ini.ReadSection(defaults).contains(logCount, Qt::CaseInsensitive);
-    const int count = ini.ReadInteger(defaults, logCount, -1);
-    if (!present)
+    const std::optional<int> count = logCount ? iniInteger(*logCount) : std::nullopt;
+    if (!logCount)
         found.append(
             QStringLiteral("LOGCOUNT is missing; the next entry gets number %1").arg(highest + 1));
-    else if (count < 0 || ini.ReadInteger(defaults, logCount, 0) != count)
-        found.append(
-            QStringLiteral("LOGCOUNT \"%1\" is not a number; the next entry gets "
-                           "number %2")
-                .arg(ini.ReadString(defaults, logCount, QString()), QString::number(highest + 1)));
-    else if (count < highest)
+    else if (!count || *count < 0)
+        found.append(QStringLiteral("LOGCOUNT \"%1\" is not a number; the next entry gets "
+                                    "number %2")
+                         .arg(*logCount, QString::number(highest + 1)));
+    else if (*count < highest)
         found.append(QStringLiteral("LOGCOUNT %1 is below the highest entry number, %2; the "
                                     "next entry gets number %3")
-                         .arg(count)
+                         .arg(*count)
                          .arg(highest)
                          .arg(highest + 1));
-    return found;
+    LogFindings result{
+        reader.encoding(), unparsed.count + repeated.count + entries.count + found.count, {}};
+    for (Lines *part : {&unparsed, &repeated, &entries, &found}) {
+        for (QByteArray &lines : part->parts)
+            result.lines.push_back(std::move(lines));
+        part->parts = {};
+    }
+    return result;
 }

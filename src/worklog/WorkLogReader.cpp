@@ -1,5 +1,6 @@
 #include "worklog/WorkLogReader.h"
 
+#include "worklog/EntryNumberSet.h"
 #include "worklog/WorkLogFile.h"
 
 #include <QSet>
@@ -11,28 +12,6 @@ namespace {
 const QLatin1StringView keys[] = {QLatin1StringView("USER"),  QLatin1StringView("UNIT"),
                                   QLatin1StringView("DATE"),  QLatin1StringView("TIME"),
                                   QLatin1StringView("ENTRY"), QLatin1StringView("MOMENT")};
-
-// Entry numbers met so far: a bit each for the numbers a log gives out, a set for the rest.
-class NumberSet {
-public:
-    // True when the number was not met before.
-    bool insert(int number) {
-        if (number >= kBitmapNumbers)
-            return !m_others.contains(number) && (m_others.insert(number), true);
-        const std::size_t word = std::size_t(number) / 64;
-        if (word >= m_bits.size())
-            m_bits.resize(std::max(word + 1, 2 * m_bits.size()));
-        const quint64 bit = quint64(1) << (number % 64);
-        const bool fresh = !(m_bits[word] & bit);
-        m_bits[word] |= bit;
-        return fresh;
-    }
-
-private:
-    static constexpr int kBitmapNumbers = 1 << 26; // eight megabytes at most
-    std::vector<quint64> m_bits;
-    QSet<int> m_others;
-};
 
 } // namespace
 
@@ -79,7 +58,7 @@ bool WorkLogReader::read(
     const std::function<void(qsizetype block, const QList<qsizetype> &dropped)> &take,
     bool *damaged) {
     std::vector<std::vector<int>> claims(std::size_t(m_reader.blockCount()));
-    NumberSet seen;
+    EntryNumberSet seen;
     bool ordered = true;
     int last = 0;
     QList<qsizetype> dropped;

@@ -56,21 +56,30 @@ IniBlockReader::Block::Block(qsizetype index, QByteArrayView bytes,
 
 bool IniBlockReader::Block::next(Section &section) {
     Line line;
+    const auto nextLine = [this, &line]() {
+        if (!m_lines.next(line))
+            return false;
+        ++m_lineCount;
+        return true;
+    };
     const auto syntaxOf = [this](const Line &read, QByteArrayView &text) {
         text = m_bytes.sliced(read.begin, read.textEnd - read.begin);
         return IniLineSyntax::parse(text);
     };
+    const auto unparsed = [this](QByteArrayView text) {
+        m_unparsedLines.push_back({m_lineCount - 1, text.sliced(IniLineSyntax::markLength(text))});
+    };
     QByteArrayView text;
     // Entries before the first section belong nowhere and are kept as text.
     while (!m_headerRead) {
-        if (!m_lines.next(line))
+        if (!nextLine())
             return false;
         const Syntax syntax = syntaxOf(line, text);
         if (syntax.kind == Syntax::Header) {
             m_headerRead = true;
             m_headerName = text.sliced(syntax.nameBegin, syntax.nameLength);
         } else if (syntax.kind == Syntax::Other || syntax.kind == Syntax::Entry) {
-            ++m_unparsedLines;
+            unparsed(text);
         }
     }
     m_headerRead = false;
@@ -79,7 +88,7 @@ bool IniBlockReader::Block::next(Section &section) {
     std::size_t missing = m_keys.size();
     // Keys found are skipped; a section mostly holds them in the order asked for.
     std::size_t firstMissing = 0;
-    while (m_lines.next(line)) {
+    while (nextLine()) {
         const Syntax syntax = syntaxOf(line, text);
         if (syntax.kind == Syntax::Header) {
             m_headerRead = true;
@@ -87,7 +96,7 @@ bool IniBlockReader::Block::next(Section &section) {
             return true;
         }
         if (syntax.kind == Syntax::Other)
-            ++m_unparsedLines;
+            unparsed(text);
         if (syntax.kind != Syntax::Entry || missing == 0)
             continue;
         const QByteArrayView key = text.sliced(syntax.nameBegin, syntax.nameLength);
@@ -199,7 +208,7 @@ void IniBlockReader::read(std::span<const QLatin1StringView> keys,
             // Lines a parse left unread still count.
             for (Section section; block.next(section);) {
             }
-            unparsed[std::size_t(index)] = block.m_unparsedLines;
+            unparsed[std::size_t(index)] = qsizetype(block.m_unparsedLines.size());
         },
         [&](qsizetype index) {
             m_unparsedLines += unparsed[std::size_t(index)];

@@ -12,6 +12,7 @@
 #include <array>
 #include <functional>
 #include <span>
+#include <vector>
 
 // A private-profile file read in blocks, for a reader of every section of a long file: the file
 // is never held whole, and its blocks, cut where a section's header opens a line, are parsed on
@@ -29,6 +30,14 @@ public:
         std::array<QByteArrayView, kMaxKeys> values;
     };
 
+    // A line that is neither blank, a comment, a header nor an entry inside a section: its
+    // place among the block's lines (from 0) and its text without the byte-order marks that
+    // open it, as the file's bytes.
+    struct UnparsedLine {
+        qsizetype line;
+        QByteArrayView text;
+    };
+
     // The sections whose headers one block holds, in file order. The file's first block also
     // holds the lines before the first section.
     class Block {
@@ -38,6 +47,9 @@ public:
         qsizetype size() const { return m_bytes.size(); }
         // The next section; false after the last.
         bool next(Section &section);
+        // The lines next() has read so far; all of the block's once it gave false.
+        qsizetype lineCount() const { return m_lineCount; }
+        const std::vector<UnparsedLine> &unparsedLines() const { return m_unparsedLines; }
 
     private:
         friend class IniBlockReader;
@@ -50,7 +62,8 @@ public:
         // A header was read whose section next() has not handed out yet.
         bool m_headerRead = false;
         QByteArrayView m_headerName;
-        qsizetype m_unparsedLines = 0;
+        qsizetype m_lineCount = 0;
+        std::vector<UnparsedLine> m_unparsedLines;
     };
 
     // Opens the file and reads its encoding (a pass over it, shared out over threads). A

@@ -59,7 +59,9 @@ bool holdsLineBreak(const QString &text) {
     return text.contains(u'\n') || text.contains(u'\r');
 }
 
-std::optional<int> parseInteger(QStringView text) {
+} // namespace
+
+std::optional<int> iniInteger(QStringView text) {
     qsizetype begin = 0;
     qsizetype end = text.size();
     while (begin < end && isBlank(text[begin]))
@@ -78,8 +80,6 @@ std::optional<int> parseInteger(QStringView text) {
     const int value = number.toInt(&ok, 10);
     return ok ? std::optional<int>(value) : std::nullopt;
 }
-
-} // namespace
 
 TIniFile::TIniFile(const QString &fileName)
     : m_fileName(fileName) {
@@ -105,7 +105,7 @@ QString TIniFile::ReadString(const QString &section, const QString &ident,
 
 int TIniFile::ReadInteger(const QString &section, const QString &ident, int def) const {
     const std::optional<QString> text = m_document.value(section, ident);
-    return text ? parseInteger(*text).value_or(def) : def;
+    return text ? iniInteger(*text).value_or(def) : def;
 }
 
 bool TIniFile::ReadBool(const QString &section, const QString &ident, bool def) const {

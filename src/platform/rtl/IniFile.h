@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 // A private-profile (INI) file. The file is read once, when the object is made; reads are served
 // from memory and every write replaces the whole file atomically, so a crash or a full disk
@@ -23,6 +24,10 @@
 //
 // Several processes: take an IniFileLock on the file before making the TIniFile whose values a
 // read-modify-write depends on, so the file is read after the other writer has finished.
+// A value as ReadInteger reads it: decimal, optionally signed, blanks around allowed; none for
+// any other text or a number out of range.
+std::optional<int> iniInteger(QStringView value);
+
 class TIniFile {
 public:
     // A missing file reads as empty and is created by the first write. Throws EInOutError when
@@ -32,8 +37,7 @@ public:
     const QString &FileName() const { return m_fileName; }
 
     QString ReadString(const QString &section, const QString &ident, const QString &def) const;
-    // Decimal, optionally signed, blanks around allowed; missing, non-numeric or out of range
-    // reads as the default.
+    // As iniInteger(); missing, non-numeric or out of range reads as the default.
     int ReadInteger(const QString &section, const QString &ident, int def) const;
     // An integer other than 0 is true.
     bool ReadBool(const QString &section, const QString &ident, bool def) const;
