@@ -1,5 +1,6 @@
 #include "EditorWindow.h"
 #include "HostMainWindow.h"
+#include "HotKeyHint.h"
 #include "support/host/HostFixture.h"
 
 #include "expert/ExpertState.h"
@@ -62,6 +63,25 @@ TEST(HostOnItsOwnWindows, TheHintNamesTheConfiguredKeysAndHowFarTheyReach) {
                                        reach);
     host.unloadPackage();
     EXPECT_EQ(hint(host.window()), QString());
+}
+
+// Where another program holds every key (a second IDE beside one that grabbed them), the hint
+// claims no reach for keys that reach nowhere.
+TEST(HostOnItsOwnWindows, TheHintClaimsNoReachWhileNoKeyIsHeld) {
+    HostFixture host;
+    host.loadPackage();
+    logHotKey1->SetHotKey(0);
+    logHotKey2->SetHotKey(0);
+    for (const Desktop::HotKeyReach reach :
+         {Desktop::HotKeyReach::Desktop, Desktop::HotKeyReach::DesktopPortal,
+          Desktop::HotKeyReach::Application})
+        EXPECT_EQ(hotKeyHintText(reach), "New work log entry: no hot key    Review the work log: "
+                                         "no hot key    Tools > Jotrix Control Panel...: settings")
+            << int(reach);
+    logHotKey1->SetHotKey(TextToShortCut(QStringLiteral("Ctrl+Q")));
+    EXPECT_EQ(hotKeyHintText(Desktop::HotKeyReach::Desktop),
+              "Ctrl+Q: new work log entry    Review the work log: no hot key    (anywhere on the "
+              "desktop)    Tools > Jotrix Control Panel...: settings");
 }
 
 } // namespace
