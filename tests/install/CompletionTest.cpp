@@ -164,6 +164,10 @@ TEST_F(Completion, BashCompletesCommandsOptionsValuesAndFiles) {
                                    QStringLiteral("u.pas"), QStringLiteral("x y.dpk")};
     const QList<Case> cases = {
         {{QStringLiteral("li")}, {QStringLiteral("list")}},
+        {{QStringLiteral("he")}, {QStringLiteral("help")}},
+        {{QStringLiteral("help"), QStringLiteral("e")},
+         {QStringLiteral("edit"), QStringLiteral("export")}},
+        {{QStringLiteral("help"), QStringLiteral("list"), {}}, {}},
         {{QStringLiteral("--v")}, {QStringLiteral("--version")}},
         {{QStringLiteral("list"), QStringLiteral("--s")},
          {QStringLiteral("--since"), QStringLiteral("--sort")}},
@@ -213,6 +217,8 @@ TEST_F(Completion, FishCompletesCommandsOptionsValuesAndFiles) {
     hpModels.replaceInStrings(QStringLiteral("\\ "), QStringLiteral(" "));
     const QList<QPair<QString, QStringList>> cases = {
         {QStringLiteral("jotrix-log li"), {QStringLiteral("list")}},
+        {QStringLiteral("jotrix-log he"), {QStringLiteral("help")}},
+        {QStringLiteral("jotrix-log help e"), {QStringLiteral("edit"), QStringLiteral("export")}},
         {QStringLiteral("jotrix-log list --sort=u"),
          {QStringLiteral("--sort=unit"), QStringLiteral("--sort=user")}},
         {QStringLiteral("jotrix-log print --model HP"), hpModels},
@@ -233,6 +239,8 @@ TEST_F(Completion, ZshCompletesCommandsOptionsValuesAndFiles) {
     hpModels.replaceInStrings(QStringLiteral("\\ "), QStringLiteral(" "));
     const QList<QPair<QString, QStringList>> cases = {
         {QStringLiteral("jotrix-log li"), {QStringLiteral("list")}},
+        {QStringLiteral("jotrix-log he"), {QStringLiteral("help")}},
+        {QStringLiteral("jotrix-log help e"), {QStringLiteral("edit"), QStringLiteral("export")}},
         {QStringLiteral("jotrix-log list --so"), {QStringLiteral("--sort")}},
         {QStringLiteral("jotrix-log list --sort=u"),
          {QStringLiteral("unit"), QStringLiteral("user")}},
