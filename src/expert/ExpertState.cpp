@@ -12,5 +12,6 @@ bool configlogopen = false;
 bool entrylogopen = false;
 bool reviewlogopen = false;
 bool savewindowPos = true;
+QString lastExportFolder;
 THotKeyLog *logHotKey1 = nullptr;
 THotKeyLog *logHotKey2 = nullptr;

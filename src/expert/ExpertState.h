@@ -17,5 +17,7 @@ extern bool configlogopen;
 extern bool entrylogopen;
 extern bool reviewlogopen;
 extern bool savewindowPos;
+// Where the export dialog opens after the first export: the folder last exported to.
+extern QString lastExportFolder;
 extern THotKeyLog *logHotKey1;
 extern THotKeyLog *logHotKey2;

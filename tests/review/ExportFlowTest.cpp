@@ -102,6 +102,8 @@ protected:
     const ScopedFormatSettings m_locale{"dd/MM/yyyy", '/'};
     ScopedClock m_clock{QDateTime(QDate(2001, 12, 25), QTime(15, 45, 30))};
     QScopedValueRollback<bool> m_savePositions{savewindowPos, false};
+    // Each test's first export opens where a first export of the session does.
+    QScopedValueRollback<QString> m_exportFolder{lastExportFolder, QString()};
 };
 
 // What the grid shows, newest first: the unit without its folder, the entry on one line.

@@ -55,8 +55,20 @@ protected:
                     m_cups.addPdfQueue(kLegal, QStringLiteral("Legal")) &&
                     m_cups.setDefault(kOffice))
             << m_cups.errorString().toStdString();
+        startFromTheDefaultQueue();
         host.showUnitInFront(QStringLiteral("Main.pas"));
         writeLog();
+    }
+
+    // The application's printer outlives a test and keeps what an earlier one chose: each
+    // test starts from this scheduler's default queue, as the first print of a session does.
+    static void startFromTheDefaultQueue() {
+        QPrinter &printer = PrinterDevice::current();
+        printer.setOutputFormat(QPrinter::NativeFormat);
+        printer.setPrinterName(kOffice);
+        printer.setCopyCount(1);
+        printer.setPrintRange(QPrinter::AllPages);
+        PrinterDevice::takeQueuePaper(printer);
     }
 
     void writeLog() {

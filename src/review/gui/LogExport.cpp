@@ -1,5 +1,6 @@
 #include "review/gui/LogExport.h"
 
+#include "expert/ExpertState.h"
 #include "platform/gui/StringGrid.h"
 #include "platform/gui/UserInterface.h"
 #include "platform/rtl/DateTime.h"
@@ -62,12 +63,6 @@ constexpr FileType fileTypes[] = {{"Text files (*.txt)", "txt"},
                                   {"All files (*)", "txt"}};
 constexpr int allFiles = 4;
 
-// Where the dialog opens after the first export: the folder the user last exported to.
-QString &lastExportFolder() {
-    static QString folder;
-    return folder;
-}
-
 bool sameFile(const QString &a, const QString &b) {
     const QFileInfo first(a), second(b);
     if (first.exists() && second.exists())
@@ -97,7 +92,7 @@ UserInterface::SaveRequest saveRequest() {
     // The project's name with the type's extension: never the project file itself.
     request.fileName = QFileInfo(TfrmEntryLog::getprojectname()).completeBaseName() + u'.' +
                        request.extensions.at(request.filterIndex);
-    request.folder = lastExportFolder();
+    request.folder = lastExportFolder;
     if (request.folder.isEmpty()) {
         if (const InterfacePtr<IOTAProject> project = TfrmEntryLog::GetCurrentProject())
             request.folder = QFileInfo(project->GetFileName()).absolutePath();
@@ -136,7 +131,7 @@ QString chooseExportFile(TfrmReviewLog &window) {
             return sameFile(file.first, fileName);
         });
         if (own == ownFiles.end()) {
-            lastExportFolder() = QFileInfo(fileName).absolutePath();
+            lastExportFolder = QFileInfo(fileName).absolutePath();
             return fileName;
         }
         ui.messageBox(&window, QMessageBox::Warning, dialogTitle,
