@@ -147,6 +147,17 @@ protected:
         DesktopSession::pump(300);
     }
 
+    // A real click at (x, y) of the review window.
+    void clickInReview(int x, int y) {
+        const quint32 review = windowId(QStringLiteral("^Jotrix Expert$"));
+        ASSERT_NE(review, 0u);
+        ASSERT_TRUE(session.run(QStringLiteral("xdotool"),
+                                {QStringLiteral("mousemove"), QStringLiteral("--window"),
+                                 QString::number(review), QString::number(x), QString::number(y),
+                                 QStringLiteral("click"), QStringLiteral("1")}));
+        DesktopSession::pump(300);
+    }
+
     // Delete, and Yes to the question.
     void deleteSelectedEntry() {
         ASSERT_TRUE(session.key(QStringLiteral("Delete")));
@@ -189,15 +200,9 @@ TEST_F(ReviewOnDesktop, DeleteRemovesTheSelectedEntryAfterTheQuestion) {
 // the new order puts it, so Ctrl+Home is needed to reach amy's, which Delete then removes.
 TEST_F(ReviewOnDesktop, AClickOnAHeadingSortsTheGrid) {
     openReview();
-    const quint32 review = windowId(QStringLiteral("^Jotrix Expert$"));
-    ASSERT_NE(review, 0u);
     // The heading row lies under the 45-pixel heading band, its line, the 32-pixel tool bar and
     // the grid's 8-pixel margin; "Logged By" is the first column, 100 pixels wide.
-    ASSERT_TRUE(session.run(QStringLiteral("xdotool"),
-                            {QStringLiteral("mousemove"), QStringLiteral("--window"),
-                             QString::number(review), QStringLiteral("50"), QStringLiteral("97"),
-                             QStringLiteral("click"), QStringLiteral("1")}));
-    DesktopSession::pump(300);
+    clickInReview(50, 97);
     ASSERT_TRUE(session.key(QStringLiteral("ctrl+Home")));
     deleteSelectedEntry();
     EXPECT_TRUE(entryGoneAndOtherKept(1, 2));
@@ -246,14 +251,8 @@ TEST_F(ReviewOnDesktop, AltOMovesToTheOrderBox) {
     DesktopSession::pump(300);
     ASSERT_TRUE(session.type(QStringLiteral("u")));
     DesktopSession::pump(300);
-    const quint32 review = windowId(QStringLiteral("^Jotrix Expert$"));
-    ASSERT_NE(review, 0u);
     // The first row lies just under the heading row (see AClickOnAHeadingSortsTheGrid).
-    ASSERT_TRUE(session.run(QStringLiteral("xdotool"),
-                            {QStringLiteral("mousemove"), QStringLiteral("--window"),
-                             QString::number(review), QStringLiteral("50"), QStringLiteral("116"),
-                             QStringLiteral("click"), QStringLiteral("1")}));
-    DesktopSession::pump(300);
+    clickInReview(50, 116);
     deleteSelectedEntry();
     EXPECT_TRUE(entryGoneAndOtherKept(1, 2));
     closeReviewAndExit();
@@ -272,13 +271,7 @@ TEST_F(ReviewOnDesktop, TheDatesFilterKeepsTheEntriesOfItsDays) {
     ASSERT_TRUE(session.key(QStringLiteral("Tab")));
     ASSERT_TRUE(session.type(QStringLiteral("2026-12-20")));
     DesktopSession::pump(300);
-    const quint32 review = windowId(QStringLiteral("^Jotrix Expert$"));
-    ASSERT_NE(review, 0u);
-    ASSERT_TRUE(session.run(QStringLiteral("xdotool"),
-                            {QStringLiteral("mousemove"), QStringLiteral("--window"),
-                             QString::number(review), QStringLiteral("50"), QStringLiteral("116"),
-                             QStringLiteral("click"), QStringLiteral("1")}));
-    DesktopSession::pump(300);
+    clickInReview(50, 116);
     deleteSelectedEntry();
     EXPECT_TRUE(entryGoneAndOtherKept(1, 2));
     closeReviewAndExit();
