@@ -16,7 +16,7 @@ const TFuente plain;
 const TFuente bold{fntBold};
 
 const LogReportHeading heading{
-    QStringLiteral("/work/demo/project1.dpr"), QStringLiteral("Date and time descending"),
+    QStringLiteral("/home/demo/project1.dpr"), QStringLiteral("Date and time descending"),
     QStringLiteral("Logging user = bob"), QStringLiteral("25/12/2026, 05:37 PM")};
 
 struct Row {
@@ -90,7 +90,7 @@ TEST(LogReportLayout, FirstPageCarriesTitleProjectOrderFilterHeadingAndFoot) {
     const std::vector<TEscritura> expected{
         {2, 2, TFuente{fntBold, fntUnderline}, QStringLiteral("Jotrix Report Log")},
         {2, 4, bold, QStringLiteral("Project")},
-        {12, 4, plain, QStringLiteral("/work/demo/project1.dpr")},
+        {12, 4, plain, QStringLiteral("/home/demo/project1.dpr")},
         {113, 4, bold, QStringLiteral("Order")},
         {123, 4, plain, QStringLiteral("Date and time descending")},
         {113, 5, bold, QStringLiteral("Filter")},

@@ -15,7 +15,7 @@
 namespace {
 
 const LogReportHeading heading{
-    QStringLiteral("/work/demo/project1.dpr"), QStringLiteral("Date and time descending"),
+    QStringLiteral("/home/demo/project1.dpr"), QStringLiteral("Date and time descending"),
     QStringLiteral("Logging user = bob"), QStringLiteral("25/12/2026, 05:37 PM")};
 
 // Words of five letters, so a long entry breaks at blanks.
