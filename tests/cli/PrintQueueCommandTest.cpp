@@ -62,7 +62,7 @@ TEST(PrintQueueListTest, ListPrintersWithoutAPrintServiceSaysSo) {
         qputenv("CUPS_SERVER", saved);
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_TRUE(run.err.contains("The print service (CUPS at /nonexistent/cups.sock) cannot be "
-                                 "reached"))
+                                 "reached: no print service answers at /nonexistent/cups.sock."))
         << run.err.constData();
     EXPECT_TRUE(run.out.isEmpty());
 }

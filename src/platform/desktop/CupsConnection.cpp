@@ -18,6 +18,30 @@ QByteArray userServer() {
 int giveUp(http_t *, void *) {
     return 0;
 }
+
+// Where a connection was tried: the socket, or the host with its port.
+QString placeTried(const QString &server) {
+    if (server.startsWith(u'/') || server.contains(u':'))
+        return server;
+    return QStringLiteral("%1:%2").arg(server).arg(ippPort());
+}
+
+// Why no connection was made, in the user's terms: a failed connect leaves errno at whatever
+// the library's clean-up last touched (often EBADF), which says nothing to them.
+QString connectFailure(int error, const QString &server) {
+    switch (error) {
+    case 0:
+        return CupsConnection::lastError();
+    case ETIMEDOUT:
+    case EINPROGRESS:
+        return QStringLiteral("no answer in time");
+    case EACCES:
+    case EPERM:
+        return qt_error_string(error);
+    default:
+        return QStringLiteral("no print service answers at %1").arg(placeTried(server));
+    }
+}
 } // namespace
 
 CupsConnection::CupsConnection() {
@@ -28,8 +52,9 @@ CupsConnection::CupsConnection() {
                           kTimeoutMs, &cancel);
     if (!m_http) {
         m_absent = errno != ETIMEDOUT && errno != EINPROGRESS;
+        const int error = errno;
         m_error = QStringLiteral("The print service (CUPS at %1) cannot be reached: %2.")
-                      .arg(serverName(), errno ? qt_error_string(errno) : lastError());
+                      .arg(serverName(), connectFailure(error, serverName()));
         return;
     }
     httpSetTimeout(m_http, kTimeoutMs / 1000.0, giveUp, nullptr);

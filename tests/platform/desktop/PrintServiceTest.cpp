@@ -1,6 +1,7 @@
 #include "support/PrivateCupsServer.h"
 #include "support/SilentServer.h"
 
+#include "platform/desktop/CupsConnection.h"
 #include "platform/desktop/PrinterQueues.h"
 #include "platform/desktop/PrintService.h"
 
@@ -59,20 +60,47 @@ TEST_F(PrintServiceTest, AServerThatDoesNotAnswerIsLeftAloneUntilItAnswersAgain)
     ASSERT_TRUE(PrinterQueues::find(QStringLiteral("dotmatrix")));
 }
 
-// A server not there at all is no printer: Qt finds none at once.
-TEST(PrintServiceAbsentTest, AServerNotThereIsAbsent) {
+// A server not there at all is no printer: Qt finds none at once, and the message says where
+// nothing answered.
+struct AbsentCase {
+    const char *name;
+    QByteArray server; // empty: a socket path in a folder of the test's own
+    QString place;
+};
+
+void PrintTo(const AbsentCase &c, std::ostream *os) {
+    *os << c.name;
+}
+
+class PrintServiceAbsentTest : public testing::TestWithParam<AbsentCase> {};
+
+TEST_P(PrintServiceAbsentTest, AServerNotThereIsAbsent) {
     const QTemporaryDir dir;
-    const QByteArray path = QFile::encodeName(dir.filePath(QStringLiteral("none.sock")));
+    const QByteArray socket = QFile::encodeName(dir.filePath(QStringLiteral("none.sock")));
+    const QByteArray server = GetParam().server.isEmpty() ? socket : GetParam().server;
+    const QString place =
+        GetParam().place.isEmpty() ? QString::fromLocal8Bit(socket) : GetParam().place;
     const QByteArray saved = qgetenv("CUPS_SERVER");
-    qputenv("CUPS_SERVER", path);
-    cupsSetServer(path.constData());
+    qputenv("CUPS_SERVER", server);
+    cupsSetServer(server.constData());
     QString error;
     EXPECT_EQ(PrintService::check(&error), PrintService::Absent);
     EXPECT_TRUE(error.startsWith(QStringLiteral("The print service (CUPS at %1) cannot be reached")
-                                     .arg(QString::fromLocal8Bit(path))))
+                                     .arg(CupsConnection::serverName())))
+        << error.toStdString();
+    EXPECT_TRUE(error.endsWith(QStringLiteral(": no print service answers at %1.").arg(place)))
         << error.toStdString();
     qputenv("CUPS_SERVER", saved);
     cupsSetServer(nullptr);
 }
+
+// Port 1 of this machine: nothing listens there, so the connection is refused at once.
+const AbsentCase absentCases[] = {
+    {"NoSocket", {}, {}},
+    {"NothingListensOnThePort", "127.0.0.1:1", QStringLiteral("127.0.0.1:1")},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, PrintServiceAbsentTest, testing::ValuesIn(absentCases),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
