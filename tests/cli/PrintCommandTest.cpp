@@ -76,6 +76,11 @@ TEST(PrintPortTest, APortThatCannotBeWrittenIsAFailure) {
         fixture.run({"print", "LOG", "--text-printer", fixture.path("no/such/folder/out.prn")});
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_TRUE(run.err.contains("no/such/folder/out.prn")) << run.err.constData();
+    // The message box's two paragraphs read as two sentences on one line.
+    EXPECT_TRUE(run.err.startsWith("jotrix-log: Ha ocurrido un error desconocido en la impresora. "
+                                   "Solucionelo antes de volver a intentar. "))
+        << run.err.constData();
+    EXPECT_EQ(run.err.count('\n'), 1) << run.err.constData();
 }
 
 } // namespace

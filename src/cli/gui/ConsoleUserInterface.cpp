@@ -4,6 +4,23 @@
 
 #include <QDialog>
 
+namespace {
+// A message box's text is laid out in lines and paragraphs; on one line of stderr each of
+// them becomes a sentence of its own.
+QString asOneLine(const QString &text) {
+    QStringList sentences;
+    for (const QString &line : text.split(u'\n')) {
+        QString sentence = line.trimmed();
+        if (sentence.isEmpty())
+            continue;
+        if (!QStringLiteral(".!?:;").contains(sentence.back()))
+            sentence += u'.';
+        sentences.append(sentence);
+    }
+    return sentences.join(u' ');
+}
+} // namespace
+
 int ConsoleUserInterface::showModal(QDialog &) {
     return QDialog::Rejected;
 }
@@ -15,7 +32,7 @@ QMessageBox::StandardButton ConsoleUserInterface::messageBox(QWidget *, QMessage
                                                              const QString &) {
     if (icon == QMessageBox::Critical || icon == QMessageBox::Warning)
         ++m_failures;
-    Console::error(QString(text).replace(u'\n', u' '));
+    Console::error(asOneLine(text));
     for (const QMessageBox::StandardButton answer : {QMessageBox::Cancel, QMessageBox::No}) {
         if (buttons.testFlag(answer))
             return answer;
