@@ -50,6 +50,26 @@ TEST_F(PrintQueueCommandTest, ABareNameOfNoQueueIsAFileInTheCurrentFolder) {
     EXPECT_EQ(run.exitCode, 0) << run.err.constData();
     EXPECT_TRUE(CliFixture::read(m_fixture.path("report.prn")).startsWith("\x1b@"));
     EXPECT_EQ(m_cups.jobCount(QStringLiteral("DOTMATRIX")), 0);
+    // The service answered that it has no such queue: nothing to tell.
+    EXPECT_TRUE(run.err.isEmpty()) << run.err.constData();
+}
+
+// Without a print service no queue can be looked up: the file is written, and the user told why.
+TEST(PrintQueueAbsentTest, ABareNameWithoutAPrintServiceIsAFileAndSaysWhy) {
+    CliFixture fixture;
+    const QByteArray saved = qgetenv("CUPS_SERVER");
+    qputenv("CUPS_SERVER", "/nonexistent/cups.sock");
+    const LogRun run = fixture.run({"print", "LOG", "--text-printer", "DOTMATRIX"});
+    if (saved.isNull())
+        qunsetenv("CUPS_SERVER");
+    else
+        qputenv("CUPS_SERVER", saved);
+    EXPECT_EQ(run.exitCode, 0) << run.err.constData();
+    EXPECT_TRUE(CliFixture::read(fixture.path("DOTMATRIX")).startsWith("\x1b@"));
+    EXPECT_EQ(run.err, "jotrix-log: print: The print service (CUPS at /nonexistent/cups.sock) "
+                       "cannot be reached: no print service answers at /nonexistent/cups.sock. "
+                       "So \"DOTMATRIX\" is written to a file of that name in the current "
+                       "folder.\n");
 }
 
 TEST(PrintQueueListTest, ListPrintersWithoutAPrintServiceSaysSo) {

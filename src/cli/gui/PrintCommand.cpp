@@ -6,6 +6,7 @@
 #include "cli/gui/DrawingCommands.h"
 #include "cli/ReviewedLog.h"
 #include "platform/desktop/PrinterQueues.h"
+#include "report/gui/PgFastPort.h"
 #include "report/TPgPrinter.h"
 #include "review/LogReportRun.h"
 
@@ -24,6 +25,17 @@ int listPrinters() {
         out += queue.name + u'\n';
     Console::print(out);
     return esDone;
+}
+
+// A bare name that became a file for want of a print service to look it up in: say so, or the
+// user looks for the print in a queue.
+void noteFileForWantOfService(const QString &port) {
+    const QString why = PgFastPort::fileForWantOfService(port);
+    if (!why.isEmpty())
+        Console::error(
+            QStringLiteral("print: %1 So \"%2\" is written to a file of that name in the current "
+                           "folder.")
+                .arg(why, port));
 }
 
 } // namespace
@@ -81,6 +93,8 @@ int printCommand(const QStringList &arguments) {
     ConsoleUserInterface ui;
     const LogReportHeading heading = log.reportHeading();
     const QList<ExportRow> rows = log.grid().shownCells();
-    LogReportRun(heading, rows).executeFast(commandLine.value(portOption), model);
+    const QString port = commandLine.value(portOption);
+    noteFileForWantOfService(port);
+    LogReportRun(heading, rows).executeFast(port, model);
     return log.finish(ui.failures() == 0 ? esDone : esError);
 }

@@ -1,5 +1,6 @@
 #include "report/gui/PgFastPort.h"
 
+#include "platform/desktop/CupsConnection.h"
 #include "platform/desktop/PrinterQueues.h"
 
 #include <cerrno>
@@ -22,12 +23,17 @@ TStatus statusOf(PrinterPortState state) {
     }
     return Desconocido;
 }
+
+// A name that may be a CUPS queue: no parallel port, no path.
+bool isBareName(const QString &name) {
+    return !ParallelPorts::portNumber(name) && !name.isEmpty() && !name.contains(u'/');
+}
 } // namespace
 
 PgFastPort::Kind PgFastPort::kindOf(const QString &name, QString *why) {
     if (ParallelPorts::portNumber(name))
         return Parallel;
-    if (name.isEmpty() || name.contains(u'/'))
+    if (!isBareName(name))
         return File;
     bool absent = false;
     const std::optional<QList<PrinterQueues::Queue>> queues = PrinterQueues::list(why, &absent);
@@ -39,6 +45,13 @@ PgFastPort::Kind PgFastPort::kindOf(const QString &name, QString *why) {
             return Queue;
     }
     return File;
+}
+
+QString PgFastPort::fileForWantOfService(const QString &name) {
+    if (!isBareName(name))
+        return {};
+    const CupsConnection connection;
+    return !connection.http() && connection.serverAbsent() ? connection.errorString() : QString();
 }
 
 PgFastPort::PgFastPort(QString name)

@@ -27,6 +27,10 @@ public:
     // The kind a port name stands for; asks the print service about a bare name, and tells in
     // why what kept it from knowing (Unknown).
     static Kind kindOf(const QString &name, QString *why = nullptr);
+    // Why a bare name would be written as a file only because no print service is there to
+    // have a queue of that name; empty when it names no queue for another reason or is no
+    // bare name. Connects to the service but asks it nothing.
+    static QString fileForWantOfService(const QString &name);
 
     Kind kind() const { return m_kind; }
     // The parallel port number, or 0 for any other port.
