@@ -81,6 +81,8 @@ TEST(PrintPortTest, APortThatCannotBeWrittenIsAFailure) {
                                    "Solucionelo antes de volver a intentar. "))
         << run.err.constData();
     EXPECT_EQ(run.err.count('\n'), 1) << run.err.constData();
+    // The last sentence is the cause as the system gives it, with no stop added.
+    EXPECT_FALSE(run.err.endsWith(".\n")) << run.err.constData();
 }
 
 } // namespace

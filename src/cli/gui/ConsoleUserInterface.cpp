@@ -5,16 +5,17 @@
 #include <QDialog>
 
 namespace {
-// A message box's text is laid out in lines and paragraphs; on one line of stderr each of
-// them becomes a sentence of its own.
+// A message box's text is laid out in lines and paragraphs; on one line of stderr they become
+// sentences, each but the last ended where it has no stop of its own. A one-line text stays
+// as it is.
 QString asOneLine(const QString &text) {
     QStringList sentences;
     for (const QString &line : text.split(u'\n')) {
-        QString sentence = line.trimmed();
+        const QString sentence = line.trimmed();
         if (sentence.isEmpty())
             continue;
-        if (!QStringLiteral(".!?:;").contains(sentence.back()))
-            sentence += u'.';
+        if (!sentences.isEmpty() && !QStringLiteral(".!?:;").contains(sentences.last().back()))
+            sentences.last() += u'.';
         sentences.append(sentence);
     }
     return sentences.join(u' ');
