@@ -43,6 +43,15 @@ void PrintTo(const MergeRun &c, std::ostream *os) {
 
 const QByteArray base = log(entry(1, "first"), 1);
 
+// Writes the three sides into the fixture's folder and merges them as git's driver would.
+LogRun mergeInto(const CliFixture &fixture, const QByteArray &ours, const QByteArray &theirs) {
+    CliFixture::write(fixture.path("base"), base);
+    CliFixture::write(fixture.path("ours"), ours);
+    CliFixture::write(fixture.path("theirs"), theirs);
+    return LogRun::run(
+        {"merge", fixture.path("base"), fixture.path("ours"), fixture.path("theirs")});
+}
+
 const MergeRun mergeRuns[] = {
     {"CleanMerge", log(entry(1, "first") + entry(2, "ours"), 2),
      log(entry(1, "first") + entry(2, "theirs"), 2), 0, ""},
@@ -57,11 +66,7 @@ protected:
 
 TEST_P(MergeCommandTest, ExitStatusTellsGitWhetherToLook) {
     const MergeRun &c = GetParam();
-    CliFixture::write(fixture.path("base"), base);
-    CliFixture::write(fixture.path("ours"), c.ours);
-    CliFixture::write(fixture.path("theirs"), c.theirs);
-    const LogRun run =
-        LogRun::run({"merge", fixture.path("base"), fixture.path("ours"), fixture.path("theirs")});
+    const LogRun run = mergeInto(fixture, c.ours, c.theirs);
     EXPECT_EQ(run.exitCode, c.exitCode);
     EXPECT_TRUE(run.err.contains(c.err)) << run.err.constData();
     EXPECT_TRUE(CliFixture::read(fixture.path("ours")).contains("[LOGENTRY2]"));
@@ -119,11 +124,7 @@ protected:
 // entries: the merge stops, ours keeps its bytes and the message names the side.
 TEST_P(RefusedMergeTest, StopsAndLeavesOursAsItWas) {
     const RefusedMerge &c = GetParam();
-    CliFixture::write(fixture.path("base"), base);
-    CliFixture::write(fixture.path("ours"), c.ours);
-    CliFixture::write(fixture.path("theirs"), c.theirs);
-    const LogRun run =
-        LogRun::run({"merge", fixture.path("base"), fixture.path("ours"), fixture.path("theirs")});
+    const LogRun run = mergeInto(fixture, c.ours, c.theirs);
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_TRUE(run.err.contains(c.err)) << run.err.constData();
     EXPECT_EQ(CliFixture::read(fixture.path("ours")), c.ours);
