@@ -13,8 +13,6 @@
 #include <memory>
 #include <unistd.h>
 
-#include <unistd.h>
-
 namespace {
 
 struct Command {
