@@ -44,10 +44,11 @@ void drawGlyphs(QPainter &painter, const QRawFont &font, const TEscritura &run, 
     painter.drawGlyphRun(origin, glyphs);
 }
 
-// The glyphs of a laid-out run, cell i at i advances from origin; a character wider than a
-// cell is condensed into it.
-void drawCells(QPainter &painter, const PgRunCells &laid, bool underline, double advance,
-               double ascent, QPointF origin) {
+// Visits the cells of a laid-out run that carry ink, cell i at i advances from origin, with the
+// painter set so that a character wider than a cell is condensed into it.
+template <typename DrawCell>
+void forEachCell(QPainter &painter, const PgRunCells &laid, double advance, double ascent,
+                 QPointF origin, DrawCell drawCell) {
     const QTransform base = painter.worldTransform();
     const QList<PgRunCells::Cell> &cells = laid.cells();
     for (qsizetype i = 0; i < cells.size(); ++i) {
@@ -60,33 +61,28 @@ void drawCells(QPainter &painter, const PgRunCells &laid, bool underline, double
             painter.setWorldTransform(QTransform::fromTranslate(-at.x(), 0) *
                                       QTransform::fromScale(advance / cell.width, 1) *
                                       QTransform::fromTranslate(at.x(), 0) * base);
-        for (QGlyphRun glyphs : cell.glyphs) {
-            glyphs.setUnderline(underline);
-            painter.drawGlyphRun(at, glyphs);
-        }
+        drawCell(cell, at);
         if (wide)
             painter.setWorldTransform(base);
     }
 }
 
+// The glyphs of a laid-out run.
+void drawCells(QPainter &painter, const PgRunCells &laid, bool underline, double advance,
+               double ascent, QPointF origin) {
+    forEachCell(painter, laid, advance, ascent, origin,
+                [&](const PgRunCells::Cell &cell, QPointF at) {
+                    for (QGlyphRun glyphs : cell.glyphs) {
+                        glyphs.setUnderline(underline);
+                        painter.drawGlyphRun(at, glyphs);
+                    }
+                });
+}
+
 // The same as text, a character a cell, for a device that records text rather than glyphs.
 void drawCellTexts(QPainter &painter, const PgRunCells &laid, double advance, double ascent) {
-    const QTransform base = painter.worldTransform();
-    const QList<PgRunCells::Cell> &cells = laid.cells();
-    for (qsizetype i = 0; i < cells.size(); ++i) {
-        const PgRunCells::Cell &cell = cells[i];
-        if (cell.glyphs.isEmpty())
-            continue;
-        const double x = i * advance;
-        if (cell.width > advance * 1.05) {
-            painter.setWorldTransform(QTransform::fromScale(advance / cell.width, 1) *
-                                      QTransform::fromTranslate(x, 0) * base);
-            painter.drawText(QPointF(0, ascent), cell.text);
-            painter.setWorldTransform(base);
-        } else {
-            painter.drawText(QPointF(x, ascent), cell.text);
-        }
-    }
+    forEachCell(painter, laid, advance, ascent, QPointF(),
+                [&](const PgRunCells::Cell &cell, QPointF at) { painter.drawText(at, cell.text); });
 }
 
 } // namespace
