@@ -35,6 +35,21 @@ inline QByteArray epsonPage(const QList<QByteArray> &lines) {
     return page + '\f';
 }
 
+// Three pages, each a line of its own number.
+inline void fillThree(TPgPrinter &printer) {
+    printer.Commence();
+    for (int page = 1; page <= 3; ++page) {
+        if (page > 1)
+            printer.NewPage();
+        printer.setLineStd(1, 1, QStringLiteral("P%1").arg(page));
+    }
+}
+
+// The Epson page fillThree() sends as its page number page.
+inline QByteArray pageOf(int page) {
+    return epsonPage({"P" + QByteArray::number(page) + " "});
+}
+
 // A printer in text mode on an Epson, writing to a file port in a temporary folder, with the
 // user played by a script.
 class FastPrinterFixture : public testing::Test {

@@ -12,20 +12,6 @@
 
 namespace {
 
-// Three pages, each a line of its own number.
-void fillThree(TPgPrinter &printer) {
-    printer.Commence();
-    for (int page = 1; page <= 3; ++page) {
-        if (page > 1)
-            printer.NewPage();
-        printer.setLineStd(1, 1, QStringLiteral("P%1").arg(page));
-    }
-}
-
-QByteArray pageOf(int page) {
-    return epsonPage({"P" + QByteArray::number(page) + " "});
-}
-
 // The start of a page that went no further than the second look at the printer.
 const QByteArray kStartOnly = kEpsonStart + kEpsonPlain;
 

@@ -16,20 +16,6 @@ namespace {
 
 const QString kQueue = QStringLiteral("DOTMATRIX");
 
-// Three pages, each a line of its own number.
-void fillThree(TPgPrinter &printer) {
-    printer.Commence();
-    for (int page = 1; page <= 3; ++page) {
-        if (page > 1)
-            printer.NewPage();
-        printer.setLineStd(1, 1, QStringLiteral("P%1").arg(page));
-    }
-}
-
-QByteArray pageOf(int page) {
-    return epsonPage({"P" + QByteArray::number(page) + " "});
-}
-
 // The user, who may change the queue while a retry dialog is up.
 class QueueUser : public ScriptedUserInterface {
 public:
