@@ -1,5 +1,6 @@
 #include "HostFixture.h"
 #include "PlayReview.h"
+#include "ReportSampleLog.h"
 
 #include "expert/ExpertState.h"
 #include "platform/desktop/PrinterDevice.h"
@@ -67,27 +68,8 @@ protected:
             GTEST_SKIP() << "pdftotext and pdfinfo (poppler-utils) are needed to read the PDF";
     }
 
-    // Writes the log in one go: bob's entries "Entry number 1" onwards and, after every
-    // tenth, one of anna's.
     void writeLog(int bobEntries) {
-        QByteArray bytes;
-        int number = 0;
-        const auto add = [&](const char *user, int day, const QByteArray &entry) {
-            ++number;
-            bytes += "[LOGENTRY" + QByteArray::number(number) + "]\r\nUSER=" + user +
-                     "\r\nUNIT=c:\\work\\demo\\main\r\nDATE=" +
-                     QDate(2020, 1, 1).addDays(day).toString(u"dd/MM/yyyy").toLatin1() +
-                     "\r\nTIME=09:15 AM\r\nENTRY=" + entry + "\r\n";
-        };
-        for (int n = 1; n <= bobEntries; ++n) {
-            add("bob", n, "Entry number " + QByteArray::number(n));
-            if (n % 10 == 0)
-                add("anna", n, "Note of anna");
-        }
-        bytes = "[DEFAULTS]\r\nLOGCOUNT=" + QByteArray::number(number) + "\r\n" + bytes;
-        QFile file(WorkLogFile::fileNameFor(host.projectFile()));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        ASSERT_EQ(file.write(bytes), bytes.size());
+        writeReportSampleLog(WorkLogFile::fileNameFor(host.projectFile()), bobEntries);
     }
 
     QString pdfPath(const char *name = "report.pdf") const {

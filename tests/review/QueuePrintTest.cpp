@@ -1,5 +1,6 @@
 #include "HostFixture.h"
 #include "PlayReview.h"
+#include "ReportSampleLog.h"
 
 #include "platform/desktop/PrinterDevice.h"
 #include "review/gui/TfrmReviewLog.h"
@@ -71,26 +72,7 @@ protected:
         PrinterDevice::takeQueuePaper(printer);
     }
 
-    void writeLog() {
-        QByteArray bytes;
-        int number = 0;
-        const auto add = [&](const char *user, int day, const QByteArray &entry) {
-            ++number;
-            bytes += "[LOGENTRY" + QByteArray::number(number) + "]\r\nUSER=" + user +
-                     "\r\nUNIT=c:\\work\\demo\\main\r\nDATE=" +
-                     QDate(2020, 1, 1).addDays(day).toString(u"dd/MM/yyyy").toLatin1() +
-                     "\r\nTIME=09:15 AM\r\nENTRY=" + entry + "\r\n";
-        };
-        for (int n = 1; n <= 120; ++n) {
-            add("bob", n, "Entry number " + QByteArray::number(n));
-            if (n % 10 == 0)
-                add("anna", n, "Note of anna");
-        }
-        bytes = "[DEFAULTS]\r\nLOGCOUNT=" + QByteArray::number(number) + "\r\n" + bytes;
-        QFile file(WorkLogFile::fileNameFor(host.projectFile()));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        ASSERT_EQ(file.write(bytes), bytes.size());
-    }
+    void writeLog() { writeReportSampleLog(WorkLogFile::fileNameFor(host.projectFile()), 120); }
 
     // The print dialog answered with the queue chosen, its paper left as the dialog had it.
     // Choosing a queue clears the dialog's file, as Qt's dialog does.
