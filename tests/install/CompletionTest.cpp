@@ -85,13 +85,18 @@ protected:
         return sortedLines(bash.readAllStandardOutput());
     }
 
-    // What fish offers for a command line, without the descriptions.
-    QStringList fishOffers(const QString &line) const {
+    // The environment with the installed programs found first on the PATH.
+    QProcessEnvironment withInstalledPrograms() const {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("PATH"), file(QStringLiteral("bin")) + u':' +
                                                        environment.value(QStringLiteral("PATH")));
+        return environment;
+    }
+
+    // What fish offers for a command line, without the descriptions.
+    QStringList fishOffers(const QString &line) const {
         QProcess fish;
-        fish.setProcessEnvironment(environment);
+        fish.setProcessEnvironment(withInstalledPrograms());
         fish.setWorkingDirectory(folder.path());
         fish.start(QStringLiteral("fish"),
                    {QStringLiteral("--no-config"), QStringLiteral("-c"),
@@ -108,11 +113,8 @@ protected:
 
     // What zsh offers for a command line.
     QStringList zshOffers(const QString &line) const {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("PATH"), file(QStringLiteral("bin")) + u':' +
-                                                       environment.value(QStringLiteral("PATH")));
         QProcess zsh;
-        zsh.setProcessEnvironment(environment);
+        zsh.setProcessEnvironment(withInstalledPrograms());
         zsh.setWorkingDirectory(folder.path());
         zsh.start(QStringLiteral("zsh"),
                   {QStringLiteral("-f"), QStringLiteral("-c"), QLatin1String(zshDriver),
