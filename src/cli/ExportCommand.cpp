@@ -25,6 +25,16 @@ bool sameFile(const QString &a, const QString &b) {
            first.canonicalFilePath() == second.canonicalFilePath();
 }
 
+// The status of an export written: with problems found when the spreadsheet could not keep
+// every entry whole, which is said on stderr.
+int writtenStatus(const ReviewedLog &log, const ExportWriter &writer) {
+    if (writer.changedEntries() > 0) {
+        Console::error(writer.changedEntriesText());
+        return std::max(log.finish(esDone), int(esFindings));
+    }
+    return log.finish(esDone);
+}
+
 // The text and the comma-separated file go to stdout as written; a workbook or a PDF only into
 // a pipe or a file, never onto a terminal, by way of a file of their own.
 int exportToStandardOutput(const ReviewedLog &log, const QString &format) {
@@ -63,11 +73,7 @@ int exportToStandardOutput(const ReviewedLog &log, const QString &format) {
             QStringLiteral("Cannot write the export: %1").arg(Console::out().errorString()));
         return esError;
     }
-    if (writer.changedEntries() > 0) {
-        Console::error(writer.changedEntriesText());
-        return std::max(log.finish(esDone), int(esFindings));
-    }
-    return log.finish(esDone);
+    return writtenStatus(log, writer);
 }
 
 } // namespace
@@ -134,10 +140,5 @@ int exportCommand(const QStringList &arguments) {
         Console::error(writer.errorString());
         return esError;
     }
-    // Written, with problems: what the spreadsheet could not keep.
-    if (writer.changedEntries() > 0) {
-        Console::error(writer.changedEntriesText());
-        return std::max(log.finish(esDone), int(esFindings));
-    }
-    return log.finish(esDone);
+    return writtenStatus(log, writer);
 }
