@@ -87,3 +87,8 @@ QString CupsConnection::lastError() {
     const char *text = cupsLastErrorString();
     return text && *text ? QString::fromUtf8(text) : QStringLiteral("no answer");
 }
+
+QString CupsConnection::noAnswerError() {
+    return QStringLiteral("The print service (CUPS at %1) does not answer: %2.")
+        .arg(serverName(), lastError());
+}

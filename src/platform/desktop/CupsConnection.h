@@ -30,6 +30,8 @@ public:
     static void divertLibrary(bool divert);
     // The message of the library's last failed request.
     static QString lastError();
+    // What a request that got no answer tells the user: the server and lastError().
+    static QString noAnswerError();
 
 private:
     http_t *m_http = nullptr;

@@ -19,8 +19,7 @@ PrintService::Answer askServer(QString &error) {
     }
     ipp_t *answer = cupsDoRequest(connection.http(), ippNewRequest(IPP_OP_CUPS_GET_DEFAULT), "/");
     if (!answer) {
-        error = QStringLiteral("The print service (CUPS at %1) does not answer: %2.")
-                    .arg(CupsConnection::serverName(), CupsConnection::lastError());
+        error = CupsConnection::noAnswerError();
         return PrintService::Silent;
     }
     ippDelete(answer);

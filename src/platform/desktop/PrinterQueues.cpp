@@ -72,8 +72,7 @@ std::optional<QList<PrinterQueues::Queue>> PrinterQueues::list(QString *error, b
     ipp_t *answer = cupsDoRequest(connection.http(), request, "/");
     if (!answer) {
         if (error)
-            *error = QStringLiteral("The print service (CUPS at %1) does not answer: %2.")
-                         .arg(CupsConnection::serverName(), CupsConnection::lastError());
+            *error = CupsConnection::noAnswerError();
         return std::nullopt;
     }
     // A server without queues answers "not found".
