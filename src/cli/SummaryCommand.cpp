@@ -8,6 +8,7 @@
 #include "cli/TerminalColumns.h"
 #include "cli/VisibleText.h"
 #include "platform/rtl/SafeWrite.h"
+#include "review/ExportLayout.h"
 #include "worklog/EntryStamp.h"
 
 #include <QIODevice>
@@ -65,23 +66,18 @@ QString table(const QList<LogSummaryRow> &lines) {
     return text;
 }
 
-// A field of the comma-separated summary, quoted when it holds a comma, a quote or a line
-// break.
-QString csvField(const QString &text) {
-    if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\n') &&
-        !text.contains(u'\r'))
-        return text;
-    return u'"' + QString(text).replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"';
-}
-
 // One line per user and unit, without the totals, which a script sums itself.
 QString csv(const QList<LogSummaryRow> &lines) {
     QString text = QStringLiteral("Logged By,Unit,Entries,First date,Last date\r\n");
-    for (const LogSummaryRow &line : lines)
-        text += QStringList{csvField(line.user), csvField(line.unit), QString::number(line.entries),
-                            line.first.toString(Qt::ISODate), line.last.toString(Qt::ISODate)}
-                    .join(u',') +
-                QStringLiteral("\r\n");
+    for (const LogSummaryRow &line : lines) {
+        // Quoted and kept from reading as a formula as the review's CSV export does.
+        ExportLayout::appendCsvField(text, line.user);
+        text += u',';
+        ExportLayout::appendCsvField(text, line.unit);
+        text += QStringLiteral(",%1,%2,%3\r\n")
+                    .arg(line.entries)
+                    .arg(line.first.toString(Qt::ISODate), line.last.toString(Qt::ISODate));
+    }
     return text;
 }
 

@@ -67,6 +67,18 @@ TEST_P(SummaryCommandTest, TablesTheSummary) {
 INSTANTIATE_TEST_SUITE_P(Cases, SummaryCommandTest, testing::ValuesIn(summaryCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
+// A name that a spreadsheet would run as a formula is kept as text, as in the review's CSV.
+TEST(SummaryCsvTest, AFormulaLikeNameStaysText) {
+    const CliFixture fixture;
+    CliFixture::write(fixture.logPath(), "[DEFAULTS]\r\nLOGCOUNT=1\r\n"
+                                         "[LOGENTRY1]\r\nUSER==cmd()\r\nUNIT=a,b\r\n"
+                                         "DATE=12/24/2001\r\nTIME=09:00 AM\r\nENTRY=x\r\n");
+    const LogRun run = fixture.run({"summary", "LOG", "--format", "csv"});
+    EXPECT_EQ(run.exitCode, 0) << run.err.constData();
+    EXPECT_EQ(run.out.toStdString(), "Logged By,Unit,Entries,First date,Last date\r\n"
+                                     "'=cmd(),\"a,b\",1,2001-12-24,2001-12-24\r\n");
+}
+
 // A wide character takes two of a terminal's columns, so the columns line up around it.
 TEST(SummaryTableTest, WideCharactersTakeTwoColumns) {
     const CliFixture fixture;
