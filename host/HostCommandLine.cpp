@@ -64,7 +64,8 @@ HostCommandLine HostCommandLine::parse(const QStringList &arguments) {
     const QStringList options = arguments.mid(0, arguments.indexOf(endOfOptions));
     if (options.contains(u"--help") || options.contains(u"-h")) {
         line.request = Request::Help;
-    } else if (options.contains(u"--version") || options.contains(u"-v")) {
+    } else if (options.contains(u"--version") || options.contains(u"-V") ||
+               options.contains(u"-v")) {
         line.request = Request::Version;
     } else if (options.contains(u"--new-entry") || options.contains(u"--review")) {
         // A request to the running IDE opens nothing here, so it goes alone.
@@ -109,7 +110,7 @@ QString HostCommandLine::usage() {
         "                 dialog, as the new-entry hot key does.\n"
         "  --review       Asks it to open the work log review, as the review hot key does.\n"
         "  -h, --help     Shows this help.\n"
-        "  -v, --version  Shows the version.\n\n"
+        "  -V, --version  Shows the version (-v too).\n\n"
         "A key bound to \"jotrix-ide --new-entry\" or \"jotrix-ide --review\" in the desktop's\n"
         "own keyboard settings works on every desktop. Both exit with 1 when no IDE runs.\n");
 }

@@ -7,6 +7,8 @@
 
 #include "platform/gui/UserInterface.h"
 #include "platform/rtl/LastResort.h"
+#include "platform/rtl/ProgramVersion.h"
+#include "platform/rtl/Translations.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -27,32 +29,35 @@ QStringList argumentsOf(int argc, char **argv) {
 // from beside the executable or from the installed package folder.
 int run(int argc, char **argv) {
     // Help, the version and the requests to a running IDE are answered before the windowing
-    // system starts: they need no display.
-    const HostCommandLine line = HostCommandLine::parse(argumentsOf(argc, argv));
-    switch (line.request) {
-    case HostCommandLine::Request::Help:
-        std::fputs(qPrintable(HostCommandLine::usage()), stdout);
-        return 0;
-    case HostCommandLine::Request::Version:
-        std::printf("jotrix-ide %s\n", JOTRIX_VERSION);
-        return 0;
-    case HostCommandLine::Request::NewEntry:
-    case HostCommandLine::Request::Review: {
-        const QCoreApplication app(argc, argv);
-        QString error;
-        if (RunningIde::activateAction(line.request == HostCommandLine::Request::NewEntry
-                                           ? QStringLiteral("new-entry")
-                                           : QStringLiteral("review"),
-                                       &error))
+    // system starts: they need no display, only the texts in the user's language.
+    {
+        const QCoreApplication early(argc, argv);
+        installTranslations();
+        const HostCommandLine line = HostCommandLine::parse(argumentsOf(argc, argv));
+        switch (line.request) {
+        case HostCommandLine::Request::Help:
+            std::fputs(qPrintable(HostCommandLine::usage()), stdout);
             return 0;
-        std::fprintf(stderr, "jotrix-ide: %s\n", qPrintable(error));
-        return 1;
-    }
-    case HostCommandLine::Request::UsageError:
-        std::fprintf(stderr, "jotrix-ide: %s\n", qPrintable(line.error));
-        return 2;
-    case HostCommandLine::Request::Run:
-        break;
+        case HostCommandLine::Request::Version:
+            std::fputs(qPrintable(programVersionText("jotrix-ide", JOTRIX_VERSION)), stdout);
+            return 0;
+        case HostCommandLine::Request::NewEntry:
+        case HostCommandLine::Request::Review: {
+            QString error;
+            if (RunningIde::activateAction(line.request == HostCommandLine::Request::NewEntry
+                                               ? QStringLiteral("new-entry")
+                                               : QStringLiteral("review"),
+                                           &error))
+                return 0;
+            std::fprintf(stderr, "jotrix-ide: %s\n", qPrintable(error));
+            return 1;
+        }
+        case HostCommandLine::Request::UsageError:
+            std::fprintf(stderr, "jotrix-ide: %s\n", qPrintable(line.error));
+            return 2;
+        case HostCommandLine::Request::Run:
+            break;
+        }
     }
 
     std::optional<QApplication> application;
@@ -62,6 +67,7 @@ int run(int argc, char **argv) {
     }
     QApplication::setApplicationName(QStringLiteral("jotrix-ide"));
     QApplication::setApplicationVersion(QStringLiteral(JOTRIX_VERSION));
+    installTranslations();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/host/jotrix-ide.svg")));
     // Wayland compositors and the desktop portal know the application by its desktop entry.
     QGuiApplication::setDesktopFileName(DesktopService::serviceName());

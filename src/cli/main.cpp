@@ -3,6 +3,8 @@
 #include "cli/ExitStatus.h"
 #include "cli/LocalText.h"
 #include "platform/rtl/LastResort.h"
+#include "platform/rtl/ProgramVersion.h"
+#include "platform/rtl/Translations.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -140,10 +142,11 @@ int run(int argc, char **argv) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("jotrix-log"));
     QCoreApplication::setApplicationVersion(QStringLiteral(JOTRIX_VERSION));
+    installTranslations();
 
     const QString first = arguments.value(1);
     if (first == u"--version" || first == u"-V" || first == u"-v") {
-        Console::print(QStringLiteral("jotrix-log %1\n").arg(QStringLiteral(JOTRIX_VERSION)));
+        Console::print(programVersionText("jotrix-log", JOTRIX_VERSION));
         return esDone;
     }
     if (first == u"--help" || first == u"-h" || first == u"help") {

@@ -5,6 +5,7 @@
 #include "cli/ExitStatus.h"
 #include "cli/gui/PdfFile.h"
 #include "cli/PdfReports.h"
+#include "platform/rtl/Translations.h"
 
 #include <QApplication>
 
@@ -18,6 +19,7 @@ extern "C" Q_DECL_EXPORT int jotrixLogDraw(int argc, char **argv, const char *ve
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("jotrix-log"));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(version));
+    installTranslations();
     pdfReports() = {printLogReportToPdf, printSummaryToPdf};
 
     const QString command = arguments.value(1);
