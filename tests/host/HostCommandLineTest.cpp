@@ -21,6 +21,7 @@ TEST(HostCommandLine, HelpAndVersionAreAnsweredWhereverTheyStand) {
         {{"-h"}, Request::Help},
         {{"project1.dpr", "--version"}, Request::Version},
         {{"-v"}, Request::Version},
+        {{"-V"}, Request::Version},
         {{"--version", "--help"}, Request::Help},
         // after "--" every argument is a file
         {{"--", "--help"}, Request::Run},
