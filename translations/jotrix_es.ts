@@ -153,6 +153,163 @@
     </message>
 </context>
 <context>
+    <name>PgDesktopPrinting</name>
+    <message>
+        <source>Imprimiendo</source>
+        <translation>Imprimiendo</translation>
+    </message>
+    <message>
+        <source>Imprimiendo la página %1 de %2…</source>
+        <translation>Imprimiendo la página %1 de %2…</translation>
+    </message>
+    <message>
+        <source>informe</source>
+        <translation>informe</translation>
+    </message>
+    <message>
+        <source>Imprimir en un archivo PDF</source>
+        <translation>Imprimir en un archivo PDF</translation>
+    </message>
+    <message>
+        <source>Archivos PDF (*.pdf)</source>
+        <translation>Archivos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>PgErrorBox</name>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>PgFastPort</name>
+    <message>
+        <source> Whether it has a printer of this name cannot be told, so nothing was written.</source>
+        <translation> No se puede saber si tiene una impresora con este nombre, así que no se escribió nada.</translation>
+    </message>
+    <message>
+        <source>: the job is not open</source>
+        <translation>: el trabajo no está abierto</translation>
+    </message>
+</context>
+<context>
+    <name>PgPrintDevice</name>
+    <message>
+        <source>%1: no hay ningún puerto.</source>
+        <translation>%1: no hay ningún puerto.</translation>
+    </message>
+    <message>
+        <source>No hay ninguna impresora.</source>
+        <translation>No hay ninguna impresora.</translation>
+    </message>
+</context>
+<context>
+    <name>PgPrintJob</name>
+    <message>
+        <source>it does not accept jobs.</source>
+        <translation>no acepta trabajos.</translation>
+    </message>
+    <message>
+        <source>it does not accept jobs (%1).</source>
+        <translation>no acepta trabajos (%1).</translation>
+    </message>
+    <message>
+        <source>No se puede imprimir en la impresora &quot;%1&quot;: %2</source>
+        <translation>No se puede imprimir en la impresora &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>No se pudo iniciar la impresión en la impresora &quot;%1&quot;.</source>
+        <translation>No se pudo iniciar la impresión en la impresora &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>No hay ninguna impresora instalada ni un archivo PDF de salida elegido. Elija el archivo en la configuración de la impresora.</source>
+        <translation>No hay ninguna impresora instalada ni un archivo PDF de salida elegido. Elija el archivo en la configuración de la impresora.</translation>
+    </message>
+    <message>
+        <source>No se pudo crear el archivo &quot;%1&quot;: %2.</source>
+        <translation>No se pudo crear el archivo &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>No se pudo escribir el archivo &quot;%1&quot;.</source>
+        <translation>No se pudo escribir el archivo &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>No se pudo empezar una página nueva en &quot;%1&quot;.</source>
+        <translation>No se pudo empezar una página nueva en &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>No se pudo escribir el archivo &quot;%1&quot;: %2.</source>
+        <translation>No se pudo escribir el archivo &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>La impresora &quot;%1&quot; no aceptó el trabajo de impresión.</source>
+        <translation>La impresora &quot;%1&quot; no aceptó el trabajo de impresión.</translation>
+    </message>
+    <message>
+        <source>La impresora &quot;%1&quot; no recibió el trabajo de impresión: %2</source>
+        <translation>La impresora &quot;%1&quot; no recibió el trabajo de impresión: %2</translation>
+    </message>
+</context>
+<context>
+    <name>PgReportRun</name>
+    <message>
+        <source>Los datos del listado no terminaron después de %1 filas.</source>
+        <translation>Los datos del listado no terminaron después de %1 filas.</translation>
+    </message>
+    <message>
+        <source>La columna %1 («%2») empezaría en la columna %3; la última columna de la hoja es la 255.</source>
+        <translation>La columna %1 («%2») empezaría en la columna %3; la última columna de la hoja es la 255.</translation>
+    </message>
+    <message>
+        <source>El cuerpo del listado empezaría en la fila %1; la última fila de la hoja es la 255.</source>
+        <translation>El cuerpo del listado empezaría en la fila %1; la última fila de la hoja es la 255.</translation>
+    </message>
+    <message>
+        <source>Pag. %1</source>
+        <translation>Pag. %1</translation>
+    </message>
+    <message>
+        <source>TOTAL GENERAL</source>
+        <translation>TOTAL GENERAL</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewTexts</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+    <message>
+        <source>Magnified %1%</source>
+        <translation>Ampliado al %1%</translation>
+    </message>
+    <message>
+        <source>Legal (8½ x 14in)</source>
+        <translation>Legal (8½ x 14 pulg.)</translation>
+    </message>
+    <message>
+        <source>Letter (8½ x 11in)</source>
+        <translation>Carta (8½ x 11 pulg.)</translation>
+    </message>
+    <message>
+        <source>Executive (7¼ x 10½in)</source>
+        <translation>Ejecutivo (7¼ x 10½ pulg.)</translation>
+    </message>
+    <message>
+        <source>A4 (210 x 297mm)</source>
+        <translation>A4 (210 x 297 mm)</translation>
+    </message>
+    <message>
+        <source>Custom (%1in x %2in)</source>
+        <translation>Personalizado (%1 x %2 pulg.)</translation>
+    </message>
+</context>
+<context>
     <name>ProgramVersion</name>
     <message>
         <source>Copyright the Jotrix authors; released under the MIT License.</source>
@@ -167,10 +324,171 @@
     </message>
 </context>
 <context>
+    <name>TPgCustomReport</name>
+    <message>
+        <source>No default printer selected.</source>
+        <translation>No hay ninguna impresora predeterminada elegida.</translation>
+    </message>
+    <message>
+        <source>Debe asignar un procedimiento de generación del reporte.</source>
+        <translation>Debe asignar un procedimiento de generación del reporte.</translation>
+    </message>
+</context>
+<context>
+    <name>TPgPrinter</name>
+    <message>
+        <source>La impresora se encuentra fuera de linea. Solucione el problema y reintente.</source>
+        <translation>La impresora se encuentra fuera de linea. Solucione el problema y reintente.</translation>
+    </message>
+    <message>
+        <source>La impresora se encuentra sin papel. Solucione el problema y reintente.</source>
+        <translation>La impresora se encuentra sin papel. Solucione el problema y reintente.</translation>
+    </message>
+    <message>
+        <source>La impresora se encuentra apagada. Solucione el problema y reintente.</source>
+        <translation>La impresora se encuentra apagada. Solucione el problema y reintente.</translation>
+    </message>
+    <message>
+        <source>La impresora tiene un problema desconocido. Solucione el problema y reintente.</source>
+        <translation>La impresora tiene un problema desconocido. Solucione el problema y reintente.</translation>
+    </message>
+    <message>
+        <source>La impresora esta fuera de linea. Pongala en estado en linea antes de volver a intentar</source>
+        <translation>La impresora esta fuera de linea. Pongala en estado en linea antes de volver a intentar</translation>
+    </message>
+    <message>
+        <source>La impresora se ha quedado sin papel. Agregue papel antes de volver a intentar</source>
+        <translation>La impresora se ha quedado sin papel. Agregue papel antes de volver a intentar</translation>
+    </message>
+    <message>
+        <source>La impresora está apagada o desenchufada. Enciendala antes de volver a intentar</source>
+        <translation>La impresora está apagada o desenchufada. Enciendala antes de volver a intentar</translation>
+    </message>
+    <message>
+        <source>Ha ocurrido un error desconocido en la impresora. Solucionelo antes de volver a intentar</source>
+        <translation>Ha ocurrido un error desconocido en la impresora. Solucionelo antes de volver a intentar</translation>
+    </message>
+    <message>
+        <source>%1: Se ha cancelado la impresión</source>
+        <translation>%1: Se ha cancelado la impresión</translation>
+    </message>
+    <message>
+        <source>%1 (Página Nº %2)</source>
+        <translation>%1 (Página Nº %2)</translation>
+    </message>
+    <message>
+        <source>La vista previa no está disponible.</source>
+        <translation>La vista previa no está disponible.</translation>
+    </message>
+</context>
+<context>
+    <name>TPgReport</name>
+    <message>
+        <source>El listado no está enlazado a una impresora.
+Consulte con el proveedor del sistema.</source>
+        <translation>El listado no está enlazado a una impresora.
+Consulte con el proveedor del sistema.</translation>
+    </message>
+    <message>
+        <source>No se ha podido generar la impresión.</source>
+        <translation>No se ha podido generar la impresión.</translation>
+    </message>
+</context>
+<context>
+    <name>TPrintPreview</name>
+    <message>
+        <source>Jotrix Expert (Print Preview)</source>
+        <translation>Jotrix Expert (Vista previa)</translation>
+    </message>
+    <message>
+        <source>Magnify Page Width</source>
+        <translation>Ampliar al ancho de la página</translation>
+    </message>
+    <message>
+        <source>Magnify 100%</source>
+        <translation>Ampliar al 100%</translation>
+    </message>
+    <message>
+        <source>Magnify Full Page</source>
+        <translation>Ampliar a la página entera</translation>
+    </message>
+    <message>
+        <source>First Page</source>
+        <translation>Primera página</translation>
+    </message>
+    <message>
+        <source>Previous Page</source>
+        <translation>Página anterior</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation>Página siguiente</translation>
+    </message>
+    <message>
+        <source>Last Page</source>
+        <translation>Última página</translation>
+    </message>
+    <message>
+        <source>Copies</source>
+        <translation>Copias</translation>
+    </message>
+    <message>
+        <source>Printer Setup</source>
+        <translation>Configurar impresora</translation>
+    </message>
+    <message>
+        <source>Print Current Page</source>
+        <translation>Imprimir la página actual</translation>
+    </message>
+    <message>
+        <source>Print All Pages</source>
+        <translation>Imprimir todas las páginas</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>No se pudo rehacer el reporte para el papel nuevo: %1</source>
+        <translation>No se pudo rehacer el reporte para el papel nuevo: %1</translation>
+    </message>
+    <message>
+        <source>Impreso en %1</source>
+        <translation>Impreso en %1</translation>
+    </message>
+    <message>
+        <source>Enviado a %1, en pausa: espera en su cola</source>
+        <translation>Enviado a %1, en pausa: espera en su cola</translation>
+    </message>
+    <message>
+        <source>Enviado a %1</source>
+        <translation>Enviado a %1</translation>
+    </message>
+    <message>
+        <source>Impresión cancelada: %1 sigue como estaba</source>
+        <translation>Impresión cancelada: %1 sigue como estaba</translation>
+    </message>
+    <message>
+        <source>Impresión cancelada</source>
+        <translation>Impresión cancelada</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
     <name>TXLSfile</name>
     <message>
         <source>the cell at column %1, row %2 lies outside the %3 columns and %4 rows that a sheet holds</source>
         <translation>la celda de la columna %1, fila %2 queda fuera de las %3 columnas y %4 filas que caben en una hoja</translation>
+    </message>
+</context>
+<context>
+    <name>UserInterface</name>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,6 @@
 #include "report/PgPrintDevice.h"
 
+#include <QCoreApplication>
 #include <QtGlobal>
 
 #include <utility>
@@ -8,7 +9,9 @@ namespace {
 class NoFastOutput : public PgFastOutput {
 public:
     explicit NoFastOutput(const QString &name)
-        : m_error(name + QStringLiteral(": no hay ningún puerto.")) {}
+        : m_error(
+              QCoreApplication::translate("PgPrintDevice", "%1: no hay ningún puerto.").arg(name)) {
+    }
     bool tellsState() const override { return false; }
     TStatus status(bool) const override { return Lista; }
     bool open(bool, const QString &) override { return false; }
@@ -26,7 +29,7 @@ class NoPrintDevice : public PgPrintDevice {
 public:
     PrinterFacts facts() const override { return {}; }
     PgPrintOutcome printPages(const TPgPrinter &, const QString &, int, int) override {
-        showError(QStringLiteral("No hay ninguna impresora."));
+        showError(QCoreApplication::translate("PgPrintDevice", "No hay ninguna impresora."));
         PgPrintOutcome outcome;
         outcome.kind = PgPrintOutcome::poFailed;
         return outcome;

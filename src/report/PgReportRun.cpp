@@ -8,6 +8,8 @@
 #include "report/TPgReportColumn.h"
 #include "report/TPgReportGroup.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace {
@@ -40,7 +42,8 @@ void PgReportRun::run() {
     while (nextRow()) {
         if (rows == TPgReport::MaxFilas)
             throw Exception(
-                QStringLiteral("Los datos del listado no terminaron después de %1 filas.")
+                QCoreApplication::translate(
+                    "PgReportRun", "Los datos del listado no terminaron después de %1 filas.")
                     .arg(FormatFloat(QStringLiteral(",0"), TPgReport::MaxFilas)));
         const int changed = changedGroup(rows == 0);
         if (rows > 0 && changed >= 0)
@@ -64,11 +67,13 @@ void PgReportRun::checkLayout() {
     int start = m_report.MargenIzquierdo();
     for (TPgReportColumn *column : m_columns) {
         if (start > LastCell)
-            throw Exception(QStringLiteral("La columna %1 («%2») empezaría en la columna %3; la "
-                                           "última columna de la hoja es la 255.")
-                                // In one pass: a title may hold "%3" itself.
-                                .arg(QString::number(column->Indice()), column->Titulo(),
-                                     QString::number(start)));
+            throw Exception(
+                QCoreApplication::translate("PgReportRun",
+                                            "La columna %1 («%2») empezaría en la columna %3; la "
+                                            "última columna de la hoja es la 255.")
+                    // In one pass: a title may hold "%3" itself.
+                    .arg(QString::number(column->Indice()), column->Titulo(),
+                         QString::number(start)));
         column->m_startColumn = start;
         start += column->Ancho() + m_report.SeparacionDeColumnas();
     }
@@ -79,9 +84,11 @@ void PgReportRun::checkLayout() {
         headingRow = m_report.LineaDeSubTitulo();
     headingRow += 2;
     if (headingRow + 1 > LastCell)
-        throw Exception(QStringLiteral("El cuerpo del listado empezaría en la fila %1; la última "
-                                       "fila de la hoja es la 255.")
-                            .arg(headingRow + 1));
+        throw Exception(
+            QCoreApplication::translate("PgReportRun",
+                                        "El cuerpo del listado empezaría en la fila %1; la última "
+                                        "fila de la hoja es la 255.")
+                .arg(headingRow + 1));
 }
 
 // Every generation starts from zero, also when the preview generates again.
@@ -144,8 +151,8 @@ void PgReportRun::StartPage() {
     write(left, 1, m_printer.CompanyData());
     if (m_report.NumerarPaginas())
         write(left, 2,
-              QStringLiteral("Pag. ") +
-                  QString::number(m_page).rightJustified(3, QLatin1Char('0')));
+              QCoreApplication::translate("PgReportRun", "Pag. %1")
+                  .arg(QString::number(m_page).rightJustified(3, QLatin1Char('0'))));
     if (m_report.EscribirFechaHora())
         write(std::max(1, m_report.MargenDerecho() - 16), 2, m_dateTime);
     m_row = 2;
@@ -226,7 +233,7 @@ void PgReportRun::grandTotal() {
     if (m_row > m_report.Lineas())
         EndPage(true);
     Advance(1);
-    totalsLine(QStringLiteral("TOTAL GENERAL"), true,
+    totalsLine(QCoreApplication::translate("PgReportRun", "TOTAL GENERAL"), true,
                [this](std::size_t c) { return m_columns[c]->Total(); });
 }
 

@@ -2,6 +2,8 @@
 
 #include "report/PgRound.h"
 
+#include <QCoreApplication>
+
 #include <utility>
 
 namespace {
@@ -19,11 +21,12 @@ QString inches(double value) {
 } // namespace
 
 QString PreviewTexts::pageText(int page, int count) {
-    return QStringLiteral("Page ") + number(page) + QStringLiteral(" of ") + number(count);
+    return QCoreApplication::translate("PreviewTexts", "Page %1 of %2")
+        .arg(number(page), number(count));
 }
 
 QString PreviewTexts::zoomText(double zoom) {
-    return QStringLiteral("Magnified %1%").arg(pgRound(zoom));
+    return QCoreApplication::translate("PreviewTexts", "Magnified %1%").arg(pgRound(zoom));
 }
 
 QString PreviewTexts::paperSizeText(double widthInches, double heightInches) {
@@ -33,14 +36,14 @@ QString PreviewTexts::paperSizeText(double widthInches, double heightInches) {
         std::swap(w, h);
     // The named sizes in inches are exact in the printer's units, so they compare exactly.
     if (w == 8.5 && h == 14)
-        return QStringLiteral("Legal (8½ x 14in)");
+        return QCoreApplication::translate("PreviewTexts", "Legal (8½ x 14in)");
     if (w == 8.5 && h == 11)
-        return QStringLiteral("Letter (8½ x 11in)");
+        return QCoreApplication::translate("PreviewTexts", "Letter (8½ x 11in)");
     if (w == 7.25 && h == 10.5)
-        return QStringLiteral("Executive (7¼ x 10½in)");
+        return QCoreApplication::translate("PreviewTexts", "Executive (7¼ x 10½in)");
     const int h100 = pgRound(h * 100);
     if (pgRound(w * 100) == 827 && h100 >= 1167 && h100 <= 1169)
-        return QStringLiteral("A4 (210 x 297mm)");
-    return QStringLiteral("Custom (") + inches(w) + QStringLiteral("in x ") + inches(h) +
-           QStringLiteral("in)");
+        return QCoreApplication::translate("PreviewTexts", "A4 (210 x 297mm)");
+    return QCoreApplication::translate("PreviewTexts", "Custom (%1in x %2in)")
+        .arg(inches(w), inches(h));
 }

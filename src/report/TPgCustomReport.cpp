@@ -32,12 +32,12 @@ TPgCustomReport::TPgCustomReport(QObject *Owner)
 
 void TPgCustomReport::Execute() {
     if (!m_printer) {
-        PgPrintDevice::current().showError(QStringLiteral("No default printer selected."));
+        PgPrintDevice::current().showError(tr("No default printer selected."));
         return;
     }
     if (!m_onGenerate) {
         PgPrintDevice::current().showError(
-            QStringLiteral("Debe asignar un procedimiento de generación del reporte."));
+            tr("Debe asignar un procedimiento de generación del reporte."));
         return;
     }
     const SavedPrinterSettings saved(*m_printer);

@@ -7,6 +7,8 @@
 #include "report/PgPrintDevice.h"
 #include "report/PgPrinterModel.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace {
@@ -15,16 +17,19 @@ namespace {
 QString retryText(TStatus status) {
     switch (status) {
     case OffLine:
-        return QStringLiteral(
+        return QCoreApplication::translate(
+            "TPgPrinter",
             "La impresora se encuentra fuera de linea. Solucione el problema y reintente.");
     case SinPapel:
-        return QStringLiteral(
+        return QCoreApplication::translate(
+            "TPgPrinter",
             "La impresora se encuentra sin papel. Solucione el problema y reintente.");
     case Apagada:
-        return QStringLiteral(
-            "La impresora se encuentra apagada. Solucione el problema y reintente.");
+        return QCoreApplication::translate(
+            "TPgPrinter", "La impresora se encuentra apagada. Solucione el problema y reintente.");
     default:
-        return QStringLiteral(
+        return QCoreApplication::translate(
+            "TPgPrinter",
             "La impresora tiene un problema desconocido. Solucione el problema y reintente.");
     }
 }
@@ -33,18 +38,22 @@ QString retryText(TStatus status) {
 QString failureText(TStatus status) {
     switch (status) {
     case OffLine:
-        return QStringLiteral(
+        return QCoreApplication::translate(
+            "TPgPrinter",
             "La impresora esta fuera de linea. Pongala en estado en linea antes de volver a "
             "intentar");
     case SinPapel:
-        return QStringLiteral(
+        return QCoreApplication::translate(
+            "TPgPrinter",
             "La impresora se ha quedado sin papel. Agregue papel antes de volver a intentar");
     case Apagada:
-        return QStringLiteral(
+        return QCoreApplication::translate(
+            "TPgPrinter",
             "La impresora está apagada o desenchufada. Enciendala antes de volver a intentar");
     default:
-        return QStringLiteral("Ha ocurrido un error desconocido en la impresora. Solucionelo "
-                              "antes de volver a intentar");
+        return QCoreApplication::translate(
+            "TPgPrinter", "Ha ocurrido un error desconocido en la impresora. Solucionelo "
+                          "antes de volver a intentar");
     }
 }
 
@@ -119,9 +128,11 @@ bool TPgPrinter::printFastPage(int Pagina, PgFastOutput &port, bool append) {
     }();
     if (sent)
         return true;
-    const QString cause = last != Lista
-                              ? QStringLiteral("%1: Se ha cancelado la impresión").arg(m_fastPort)
-                              : port.errorString();
+    const QString cause =
+        last != Lista
+            ? QCoreApplication::translate("TPgPrinter", "%1: Se ha cancelado la impresión")
+                  .arg(m_fastPort)
+            : port.errorString();
     port.close();
     return fastFailure(last, cause);
 }

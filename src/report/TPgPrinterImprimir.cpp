@@ -4,6 +4,8 @@
 #include "report/EPrinterError.h"
 #include "report/PgPrintDevice.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <utility>
 
@@ -19,7 +21,9 @@ TPgPrinter::PreviewOpener TPgPrinter::setPreviewOpener(PreviewOpener opener) {
 }
 
 bool TPgPrinter::ImprimirPagina(int Pagina) {
-    return printPages(m_title + QStringLiteral(" (Página Nº %1)").arg(Pagina), Pagina, Pagina);
+    return printPages(QCoreApplication::translate("TPgPrinter", "%1 (Página Nº %2)")
+                          .arg(m_title, QString::number(Pagina)),
+                      Pagina, Pagina);
 }
 
 bool TPgPrinter::ImprimirTodo() {
@@ -44,7 +48,8 @@ void TPgPrinter::PreviewReal() {
     if (previewOpener())
         previewOpener()(*this);
     else
-        PgPrintDevice::current().showError(QStringLiteral("La vista previa no está disponible."));
+        PgPrintDevice::current().showError(
+            QCoreApplication::translate("TPgPrinter", "La vista previa no está disponible."));
 }
 
 bool TPgPrinter::printPages(const QString &jobTitle, int first, int last) {

@@ -134,9 +134,8 @@ void TPgReport::GroupChangeIndex(int From, int To) {
 
 void TPgReport::Execute() {
     if (!m_printer) {
-        PgPrintDevice::current().showError(
-            QStringLiteral("El listado no está enlazado a una impresora.\n"
-                           "Consulte con el proveedor del sistema."));
+        PgPrintDevice::current().showError(tr("El listado no está enlazado a una impresora.\n"
+                                              "Consulte con el proveedor del sistema."));
         return;
     }
     if (m_columns.empty())
@@ -158,7 +157,6 @@ void TPgReport::Generate() {
         PgReportRun(*this).run();
     } catch (...) {
         m_printer->Finalizar();
-        std::throw_with_nested(
-            EPrinterError(QStringLiteral("No se ha podido generar la impresión.")));
+        std::throw_with_nested(EPrinterError(tr("No se ha podido generar la impresión.")));
     }
 }

@@ -39,6 +39,8 @@ QString LogRun::program() {
 QProcessEnvironment LogRun::environment() {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    // The source texts: a language named here would win over LC_ALL.
+    env.remove(QStringLiteral("LANGUAGE"));
     return env;
 }
 

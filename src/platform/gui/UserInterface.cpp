@@ -5,6 +5,7 @@
 #include "platform/gui/PrinterSetupDialog.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFileDialog>
@@ -121,7 +122,8 @@ namespace {
 class DialogProgress : public UserInterface::Progress {
 public:
     DialogProgress(QWidget *parent, const QString &caption, const QString &label, int total)
-        : m_dialog(label, QStringLiteral("Cancelar"), 0, total, parent)
+        : m_dialog(label, QCoreApplication::translate("UserInterface", "Cancelar"), 0, total,
+                   parent)
         , m_label(label) {
         m_dialog.setWindowTitle(caption);
         // Sized for the longest label it will show.

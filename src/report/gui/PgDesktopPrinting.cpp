@@ -10,6 +10,7 @@
 #include "report/TPgPrinter.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPrinter>
@@ -40,8 +41,10 @@ SendResult sendPages(const TPgPrinter &printer, const QString &jobTitle, int fir
                         true, job.device());
     const int sheets = (last - first + 1) * job.copiesToSend();
     const std::unique_ptr<UserInterface::Progress> progress = UserInterface::current().progress(
-        QApplication::activeWindow(), QStringLiteral("Imprimiendo"),
-        QStringLiteral("Imprimiendo la página %1 de %2…"), sheets);
+        QApplication::activeWindow(),
+        QCoreApplication::translate("PgDesktopPrinting", "Imprimiendo"),
+        QCoreApplication::translate("PgDesktopPrinting", "Imprimiendo la página %1 de %2…"),
+        sheets);
     int sent = 0;
     for (int copy = 0; copy < job.copiesToSend(); ++copy) {
         for (int page = first; page <= last; ++page, ++sent) {
@@ -62,15 +65,17 @@ SendResult sendPages(const TPgPrinter &printer, const QString &jobTitle, int fir
 QString askPdfFile(const TPgPrinter &printer) {
     const QFileInfo proposal(
         printer.PdfFile().isEmpty()
-            ? QDir::home().filePath(
-                  (printer.Title().isEmpty() ? QStringLiteral("informe") : printer.Title()) +
-                  QStringLiteral(".pdf"))
+            ? QDir::home().filePath((printer.Title().isEmpty() ? QCoreApplication::translate(
+                                                                     "PgDesktopPrinting", "informe")
+                                                               : printer.Title()) +
+                                    QStringLiteral(".pdf"))
             : printer.PdfFile());
     UserInterface::SaveRequest request;
-    request.caption = QStringLiteral("Imprimir en un archivo PDF");
+    request.caption =
+        QCoreApplication::translate("PgDesktopPrinting", "Imprimir en un archivo PDF");
     request.folder = proposal.absolutePath();
     request.fileName = proposal.fileName();
-    request.filters = {QStringLiteral("Archivos PDF (*.pdf)")};
+    request.filters = {QCoreApplication::translate("PgDesktopPrinting", "Archivos PDF (*.pdf)")};
     request.extensions = {QStringLiteral("pdf")};
     QString fileName =
         UserInterface::current().saveFileName(QApplication::activeWindow(), request).fileName;
@@ -111,10 +116,11 @@ public:
     }
 
     bool askRetry(const QString &text) override {
-        return UserInterface::current().messageBox(QApplication::activeWindow(),
-                                                   QMessageBox::Critical, QStringLiteral("Error"),
-                                                   text, QMessageBox::Retry | QMessageBox::Cancel,
-                                                   QMessageBox::Retry) == QMessageBox::Retry;
+        return UserInterface::current().messageBox(
+                   QApplication::activeWindow(), QMessageBox::Critical,
+                   QCoreApplication::translate("PgDesktopPrinting", "Error"), text,
+                   QMessageBox::Retry | QMessageBox::Cancel,
+                   QMessageBox::Retry) == QMessageBox::Retry;
     }
 
     void showError(const QString &text) override { ShowPgError(text); }

@@ -3,8 +3,9 @@
 #include "platform/gui/UserInterface.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 
 void ShowPgError(const QString &text) {
     UserInterface::current().messageBox(QApplication::activeWindow(), QMessageBox::Critical,
-                                        QStringLiteral("Error"), text);
+                                        QCoreApplication::translate("PgErrorBox", "Error"), text);
 }

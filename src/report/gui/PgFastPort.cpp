@@ -3,6 +3,8 @@
 #include "platform/desktop/CupsConnection.h"
 #include "platform/desktop/PrinterQueues.h"
 
+#include <QCoreApplication>
+
 #include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
@@ -72,8 +74,9 @@ bool PgFastPort::fail(const QString &cause) {
 
 bool PgFastPort::open(bool append, const QString &title) {
     if (m_kind == Unknown)
-        return fail(m_error + QStringLiteral(" Whether it has a printer of this name cannot be "
-                                             "told, so nothing was written."));
+        return fail(m_error + QCoreApplication::translate(
+                                  "PgFastPort", " Whether it has a printer of this name cannot be "
+                                                "told, so nothing was written."));
     if (m_kind == Queue) {
         if (m_job)
             return true;
@@ -108,7 +111,9 @@ bool PgFastPort::write(QByteArrayView bytes) {
     if (m_kind == Queue) {
         if (m_job && m_job->write(bytes))
             return true;
-        m_error = m_job ? m_job->errorString() : m_name + QStringLiteral(": the job is not open");
+        m_error = m_job
+                      ? m_job->errorString()
+                      : m_name + QCoreApplication::translate("PgFastPort", ": the job is not open");
         return false;
     }
     // A short write leaves no error behind; the next one says why it stopped.

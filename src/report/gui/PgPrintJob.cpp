@@ -36,8 +36,9 @@ QString PgPrintJob::target() const {
 namespace {
 QString notAccepting(const PrinterQueues::Queue &queue) {
     return queue.stateMessage.isEmpty()
-               ? QStringLiteral("it does not accept jobs.")
-               : QStringLiteral("it does not accept jobs (%1).").arg(queue.stateMessage);
+               ? QCoreApplication::translate("PgPrintJob", "it does not accept jobs.")
+               : QCoreApplication::translate("PgPrintJob", "it does not accept jobs (%1).")
+                     .arg(queue.stateMessage);
 }
 } // namespace
 
@@ -46,10 +47,12 @@ bool PgPrintJob::checkQueue() {
     const std::optional<PrinterQueues::Queue> queue =
         PrinterQueues::find(m_printer.printerName(), &why);
     if (!queue)
-        return fail(QStringLiteral("No se puede imprimir en la impresora \"%1\": %2")
+        return fail(QCoreApplication::translate("PgPrintJob",
+                                                "No se puede imprimir en la impresora \"%1\": %2")
                         .arg(m_printer.printerName(), why));
     if (!queue->acceptingJobs)
-        return fail(QStringLiteral("No se puede imprimir en la impresora \"%1\": %2")
+        return fail(QCoreApplication::translate("PgPrintJob",
+                                                "No se puede imprimir en la impresora \"%1\": %2")
                         .arg(m_printer.printerName(), notAccepting(*queue)));
     m_jobBefore = PrinterQueues::newestJob(queue->name).value_or(0);
     return true;
@@ -64,23 +67,26 @@ bool PgPrintJob::begin(const QString &title, int copies) {
         m_device = &m_printer;
         m_copiesToSend = m_printer.supportsMultipleCopies() ? 1 : copies;
         if (!m_painter.begin(&m_printer))
-            return fail(QStringLiteral("No se pudo iniciar la impresión en la impresora \"%1\".")
+            return fail(QCoreApplication::translate(
+                            "PgPrintJob", "No se pudo iniciar la impresión en la impresora \"%1\".")
                             .arg(m_printer.printerName()));
         return true;
     }
 
     const QString fileName = m_printer.outputFileName();
     if (fileName.isEmpty())
-        return fail(QStringLiteral("No hay ninguna impresora instalada ni un archivo PDF de "
-                                   "salida elegido. Elija el archivo en la configuración de la "
-                                   "impresora."));
+        return fail(QCoreApplication::translate(
+            "PgPrintJob", "No hay ninguna impresora instalada ni un archivo PDF de "
+                          "salida elegido. Elija el archivo en la configuración de la "
+                          "impresora."));
     // The save file is made now, so that a folder that refuses it fails before any page is
     // drawn. The PDF writer does not look at what its device's writes return, so the document
     // is gathered in memory and written out whole at the end, where a failure is seen.
     m_file = std::make_unique<SafeWrite>(fileName);
     if (!m_file->open())
-        return fail(QStringLiteral("No se pudo crear el archivo \"%1\": %2.")
-                        .arg(fileName, m_file->errorString()));
+        return fail(
+            QCoreApplication::translate("PgPrintJob", "No se pudo crear el archivo \"%1\": %2.")
+                .arg(fileName, m_file->errorString()));
     m_pdfBytes.open(QIODevice::WriteOnly);
     m_pdf = std::make_unique<QPdfWriter>(&m_pdfBytes);
     m_pdf->setPageLayout(m_printer.pageLayout());
@@ -91,14 +97,18 @@ bool PgPrintJob::begin(const QString &title, int copies) {
     m_device = m_pdf.get();
     m_copiesToSend = copies;
     if (!m_painter.begin(m_pdf.get()))
-        return fail(QStringLiteral("No se pudo escribir el archivo \"%1\".").arg(fileName));
+        return fail(
+            QCoreApplication::translate("PgPrintJob", "No se pudo escribir el archivo \"%1\".")
+                .arg(fileName));
     return true;
 }
 
 bool PgPrintJob::newPage() {
     if (m_device->newPage())
         return true;
-    return fail(QStringLiteral("No se pudo empezar una página nueva en \"%1\".").arg(target()));
+    return fail(
+        QCoreApplication::translate("PgPrintJob", "No se pudo empezar una página nueva en \"%1\".")
+            .arg(target()));
 }
 
 void PgPrintJob::drawPage(const PgSheet &sheet, const TPage &page) {
@@ -115,12 +125,14 @@ bool PgPrintJob::finish() {
     if (m_pdf) {
         m_painter.end();
         if (!m_file->write(m_pdfBytes.data()) || !m_file->commit())
-            return fail(QStringLiteral("No se pudo escribir el archivo \"%1\": %2.")
+            return fail(QCoreApplication::translate("PgPrintJob",
+                                                    "No se pudo escribir el archivo \"%1\": %2.")
                             .arg(m_file->fileName(), m_file->errorString()));
         return true;
     }
     if (!m_painter.end() || m_printer.printerState() == QPrinter::Error)
-        return fail(QStringLiteral("La impresora \"%1\" no aceptó el trabajo de impresión.")
+        return fail(QCoreApplication::translate(
+                        "PgPrintJob", "La impresora \"%1\" no aceptó el trabajo de impresión.")
                         .arg(m_printer.printerName()));
     // Qt does not tell whether CUPS took the job. A queue that is gone or turned jobs away by
     // now must show the job among its own to have taken it; one that takes jobs is believed,
@@ -131,8 +143,10 @@ bool PgPrintJob::finish() {
     if (!queue || !queue->acceptingJobs) {
         const std::optional<int> newest = PrinterQueues::newestJob(m_printer.printerName());
         if (!newest || *newest <= m_jobBefore)
-            return fail(QStringLiteral("La impresora \"%1\" no recibió el trabajo de impresión: %2")
-                            .arg(m_printer.printerName(), queue ? notAccepting(*queue) : why));
+            return fail(
+                QCoreApplication::translate(
+                    "PgPrintJob", "La impresora \"%1\" no recibió el trabajo de impresión: %2")
+                    .arg(m_printer.printerName(), queue ? notAccepting(*queue) : why));
     }
     m_queuePaused = queue && queue->state == PrinterQueues::State::Paused;
     return true;

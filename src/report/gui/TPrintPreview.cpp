@@ -12,6 +12,7 @@
 #include "report/TPgPrinter.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFontMetrics>
 #include <QHBoxLayout>
@@ -45,8 +46,8 @@ QFont arialFont() {
 }
 
 void showError(QWidget *parent, const QString &text) {
-    UserInterface::current().messageBox(parent, QMessageBox::Critical, QStringLiteral("Error"),
-                                        text);
+    UserInterface::current().messageBox(
+        parent, QMessageBox::Critical, QCoreApplication::translate("TPrintPreview", "Error"), text);
 }
 } // namespace
 
@@ -55,7 +56,7 @@ TPrintPreview::TPrintPreview(TPgPrinter &Owner, QWidget *parent)
                           Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint)
     , m_printer(Owner) {
     setObjectName(QStringLiteral("PrintPreview"));
-    setWindowTitle(QStringLiteral("Jotrix Expert (Print Preview)"));
+    setWindowTitle(tr("Jotrix Expert (Print Preview)"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -104,20 +105,20 @@ void TPrintPreview::setupToolBar() {
     ToolBar1->setMovable(false);
     panelLayout->addWidget(ToolBar1);
 
-    BtnAncho = addButton("BtnAncho", PreviewImages::PageWidth, QStringLiteral("Magnify Page Width"),
+    BtnAncho = addButton("BtnAncho", PreviewImages::PageWidth, tr("Magnify Page Width"),
                          &TPrintPreview::BtnAnchoClick);
-    btnReal = addButton("btnReal", PreviewImages::RealSize, QStringLiteral("Magnify 100%"),
+    btnReal = addButton("btnReal", PreviewImages::RealSize, tr("Magnify 100%"),
                         &TPrintPreview::BtnRealClick);
-    BtnCompleta = addButton("BtnCompleta", PreviewImages::FullPage,
-                            QStringLiteral("Magnify Full Page"), &TPrintPreview::BtnCompletaClick);
+    BtnCompleta = addButton("BtnCompleta", PreviewImages::FullPage, tr("Magnify Full Page"),
+                            &TPrintPreview::BtnCompletaClick);
     ToolBar1->addSeparator();
-    BtnPagPri = addButton("BtnPagPri", PreviewImages::FirstPage, QStringLiteral("First Page"),
+    BtnPagPri = addButton("BtnPagPri", PreviewImages::FirstPage, tr("First Page"),
                           &TPrintPreview::BtnPagPriClick);
-    BtnPagAnt = addButton("BtnPagAnt", PreviewImages::PreviousPage, QStringLiteral("Previous Page"),
+    BtnPagAnt = addButton("BtnPagAnt", PreviewImages::PreviousPage, tr("Previous Page"),
                           &TPrintPreview::BtnPagAntClick);
-    BtnPagSig = addButton("BtnPagSig", PreviewImages::NextPage, QStringLiteral("Next Page"),
+    BtnPagSig = addButton("BtnPagSig", PreviewImages::NextPage, tr("Next Page"),
                           &TPrintPreview::BtnPagSigClick);
-    BtnPagUlt = addButton("BtnPagUlt", PreviewImages::LastPage, QStringLiteral("Last Page"),
+    BtnPagUlt = addButton("BtnPagUlt", PreviewImages::LastPage, tr("Last Page"),
                           &TPrintPreview::BtnPagUltClick);
     ToolBar1->addSeparator();
 
@@ -127,7 +128,7 @@ void TPrintPreview::setupToolBar() {
     auto *copiesLayout = new QHBoxLayout(Panel2);
     copiesLayout->setContentsMargins(0, 0, 0, 0);
     copiesLayout->setSpacing(3);
-    Label1 = new QLabel(QStringLiteral("Copies"), Panel2);
+    Label1 = new QLabel(tr("Copies"), Panel2);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setFont(arialFont());
     Copias = new QLineEdit(QStringLiteral("1"), Panel2);
@@ -147,20 +148,18 @@ void TPrintPreview::setupToolBar() {
     connect(Copias, &QLineEdit::textChanged, this, &TPrintPreview::CopiasChange);
     ToolBar1->addWidget(Panel2);
 
-    BtnPropiedades =
-        addButton("BtnPropiedades", PreviewImages::PrinterSetup, QStringLiteral("Printer Setup"),
-                  &TPrintPreview::BtnPropiedadesClick);
-    BtnImpActual =
-        addButton("BtnImpActual", PreviewImages::PrintCurrent, QStringLiteral("Print Current Page"),
-                  &TPrintPreview::BtnImpActualClick);
-    BtnImpTodo = addButton("BtnImpTodo", PreviewImages::PrintAll, QStringLiteral("Print All Pages"),
+    BtnPropiedades = addButton("BtnPropiedades", PreviewImages::PrinterSetup, tr("Printer Setup"),
+                               &TPrintPreview::BtnPropiedadesClick);
+    BtnImpActual = addButton("BtnImpActual", PreviewImages::PrintCurrent, tr("Print Current Page"),
+                             &TPrintPreview::BtnImpActualClick);
+    BtnImpTodo = addButton("BtnImpTodo", PreviewImages::PrintAll, tr("Print All Pages"),
                            &TPrintPreview::BtnImpTodoClick);
     ToolBar1->addSeparator();
 
     Panel1 = new QWidget(ToolBar1);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFixedSize(69, 22);
-    BtnCancelar = new QPushButton(QStringLiteral("&Close"), Panel1);
+    BtnCancelar = new QPushButton(tr("&Close"), Panel1);
     BtnCancelar->setObjectName(QStringLiteral("BtnCancelar"));
     BtnCancelar->setFont(arialFont());
     BtnCancelar->setGeometry(4, 0, 60, 21);
@@ -458,10 +457,10 @@ void TPrintPreview::rebuildForNewPaper() {
     try {
         m_printer.Generator()();
     } catch (const Exception &error) {
-        showError(this, QStringLiteral("No se pudo rehacer el reporte para el papel nuevo: %1")
-                            .arg(error.Message()));
+        showError(this,
+                  tr("No se pudo rehacer el reporte para el papel nuevo: %1").arg(error.Message()));
     } catch (const std::exception &error) {
-        showError(this, QStringLiteral("No se pudo rehacer el reporte para el papel nuevo: %1")
+        showError(this, tr("No se pudo rehacer el reporte para el papel nuevo: %1")
                             .arg(QString::fromUtf8(error.what())));
     }
     // Whatever the generator left is what is shown, and the buttons follow its page count.
@@ -485,16 +484,15 @@ void TPrintPreview::showPrintOutcome() {
         outcome.toFile ? QDir::toNativeSeparators(outcome.target) : outcome.target;
     switch (outcome.kind) {
     case PgPrintOutcome::poPrinted:
-        PrintOutcome->setText(
-            outcome.toFile ? QStringLiteral("Impreso en %1").arg(target)
-            : outcome.waitsInQueue
-                ? QStringLiteral("Enviado a %1, en pausa: espera en su cola").arg(target)
-                : QStringLiteral("Enviado a %1").arg(target));
+        PrintOutcome->setText(outcome.toFile ? tr("Impreso en %1").arg(target)
+                              : outcome.waitsInQueue
+                                  ? tr("Enviado a %1, en pausa: espera en su cola").arg(target)
+                                  : tr("Enviado a %1").arg(target));
         break;
     case PgPrintOutcome::poCancelled:
-        PrintOutcome->setText(
-            outcome.toFile ? QStringLiteral("Impresión cancelada: %1 sigue como estaba").arg(target)
-                           : QStringLiteral("Impresión cancelada"));
+        PrintOutcome->setText(outcome.toFile
+                                  ? tr("Impresión cancelada: %1 sigue como estaba").arg(target)
+                                  : tr("Impresión cancelada"));
         break;
     case PgPrintOutcome::poFailed:
     case PgPrintOutcome::poNone:

@@ -1,0 +1,69 @@
+#include "support/UserLanguage.h"
+#include "CliFixture.h"
+#include "support/PdfText.h"
+
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Each test runs jotrix-log once under en_US and once under es_ES; what the user reads holds
+// no text of the other language.
+class UserLanguageTest : public testing::TestWithParam<UserLanguage> {
+protected:
+    static void SetUpTestSuite() { locales = new GeneratedLocales; }
+    static void TearDownTestSuite() { delete locales; }
+    void SetUp() override { ASSERT_TRUE(locales->isValid()) << locales->error().toStdString(); }
+
+    LogRun run(QStringList arguments) const {
+        for (QString &argument : arguments) {
+            if (argument == u"LOG")
+                argument = fixture.logPath();
+        }
+        QProcess process;
+        process.setProcessEnvironment(locales->environment(QLatin1StringView(GetParam().locale)));
+        process.setWorkingDirectory(fixture.path("."));
+        process.start(LogRun::program(), arguments);
+        LogRun result;
+        if (process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit)
+            result.exitCode = process.exitCode();
+        result.out = process.readAllStandardOutput();
+        result.err = process.readAllStandardError();
+        return result;
+    }
+    QString language() const { return QLatin1StringView(GetParam().language); }
+    // The text for this language of the two given.
+    const char *inLanguage(const char *english, const char *spanish) const {
+        return language() == u"en" ? english : spanish;
+    }
+
+    CliFixture fixture;
+    static inline GeneratedLocales *locales = nullptr;
+};
+
+TEST_P(UserLanguageTest, TheSummaryInAPdfReadsInOneLanguage) {
+    if (!pdfToolsPresent())
+        GTEST_SKIP() << "no pdftotext";
+    const LogRun summary = run({"summary", "LOG", "--to", fixture.path("summary.pdf")});
+    ASSERT_EQ(summary.exitCode, 0) << summary.err.constData();
+    const QString text = pdfPageTexts(fixture.path("summary.pdf")).join(u'\n');
+    EXPECT_EQ(foreignTextsIn(text, language()), QStringList()) << text.toStdString();
+    EXPECT_TRUE(text.contains(QLatin1StringView(inLanguage("Page 001", "Pag. 001"))))
+        << text.toStdString();
+}
+
+TEST_P(UserLanguageTest, ThePrintersFailureReadsInOneLanguage) {
+    const LogRun print = run({"print", "LOG", "--text-printer", "/nonexistent/port"});
+    EXPECT_NE(print.exitCode, 0);
+    const QString err = QString::fromUtf8(print.err);
+    EXPECT_EQ(foreignTextsIn(err, language()), QStringList()) << print.err.constData();
+    EXPECT_TRUE(err.contains(QLatin1StringView(
+        inLanguage("An unknown printer error", "Ha ocurrido un error desconocido"))))
+        << print.err.constData();
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, UserLanguageTest, testing::ValuesIn(userLanguages),
+                         [](const auto &info) { return std::string(info.param.language); });
+
+} // namespace
