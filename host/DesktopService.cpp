@@ -8,6 +8,7 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusError>
+#include <QTimer>
 #include <QUrl>
 
 QString DesktopService::serviceName() {
@@ -73,7 +74,27 @@ void DesktopService::Open(const QStringList &uris, const QVariantMap &) {
 
 void DesktopService::ActivateAction(const QString &actionName, const QVariantList &,
                                     const QVariantMap &) {
-    if (!Desktop::HotKeyActions::instance().trigger(actionName))
-        sendErrorReply(QDBusError::InvalidArgs,
-                       QStringLiteral("The IDE has no action \"%1\"").arg(actionName));
+    Desktop::HotKeyActions &actions = Desktop::HotKeyActions::instance();
+    // The caller learns whether the window opened once the press is handled, after this call
+    // returns; the first answer for the action is its answer. A caller waits 10 s at most.
+    setDelayedReply(true);
+    auto *waiting = new QObject(this);
+    QTimer::singleShot(10000, waiting, &QObject::deleteLater);
+    connect(
+        &actions, &Desktop::HotKeyActions::answered, waiting,
+        [request = message(), actionName, waiting](const QString &name, const QString &refusal) {
+            if (name != actionName)
+                return;
+            QDBusConnection::sessionBus().send(
+                refusal.isEmpty() ? request.createReply()
+                                  : request.createErrorReply(QDBusError::Failed, refusal));
+            QObject::disconnect(&Desktop::HotKeyActions::instance(), nullptr, waiting, nullptr);
+            waiting->deleteLater();
+        });
+    if (!actions.trigger(actionName)) {
+        delete waiting;
+        QDBusConnection::sessionBus().send(message().createErrorReply(
+            QDBusError::InvalidArgs,
+            QStringLiteral("The IDE has no action \"%1\"").arg(actionName)));
+    }
 }

@@ -4,6 +4,7 @@
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDBusError>
 #include <QDBusMessage>
 #include <QVariantList>
 #include <QVariantMap>
@@ -27,7 +28,11 @@ bool activateAction(const QString &actionName, QString *error) {
     call << actionName << QVariant::fromValue(QVariantList()) << QVariantMap();
     const QDBusMessage reply = bus.call(call, QDBus::Block, 10000);
     if (reply.type() == QDBusMessage::ErrorMessage) {
-        *error = QStringLiteral("the IDE did not take the request: %1").arg(reply.errorMessage());
+        // A window the IDE could not open says why in words of its own.
+        *error =
+            reply.errorName() == QDBusError::errorString(QDBusError::Failed)
+                ? reply.errorMessage()
+                : QStringLiteral("the IDE did not take the request: %1").arg(reply.errorMessage());
         return false;
     }
     return true;

@@ -60,6 +60,10 @@ QString TlogHotKey::DesktopTrigger() const {
     return Desktop::boundHotKeyTrigger(m_window, HotKeyId);
 }
 
+void TlogHotKey::AnswerPress(const QString &refusal) const {
+    Desktop::HotKeyActions::instance().answer(m_window, HotKeyId, refusal);
+}
+
 bool TlogHotKey::eventFilter(QObject *watched, QEvent *event) {
     if (watched == m_window)
         return NewWindowProc(event);

@@ -37,6 +37,9 @@ public:
     // for the key where it chooses one itself (empty otherwise, or while it has not said).
     QString DesktopDescription() const;
     QString DesktopTrigger() const;
+    // Tells whoever asked for the press through the desktop's action what it led to: empty
+    // when the window opened, else why nothing did.
+    void AnswerPress(const QString &refusal) const;
 
     TNotifyEvent OnHotKey;
 

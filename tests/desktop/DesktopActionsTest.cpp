@@ -26,4 +26,34 @@ TEST_F(IdeOnDesktop, TheDesktopsActionsOpenTheEntryDialogAndTheReview) {
     exitIde();
 }
 
+// A request that opens nothing fails with the reason, which the IDE also tells its user: with
+// another window of the add-in open, and with no project open.
+TEST_F(IdeOnDesktop, ARequestThatOpensNothingSaysWhyAndExitsWith1) {
+    ASSERT_TRUE(requestFromTheDesktop(QStringLiteral("--review")));
+    ASSERT_TRUE(session.waitForWindow(QStringLiteral("^Jotrix Expert$")));
+    QByteArray errors;
+    EXPECT_FALSE(requestFromTheDesktop(QStringLiteral("--new-entry"), &errors));
+    EXPECT_EQ(errors, "jotrix-ide: Another window of Jotrix is open; close it first.\n");
+    EXPECT_EQ(visibleWindows(QStringLiteral("^Jotrix Expert$")), 1);
+    ASSERT_TRUE(session.key(QStringLiteral("Escape")));
+    ASSERT_TRUE(waitUntilNoWindow(QStringLiteral("^Jotrix Expert$")));
+
+    activateMainWindow();
+    ASSERT_TRUE(session.key(QStringLiteral("alt+f")));
+    DesktopSession::pump(300);
+    ASSERT_TRUE(session.key(QStringLiteral("a"))); // Close All
+    ASSERT_TRUE(session.waitForWindow(QStringLiteral("^Delphi 5$")));
+    EXPECT_FALSE(requestFromTheDesktop(QStringLiteral("--review"), &errors));
+    EXPECT_TRUE(errors.startsWith("jotrix-ide: There is no current project.")) << errors.data();
+    ASSERT_TRUE(session.waitForWindow(QStringLiteral("^Jotrix Expert$")));
+    ASSERT_TRUE(session.key(QStringLiteral("Return")));
+    ASSERT_TRUE(waitUntilNoWindow(QStringLiteral("^Jotrix Expert$")));
+
+    // The key pressed in the IDE says the same in a box.
+    ASSERT_TRUE(session.key(QStringLiteral("ctrl+q")));
+    ASSERT_TRUE(session.waitForWindow(QStringLiteral("^Jotrix Expert$")));
+    ASSERT_TRUE(session.key(QStringLiteral("Return")));
+    EXPECT_TRUE(waitUntilNoWindow(QStringLiteral("^Jotrix Expert$")));
+}
+
 } // namespace

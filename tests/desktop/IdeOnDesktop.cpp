@@ -61,15 +61,18 @@ void IdeOnDesktop::SetUp() {
     ASSERT_TRUE(session.waitForWindow(QStringLiteral("^Delphi 5 - project1$")));
 }
 
-bool IdeOnDesktop::requestFromTheDesktop(const QString &option) {
+bool IdeOnDesktop::requestFromTheDesktop(const QString &option, QByteArray *errors) {
     QProcess request;
     QProcessEnvironment environment = session.environment();
     environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address());
     request.setProcessEnvironment(environment);
-    request.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    if (!errors)
+        request.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     request.start(QStringLiteral(JOTRIX_BIN_DIR "/jotrix-ide"), {option});
-    return request.waitForFinished(20000) && request.exitStatus() == QProcess::NormalExit &&
-           request.exitCode() == 0;
+    const bool finished = request.waitForFinished(20000);
+    if (errors)
+        *errors = request.readAllStandardError();
+    return finished && request.exitStatus() == QProcess::NormalExit && request.exitCode() == 0;
 }
 
 void IdeOnDesktop::TearDown() {

@@ -45,8 +45,9 @@ protected:
     void exitIde();
 
     // Asks the IDE, from a second process, to perform one of its desktop actions as the
-    // desktop would: "jotrix-ide --new-entry". True when the request exited with 0.
-    bool requestFromTheDesktop(const QString &option);
+    // desktop would: "jotrix-ide --new-entry". True when the request exited with 0; errors,
+    // when given, takes what it wrote to stderr.
+    bool requestFromTheDesktop(const QString &option, QByteArray *errors = nullptr);
 
     DesktopSession session;
     PrivateSessionBus bus; // the IDE's session bus, its own

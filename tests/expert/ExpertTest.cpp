@@ -4,11 +4,13 @@
 
 #include "expert/ExpertState.h"
 #include "expert/THotKeyLog.h"
+#include "platform/desktop/HotKeyActions.h"
 #include "platform/desktop/HotKeys.h"
 #include "platform/rtl/RegIniFile.h"
 #include "review/gui/TfrmReviewLog.h"
 #include "settings/gui/TfrmConfigLog.h"
 #include "settings/SettingsStore.h"
+#include "worklog/ENoCurrentProject.h"
 #include "worklog/gui/TfrmEntryLog.h"
 
 #include <QAction>
@@ -117,7 +119,8 @@ TEST_F(ExpertTest, GuardsOfTheThreeWaysIn) {
                 else
                     press(way == EntryKey ? 'Q' : 'W');
                 EXPECT_EQ(local.modalCount(), opens ? 1 : 0);
-                EXPECT_TRUE(local.messages().isEmpty());
+                // A hot key pressed with no project open says so; over a window it is silent.
+                EXPECT_EQ(local.messages().size(), way != MenuItem && !hyphen && flags == 0);
                 // A window that opened clears its own flag; the others stay as they were.
                 EXPECT_EQ(entrylogopen, bool(flags & 1));
                 EXPECT_EQ(reviewlogopen, bool(flags & 2));
@@ -145,6 +148,46 @@ TEST_F(ExpertTest, WithoutACurrentProjectTheUserIsToldAndNothingOpens) {
     EXPECT_EQ(ui.messages()[0].caption, QStringLiteral("Jotrix Expert"));
     EXPECT_TRUE(ui.messages()[0].text.contains(QStringLiteral("no current project")));
     EXPECT_FALSE(entrylogopen);
+}
+
+// An action asked for from outside the IDE (the desktop's key, jotrix-ide --new-entry) learns
+// what the press led to: the window opened, or why nothing did.
+TEST_F(ExpertTest, TheDesktopsActionIsAnsweredWithWhatThePressDid) {
+    struct Row {
+        const char *what;
+        const char *action;
+        QString caption;
+        bool reviewOpen;
+        QString refusal;
+    };
+    const Row rows[] = {
+        {"opens", "new-entry", QStringLiteral("Delphi 5 - project1"), false, QString()},
+        {"opens", "review", QStringLiteral("Delphi 5 - project1"), false, QString()},
+        {"no project", "review", QStringLiteral("Delphi 5"), false, ENoCurrentProject().Message()},
+        {"another window open", "new-entry", QStringLiteral("Delphi 5 - project1"), true,
+         QStringLiteral("Another window of Jotrix is open; close it first.")},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.what);
+        host.window().setWindowTitle(row.caption);
+        reviewlogopen = row.reviewOpen;
+        ScriptedUserInterface local;
+        if (row.refusal.isEmpty())
+            local.onNextModal([](QDialog &dialog) { dialog.reject(); });
+        QStringList answers;
+        const QMetaObject::Connection listening =
+            QObject::connect(&HotKeyActions::instance(), &HotKeyActions::answered,
+                             [&](const QString &name, const QString &refusal) {
+                                 answers << name + QStringLiteral(": ") + refusal;
+                             });
+        ASSERT_TRUE(HotKeyActions::instance().trigger(QLatin1String(row.action)));
+        QCoreApplication::sendPostedEvents();
+        QObject::disconnect(listening);
+        EXPECT_EQ(answers,
+                  QStringList{QLatin1String(row.action) + QStringLiteral(": ") + row.refusal});
+        EXPECT_EQ(local.modalCount(), row.refusal.isEmpty() ? 1 : 0);
+        reviewlogopen = false;
+    }
 }
 
 TEST_F(ExpertTest, TheMenuItemIsTheFourthToolsEntryUntilTheIdeShutsDown) {

@@ -23,6 +23,8 @@
 #include <QPrinter>
 #include <QScopedValueRollback>
 #include <QTemporaryDir>
+#include <QToolBar>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -178,6 +180,17 @@ TEST_F(SummaryFromReview, TheMenuItemPreviewsTheSummaryOfTheRowsShown) {
     EXPECT_TRUE(ui.messages().isEmpty());
 }
 
+// The window's own tool bar reaches the summary too, with the menu item's state.
+TEST_F(SummaryFromReview, TheToolBarButtonPreviewsTheSummary) {
+    playReview(ui, [](TfrmReviewLog &w) {
+        EXPECT_EQ(w.SummaryButton->parentWidget(), w.ToolBar1);
+        EXPECT_EQ(w.SummaryButton->toolTip(), QStringLiteral("Summary of displayed log entries"));
+        EXPECT_FALSE(w.SummaryButton->icon().isNull());
+        w.SummaryButton->click();
+    });
+    EXPECT_EQ(previews, 1);
+}
+
 TEST_F(SummaryFromReview, FollowsTheFilter) {
     playReview(ui, [](TfrmReviewLog &w) {
         w.ComboBox3->setCurrentIndex(1); // Logging user
@@ -197,6 +210,7 @@ TEST_F(SummaryFromReview, IsOffWhileNoRowIsShown) {
     QFile::remove(WorkLogFile::fileNameFor(host.projectFile()));
     playReview(ui, [](TfrmReviewLog &w) {
         EXPECT_FALSE(w.Summary1->isEnabled());
+        EXPECT_FALSE(w.SummaryButton->isEnabled());
         w.Summary1Click();
     });
     EXPECT_EQ(previews, 0);

@@ -184,6 +184,19 @@ TEST_F(ReviewHabitsTest, EveryToolBarActionIsInTheContextMenuWithItsImage) {
     });
 }
 
+// Shift+F10 opens the context menu, as the Menu key does, under the selected row.
+TEST_F(ReviewHabitsTest, ShiftF10OpensTheContextMenu) {
+    add("anna", "c:\\a\\main", "24/12/2001", "09:00 AM", "One");
+    review([](TfrmReviewLog &w) {
+        focusGrid(w);
+        QTest::keyClick(w.logGrid, Qt::Key_F10, Qt::ShiftModifier);
+        EXPECT_TRUE(w.PopupMenu1->isVisible());
+        const QRect row = w.logGrid->visualRect(w.logGrid->currentIndex());
+        EXPECT_EQ(w.PopupMenu1->pos(), w.logGrid->viewport()->mapToGlobal(row.bottomLeft()));
+        w.PopupMenu1->close();
+    });
+}
+
 class ReviewFindTest : public ReviewHabitsTest {
 protected:
     ReviewFindTest() {

@@ -37,6 +37,15 @@ bool HotKeyActions::trigger(const QString &name) const {
     return false;
 }
 
+void HotKeyActions::answer(QObject *target, int id, const QString &refusal) {
+    for (const Action &action : std::as_const(m_actions)) {
+        if (action.target == target && action.id == id) {
+            emit answered(action.name, refusal);
+            return;
+        }
+    }
+}
+
 void HotKeyActions::forget(QObject *target) {
     if (m_actions.removeIf([target](const Action &a) { return a.target == target; }) > 0)
         emit changed();

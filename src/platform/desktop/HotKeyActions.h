@@ -30,11 +30,16 @@ public:
     // no action has that name.
     bool trigger(const QString &name) const;
 
+    // The hot key's handler says what a press led to: refusal is empty when its window opened,
+    // else why nothing opened. Whoever triggered the action learns it through answered().
+    void answer(QObject *target, int id, const QString &refusal);
+
     // Tells the listeners that an action, a key or how far keys reach changed.
     void notifyChanged() { emit changed(); }
 
 signals:
     void changed();
+    void answered(const QString &name, const QString &refusal);
 
 private:
     HotKeyActions() = default;

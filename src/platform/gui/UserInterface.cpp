@@ -2,6 +2,7 @@
 
 #include "platform/desktop/PrintService.h"
 #include "platform/gui/MessageBoxTitle.h"
+#include "platform/gui/OwnerWindow.h"
 #include "platform/gui/PrinterSetupDialog.h"
 
 #include <QApplication>
@@ -29,6 +30,7 @@ void UserInterface::install(UserInterface *ui) {
 }
 
 int UserInterface::showModal(QDialog &dialog) {
+    OwnerWindow::name(dialog);
     return dialog.exec();
 }
 
@@ -46,6 +48,7 @@ QMessageBox::StandardButton UserInterface::messageBox(QWidget *parent, QMessageB
         box.setInformativeText(Qt::convertFromPlainText(informativeText, Qt::WhiteSpaceNormal));
     if (defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(defaultButton);
+    OwnerWindow::name(box);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
@@ -73,6 +76,7 @@ UserInterface::SaveChoice UserInterface::saveFileName(QWidget *parent, const Sav
     });
     // The question about replacing a file is this seam's own, so that it shows whole.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    OwnerWindow::name(dialog);
     for (;;) {
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return {};
@@ -103,6 +107,7 @@ bool UserInterface::printerSetup(QWidget *parent, QPrinter &printer) {
     checkPrintService(parent);
     QPrintDialog dialog(&printer, parent);
     makePrinterSetupDialog(dialog);
+    OwnerWindow::name(dialog);
     return dialog.exec() == QDialog::Accepted;
 }
 
@@ -114,6 +119,7 @@ bool UserInterface::printDialog(QWidget *parent, QPrinter &printer) {
                       QAbstractPrintDialog::PrintCollateCopies);
     // The pages exist only once the report is laid out: any range is offered.
     dialog.setMinMax(1, 9999);
+    OwnerWindow::name(dialog);
     return dialog.exec() == QDialog::Accepted;
 }
 
@@ -132,6 +138,7 @@ public:
         m_dialog.setMinimumDuration(500);
         m_dialog.setAutoReset(false);
         m_dialog.setAutoClose(false);
+        OwnerWindow::name(m_dialog);
     }
 
     bool advance(int done) override {

@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QFont>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -31,8 +32,9 @@ namespace {
 
 // The tool bar's image list, by image index.
 const char *const toolBarImages[] = {
-    ":/review/review-add.svg",   ":/review/review-edit.svg",   ":/review/review-delete.svg",
-    ":/review/review-print.svg", ":/review/review-export.svg", ":/review/review-preview.svg",
+    ":/review/review-add.svg",     ":/review/review-edit.svg",   ":/review/review-delete.svg",
+    ":/review/review-print.svg",   ":/review/review-export.svg", ":/review/review-preview.svg",
+    ":/review/review-summary.svg",
 };
 
 QToolButton *toolButton(QToolBar *bar, const char *name, int image, const char *hint) {
@@ -42,7 +44,9 @@ QToolButton *toolButton(QToolBar *bar, const char *name, int image, const char *
     button->setIconSize(QSize(16, 16));
     button->setFixedSize(28, 24);
     button->setAutoRaise(true);
-    button->setToolTip(QLatin1String(hint));
+    button->setToolTip(QCoreApplication::translate("TfrmReviewLog", hint));
+    // A screen reader names an icon button by what its hint says it does.
+    button->setAccessibleName(button->toolTip());
     bar->addWidget(button);
     return button;
 }
@@ -148,6 +152,9 @@ void TfrmReviewLog::setupToolBar() {
     ToolButton5 = toolButton(ToolBar1, "ToolButton5", 3, "Print displayed log entries");
     ToolBar1->addSeparator();
     ToolButton6 = toolButton(ToolBar1, "ToolButton6", 4, "Export displayed log entries");
+    // The summary is also in the context menu, which not every user finds.
+    SummaryButton =
+        toolButton(ToolBar1, "SummaryButton", 6, QT_TR_NOOP("Summary of displayed log entries"));
 
     connect(ToolButton1, &QToolButton::clicked, this,
             [this] { guarded([this] { ToolButton1Click(); }); });
@@ -161,6 +168,8 @@ void TfrmReviewLog::setupToolBar() {
             [this] { guarded([this] { ToolButton8Click(ToolButton5); }); });
     connect(ToolButton6, &QToolButton::clicked, this,
             [this] { guarded([this] { ToolButton6Click(); }); });
+    connect(SummaryButton, &QToolButton::clicked, this,
+            [this] { guarded([this] { Summary1Click(); }); });
 }
 
 void TfrmReviewLog::setupGrid() {
@@ -313,6 +322,12 @@ void TfrmReviewLog::setupKeys() {
         {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter), QKeySequence(Qt::Key_F2)},
         [this] { ToolButton2Click(); });
     key(this, QKeySequence::keyBindings(QKeySequence::Refresh), [this] { reloadLog(); });
+    // The other key that opens a context menu, beside the Menu key; under the selected row.
+    key(this, {QKeySequence(Qt::SHIFT | Qt::Key_F10)}, [this] {
+        const QRect row = logGrid->visualRect(logGrid->currentIndex());
+        PopupMenu1->popup(row.isValid() ? logGrid->viewport()->mapToGlobal(row.bottomLeft())
+                                        : logGrid->mapToGlobal(QPoint(0, 0)));
+    });
     // The lines to search are made as the bar opens, so that typing answers at once.
     key(this, QKeySequence::keyBindings(QKeySequence::Find), [this] {
         m_model->prepareFind();

@@ -102,6 +102,7 @@ public:
     QToolButton *ToolButton8;
     QToolButton *ToolButton5;
     QToolButton *ToolButton6;
+    QToolButton *SummaryButton;
     QWidget *Panel4;
     StringGrid *logGrid;
     QWidget *Panel1;

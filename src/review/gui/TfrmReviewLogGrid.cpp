@@ -141,7 +141,8 @@ void TfrmReviewLog::drawlogGrid() {
     countMatches();
 
     const bool any = anythingShown();
-    for (QToolButton *button : {ToolButton2, ToolButton3, ToolButton5, ToolButton6, ToolButton8})
+    for (QToolButton *button :
+         {ToolButton2, ToolButton3, ToolButton5, ToolButton6, ToolButton8, SummaryButton})
         button->setEnabled(any);
     for (QAction *action :
          {Editselectedlogentry1, Deleteselectedlogentry1, Printpreviewdisplayedlogentries1,
