@@ -324,6 +324,17 @@
     </message>
 </context>
 <context>
+    <name>THotKeyLog</name>
+    <message>
+        <source>The IDE is still starting; try again.</source>
+        <translation>The IDE is still starting; try again.</translation>
+    </message>
+    <message>
+        <source>Another window of Jotrix is open; close it first.</source>
+        <translation>Another window of Jotrix is open; close it first.</translation>
+    </message>
+</context>
+<context>
     <name>TPgCustomReport</name>
     <message>
         <source>No default printer selected.</source>
@@ -482,6 +493,13 @@ Consult the system&apos;s supplier.</translation>
     <message>
         <source>the cell at column %1, row %2 lies outside the %3 columns and %4 rows that a sheet holds</source>
         <translation>the cell at column %1, row %2 lies outside the %3 columns and %4 rows that a sheet holds</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmReviewLog</name>
+    <message>
+        <source>Summary of displayed log entries</source>
+        <translation>Summary of displayed log entries</translation>
     </message>
 </context>
 <context>

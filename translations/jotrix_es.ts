@@ -324,6 +324,17 @@
     </message>
 </context>
 <context>
+    <name>THotKeyLog</name>
+    <message>
+        <source>The IDE is still starting; try again.</source>
+        <translation>El IDE todavía se está iniciando; inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Another window of Jotrix is open; close it first.</source>
+        <translation>Hay otra ventana de Jotrix abierta; ciérrela primero.</translation>
+    </message>
+</context>
+<context>
     <name>TPgCustomReport</name>
     <message>
         <source>No default printer selected.</source>
@@ -482,6 +493,13 @@ Consulte con el proveedor del sistema.</translation>
     <message>
         <source>the cell at column %1, row %2 lies outside the %3 columns and %4 rows that a sheet holds</source>
         <translation>la celda de la columna %1, fila %2 queda fuera de las %3 columnas y %4 filas que caben en una hoja</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmReviewLog</name>
+    <message>
+        <source>Summary of displayed log entries</source>
+        <translation>Resumen de las entradas mostradas del registro</translation>
     </message>
 </context>
 <context>
