@@ -156,8 +156,8 @@ Change difference(const QStringList &before, const QStringList &after) {
 // The bytes of every line outside the change are the same; only the last line of the file may
 // gain a line end, and a lone CR become CR LF where an LF line now follows it.
 void checkBytesKept(const QByteArray &before, const QByteArray &after, const Change &change,
-                    qsizetype textLines, bool fileMark) {
-    if (before.startsWith("\xFF\xFE"))
+                    qsizetype textLines, bool fileMark, IniDocument::Encoding encoding) {
+    if (IniDocument::isUtf16(encoding))
         return; // as UTF-16 every byte of a line is not a byte of the file
     const qsizetype mark = fileMark ? 3 : 0;
     const QList<Split<QByteArray>> a = splitLines(before.sliced(mark));
@@ -185,7 +185,7 @@ void checkChange(const QByteArray &input, const IniDocument &read, Op op, const 
                  const QString &key, const QString &value) {
     IniDocument edited = read;
     const bool fileMark = read.encoding() != IniDocument::Encoding::Windows1252 &&
-                          read.encoding() != IniDocument::Encoding::Utf16LE &&
+                          !IniDocument::isUtf16(read.encoding()) &&
                           input.startsWith("\xEF\xBB\xBF");
     const QStringList before = textLines(read, fileMark);
     switch (op) {
@@ -246,7 +246,7 @@ void checkChange(const QByteArray &input, const IniDocument &read, Op op, const 
     check(reread.text() == edited.text());
     check(reread.toBytes() == written);
     if (edited.keepsEncoding())
-        checkBytesKept(input, written, change, before.size(), fileMark);
+        checkBytesKept(input, written, change, before.size(), fileMark, read.encoding());
 }
 
 // The work log's reader, which reads the file in blocks cut at headers, lists what one parse of

@@ -52,11 +52,21 @@ LogRun mergeInto(const CliFixture &fixture, const QByteArray &ours, const QByteA
         {"merge", fixture.path("base"), fixture.path("ours"), fixture.path("theirs")});
 }
 
+// The log in UTF-16 big-endian, as another editor may save it.
+QByteArray utf16BigEndian(const QByteArray &bytes) {
+    QByteArray out("\xFE\xFF");
+    for (const char c : bytes)
+        out += QByteArray(1, '\0') + c;
+    return out;
+}
+
 const MergeRun mergeRuns[] = {
     {"CleanMerge", log(entry(1, "first") + entry(2, "ours"), 2),
      log(entry(1, "first") + entry(2, "theirs"), 2), 0, ""},
     {"ConflictIsStatusOne", log(entry(1, "ours"), 1), log(entry(1, "theirs"), 1), 1,
      "entry 1 was edited on both sides: ours stays, theirs is kept as entry 2"},
+    {"TheirsInUtf16BigEndian", log(entry(1, "first") + entry(2, "ours"), 2),
+     utf16BigEndian(log(entry(1, "first") + entry(2, "theirs"), 2)), 0, ""},
 };
 
 class MergeCommandTest : public testing::TestWithParam<MergeRun> {
@@ -75,14 +85,6 @@ TEST_P(MergeCommandTest, ExitStatusTellsGitWhetherToLook) {
 INSTANTIATE_TEST_SUITE_P(Cases, MergeCommandTest, testing::ValuesIn(mergeRuns),
                          [](const auto &info) { return std::string(info.param.name); });
 
-// The log in UTF-16 big-endian, as another editor may save it.
-QByteArray utf16BigEndian(const QByteArray &bytes) {
-    QByteArray out("\xFE\xFF");
-    for (const char c : bytes)
-        out += QByteArray(1, '\0') + c;
-    return out;
-}
-
 const QByteArray grown = log(entry(1, "first") + entry(2, "theirs"), 2);
 
 struct RefusedMerge {
@@ -97,7 +99,9 @@ void PrintTo(const RefusedMerge &c, std::ostream *os) {
 }
 
 const RefusedMerge refusedMerges[] = {
-    {"TheirsInUtf16BigEndian", base, utf16BigEndian(grown), "theirs does not read as a work log"},
+    // Its last byte lost: the unit it began reads as no character.
+    {"TheirsInUtf16CutShort", base, utf16BigEndian(grown).chopped(1),
+     "theirs does not read as a work log"},
     {"TheirsRandomBytes", base,
      QByteArray::fromHex("8f3a00c2ff1e7d9b0a44e1c3d25f6b0e9a7c31d8b2f40655cc1a9e"),
      "theirs does not read as a work log"},

@@ -1,7 +1,10 @@
+#include "platform/rtl/Exception.h"
+#include "platform/rtl/IniDocument.h"
 #include "review/TLogObject.h"
 #include "support/ScopedFormatSettings.h"
 #include "worklog/WorkLogFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -35,6 +38,8 @@ struct OddLog {
     // After the delete: the text of a second copy of the target's section, which then shows.
     const char *revealed = nullptr;
     bool deleteTranscodes = false; // the delete turns the file into UTF-8
+    // Why no change may be written: the file is read, but a rewrite would lose what it holds.
+    const char *refusal = nullptr;
 };
 
 void PrintTo(const OddLog &log, std::ostream *os) {
@@ -46,13 +51,18 @@ QByteArray readBytes(const QString &path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+bool isUtf16(const QByteArray &bytes) {
+    return IniDocument::isUtf16(IniDocument::encodingOf(bytes, [] { return Utf8Text::Count(); }));
+}
+
 // A file's bytes as sections: the lines before the first header, then each header with the
 // lines up to the next one. UTF-16 is compared as UTF-8.
 QList<QByteArray> sectionsOf(QByteArray bytes) {
-    if (bytes.startsWith("\xFF\xFE"))
-        bytes = QStringView(reinterpret_cast<const char16_t *>(bytes.constData() + 2),
-                            (bytes.size() - 2) / 2)
-                    .toUtf8();
+    if (isUtf16(bytes)) {
+        QString damage;
+        bytes = IniDocument::utf16AsUtf8(
+            IniDocument::encodingOf(bytes, [] { return Utf8Text::Count(); }), bytes, &damage);
+    }
     QList<QByteArray> sections{QByteArray()};
     qsizetype begin = 0;
     while (begin < bytes.size()) {
@@ -100,6 +110,33 @@ TEST_P(OddLogChangeTest, LeavesWhatTheUserDidNotTouch) {
     ASSERT_TRUE(row(before, odd.target));
 
     int touched = odd.target; // the entry whose section changes
+    if (odd.refusal) {
+        const auto make = [&] {
+            switch (change) {
+            case Change::Append:
+                log.append({0, QStringLiteral("eve"), QStringLiteral("u9"),
+                            QStringLiteral("28/12/2001"), QStringLiteral("11:00 AM"),
+                            QStringLiteral("added")});
+                break;
+            case Change::Edit:
+                log.rewriteText(odd.target, QStringLiteral("edited"));
+                break;
+            case Change::Delete:
+                log.erase(odd.target);
+                break;
+            }
+        };
+        try {
+            make();
+            ADD_FAILURE() << "written";
+        } catch (const EInOutError &e) {
+            EXPECT_EQ(e.Message(),
+                      QStringLiteral("Cannot write %1: %2")
+                          .arg(QDir::toNativeSeparators(path), QString::fromUtf8(odd.refusal)));
+        }
+        EXPECT_EQ(readBytes(path), beforeBytes);
+        return;
+    }
     switch (change) {
     case Change::Append:
         touched = log.append({0, QStringLiteral("eve"), QStringLiteral("u9"),
@@ -151,7 +188,7 @@ TEST_P(OddLogChangeTest, LeavesWhatTheUserDidNotTouch) {
     }
 
     const QByteArray afterBytes = readBytes(path);
-    EXPECT_EQ(afterBytes.startsWith("\xFF\xFE"), beforeBytes.startsWith("\xFF\xFE"));
+    EXPECT_EQ(isUtf16(afterBytes), isUtf16(beforeBytes));
     if (change == Change::Delete && odd.deleteTranscodes) {
         // A mark may open the new file; the conversion passes over it.
         const QByteArray text =
@@ -195,6 +232,17 @@ const OddLog oddLogs[] = {
     {"CarriageReturnsOnly", "cr-only.log", 2, "second", 1},
     {"MixedLineEnds", "mixed-line-ends.log", 3, "crlf", 2},
     {"Utf16LittleEndian", "utf16le.log", 2, "\xCE\xA9\xCE\xBC\xCE\xAD\xCE\xB3\xCE\xB1", 1},
+    {"Utf16LittleEndianWithoutItsMark", "utf16le-no-mark.log", 2,
+     "\xCE\xA9\xCE\xBC\xCE\xAD\xCE\xB3\xCE\xB1", 1},
+    {"Utf16BigEndian", "utf16be.log", 2, "\xCE\xA9\xCE\xBC\xCE\xAD\xCE\xB3\xCE\xB1", 1},
+    {"Utf16BigEndianWithoutItsMark", "utf16be-no-mark.log", 2,
+     "\xCE\xA9\xCE\xBC\xCE\xAD\xCE\xB3\xCE\xB1", 1},
+    // A line end appended by a tool that writes bytes, after a program saved the log as UTF-16.
+    {"Utf16WithAByteAdded", "utf16le-byte-added.log", 2, "\xCE\xA9\xCE\xBC\xCE\xAD\xCE\xB3\xCE\xB1",
+     1, nullptr, false, "it is UTF-16LE with an odd number of bytes (a byte too many or too few)"},
+    // A copy that lost the file's last byte.
+    {"Utf16CutShort", "utf16le-cut-short.log", 2, "\xCE\xA9\xCE\xBC\xCE\xAD\xCE\xB3\xCE\xB1", 1,
+     nullptr, false, "it is UTF-16LE with an odd number of bytes (a byte too many or too few)"},
     {"Windows1252", "cp1252.log", 1, "Caf\xC3\xA9 \xE2\x82\xAC 5\\rna\xC3\xAFve", 2},
     {"DamagedCountAndOrder", "damaged.log", 5, "fifth\\rline two", 2},
     // The delete brings a mark that opened a line to the start of the file, where readers pass

@@ -94,7 +94,12 @@ INSTANTIATE_TEST_SUITE_P(
         ReaderCase{"StrayByteFixture", fixture("utf8-stray-byte.log")},
         ReaderCase{"Cp1252Fixture", fixture("cp1252.log")},
         ReaderCase{"Cp1252MojibakeFixture", fixture("cp1252-mojibake.log")},
-        ReaderCase{"Utf16LeFixture", fixture("utf16le.log")}),
+        ReaderCase{"Utf16LeFixture", fixture("utf16le.log")},
+        ReaderCase{"Utf16LeWithoutItsMarkFixture", fixture("utf16le-no-mark.log")},
+        ReaderCase{"Utf16BeFixture", fixture("utf16be.log")},
+        ReaderCase{"Utf16BeWithoutItsMarkFixture", fixture("utf16be-no-mark.log")},
+        ReaderCase{"Utf16WithAByteAddedFixture", fixture("utf16le-byte-added.log")},
+        ReaderCase{"Utf16CutShortFixture", fixture("utf16le-cut-short.log")}),
     [](const testing::TestParamInfo<ReaderCase> &info) { return std::string(info.param.name); });
 
 // A log that has not been written yet reads as one without entries.

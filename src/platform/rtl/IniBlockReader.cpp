@@ -127,31 +127,25 @@ IniBlockReader::IniBlockReader(const QString &fileName, qsizetype blockSize)
     }
     QByteArray head;
     m_size = m_file.size();
-    readAt(0, 3, head);
-    // UTF-16 is told only from the whole file.
-    if (head.startsWith("\xFF\xFE")) {
-        m_whole = m_file.readAll();
+    readAt(0, IniDocument::kHeadBytes, head);
+    const bool mark = head.startsWith("\xEF\xBB\xBF");
+    m_begin = mark ? 3 : 0;
+    chooseBlocks(blockSize);
+    m_encoding = IniDocument::encodingOf(head, [this] { return count(); });
+    if (IniDocument::isUtf16(m_encoding)) {
+        // UTF-16 is read whole, as UTF-8.
+        const QByteArray utf16 = m_file.readAll();
         if (m_file.error() != QFileDevice::NoError)
             failed(m_file.errorString());
         m_file.close();
+        QString damage;
+        m_whole = IniDocument::utf16AsUtf8(m_encoding, utf16, &damage);
         m_readWhole = true;
-        if (IniDocument::isUtf16Le(m_whole)) {
-            m_encoding = IniDocument::encodingOf(true, {});
-            m_whole = QStringView(reinterpret_cast<const char16_t *>(m_whole.constData() + 2),
-                                  (m_whole.size() - 2) / 2)
-                          .toUtf8();
-            m_size = m_whole.size();
-            chooseBlocks(blockSize);
-            return;
-        }
         m_size = m_whole.size();
-        head = m_whole.first(std::min<qsizetype>(3, m_size));
+        m_begin = 0;
+        chooseBlocks(blockSize);
+        return;
     }
-    const bool mark = head.startsWith("\xEF\xBB\xBF");
-    const qsizetype rest = mark ? 3 : 0;
-    m_begin = rest;
-    chooseBlocks(blockSize);
-    m_encoding = IniDocument::encodingOf(false, count());
     // A Windows-1252 file's first bytes are text, even those of a mark.
     m_begin = mark && m_encoding != IniDocument::Encoding::Windows1252 ? 3 : 0;
     m_blocks = blocksFrom(m_begin);

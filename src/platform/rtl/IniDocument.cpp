@@ -7,6 +7,7 @@
 #include "platform/rtl/RunAtOnce.h"
 #include "platform/rtl/Utf8Text.h"
 
+#include <QCoreApplication>
 #include <QSet>
 #include <QVarLengthArray>
 
@@ -94,25 +95,6 @@ bool isBlankLine(QByteArrayView text) {
 
 } // namespace
 
-bool IniDocument::isUtf16Le(QByteArrayView bytes) {
-    if (!bytes.startsWith("\xFF\xFE") || bytes.size() % 2 != 0)
-        return false;
-    const auto unit = [&bytes](qsizetype i) {
-        return char16_t(uchar(bytes[i]) | uchar(bytes[i + 1]) << 8);
-    };
-    for (qsizetype i = 2; i < bytes.size(); i += 2) {
-        const char16_t c = unit(i);
-        if (QChar::isHighSurrogate(c)) {
-            if (i + 2 >= bytes.size() || !QChar::isLowSurrogate(unit(i + 2)))
-                return false;
-            i += 2;
-        } else if (QChar::isLowSurrogate(c)) {
-            return false;
-        }
-    }
-    return true;
-}
-
 QString IniDocument::encodingName(Encoding encoding) {
     switch (encoding) {
     case Encoding::Utf8:
@@ -123,18 +105,85 @@ QString IniDocument::encodingName(Encoding encoding) {
         return QStringLiteral("Windows-1252");
     case Encoding::Utf16LE:
         return QStringLiteral("UTF-16LE");
+    case Encoding::Utf16BE:
+        return QStringLiteral("UTF-16BE");
     }
     Q_UNREACHABLE();
 }
 
-IniDocument::Encoding IniDocument::encodingOf(bool utf16Le, Utf8Text::Count count) {
-    if (utf16Le)
+IniDocument::Encoding IniDocument::encodingOf(QByteArrayView head,
+                                              const std::function<Utf8Text::Count()> &count) {
+    // A log is mostly ASCII, which UTF-16 holds with a NUL beside each character. A byte lost
+    // among the opening ones flips the side of the NULs, so both sides count.
+    const qsizetype pairs = std::min(head.size(), kHeadBytes) / 2;
+    qsizetype little = 0;
+    qsizetype big = 0;
+    for (qsizetype i = 0; i < pairs; ++i) {
+        const char low = head[2 * i];
+        const char high = head[2 * i + 1];
+        little += low != 0 && high == 0;
+        big += low == 0 && high != 0;
+    }
+    // Of a mark without that shape after it (Windows-1252 text opening with "\xFF\xFE") only
+    // a mark alone is UTF-16: a file emptied by a program that writes one.
+    const bool shaped = little + big >= std::max<qsizetype>(2, pairs / 2);
+    const bool markAlone = head.size() == 2;
+    if (head.startsWith("\xFF\xFE") && (shaped || markAlone))
         return Encoding::Utf16LE;
-    if (count.strayBytes == 0)
+    if (head.startsWith("\xFE\xFF") && (shaped || markAlone))
+        return Encoding::Utf16BE;
+    if (shaped)
+        return little >= big ? Encoding::Utf16LE : Encoding::Utf16BE;
+    const Utf8Text::Count counted = count();
+    if (counted.strayBytes == 0)
         return Encoding::Utf8;
-    if (count.characters >= kCharactersPerStrayByte * count.strayBytes)
+    if (counted.characters >= kCharactersPerStrayByte * counted.strayBytes)
         return Encoding::Utf8WithStrayBytes;
     return Encoding::Windows1252;
+}
+
+QByteArray IniDocument::utf16AsUtf8(Encoding encoding, QByteArrayView bytes, QString *damage) {
+    Q_ASSERT(isUtf16(encoding));
+    const bool big = encoding == Encoding::Utf16BE;
+    const qsizetype begin = bytes.startsWith(big ? "\xFE\xFF" : "\xFF\xFE") ? 2 : 0;
+    const qsizetype units = (bytes.size() - begin) / 2;
+    const auto unit = [&](qsizetype i) {
+        const uchar first = uchar(bytes[begin + 2 * i]);
+        const uchar second = uchar(bytes[begin + 2 * i + 1]);
+        return big ? char16_t(first << 8 | second) : char16_t(second << 8 | first);
+    };
+    QString text(units + 1, Qt::Uninitialized);
+    char16_t *out = reinterpret_cast<char16_t *>(text.data());
+    qsizetype length = 0;
+    qsizetype broken = -1; // the byte where the first unit that makes no character starts
+    for (qsizetype i = 0; i < units; ++i) {
+        const char16_t c = unit(i);
+        if (QChar::isHighSurrogate(c) && i + 1 < units && QChar::isLowSurrogate(unit(i + 1))) {
+            out[length++] = c;
+            out[length++] = unit(++i);
+        } else if (QChar::isSurrogate(c)) {
+            out[length++] = QChar::ReplacementCharacter;
+            if (broken < 0)
+                broken = begin + 2 * i;
+        } else {
+            out[length++] = c;
+        }
+    }
+    const bool odd = (bytes.size() - begin) % 2 != 0;
+    if (odd)
+        out[length++] = QChar::ReplacementCharacter;
+    text.truncate(length);
+    if (odd)
+        *damage = QCoreApplication::translate(
+                      "IniDocument", "it is %1 with an odd number of bytes (a byte too many "
+                                     "or too few)")
+                      .arg(encodingName(encoding));
+    else if (broken >= 0)
+        *damage = QCoreApplication::translate("IniDocument",
+                                              "it is %1 with a broken character at byte %2")
+                      .arg(encodingName(encoding))
+                      .arg(broken + 1);
+    return text.toUtf8();
 }
 
 bool IniDocument::readsAsUtf8(Encoding encoding) {
@@ -150,23 +199,19 @@ IniDocument IniDocument::fromBytes(QByteArray bytes, qsizetype blockSize,
     IniDocument doc;
     doc.m_sectionsPerShard = sectionsPerShard;
     qsizetype pos = 0;
-    if (isUtf16Le(bytes)) {
-        doc.m_encoding = encodingOf(true, {});
-        const QStringView text(reinterpret_cast<const char16_t *>(bytes.constData() + 2),
-                               (bytes.size() - 2) / 2);
-        bytes = text.toUtf8();
-    } else {
-        const bool mark = bytes.startsWith(kByteOrderMark);
-        const qsizetype rest = mark ? kByteOrderMark.size() : 0;
-        const IniBlockReader blocks(bytes, rest, blockSize);
-        doc.m_encoding = encodingOf(false, blocks.blockCount() == 1
-                                               ? Utf8Text::count(QByteArrayView(bytes).sliced(rest))
-                                               : blocks.count());
+    doc.m_encoding =
+        encodingOf(QByteArrayView(bytes).first(std::min(bytes.size(), kHeadBytes)), [&] {
+            const qsizetype rest = bytes.startsWith(kByteOrderMark) ? kByteOrderMark.size() : 0;
+            const IniBlockReader blocks(bytes, rest, blockSize);
+            return blocks.blockCount() == 1 ? Utf8Text::count(QByteArrayView(bytes).sliced(rest))
+                                            : blocks.count();
+        });
+    if (isUtf16(doc.m_encoding)) {
+        bytes = utf16AsUtf8(doc.m_encoding, bytes, &doc.m_damage);
+    } else if (readsAsUtf8(doc.m_encoding) && bytes.startsWith(kByteOrderMark)) {
         // In a file read as UTF-8 the mark is not text; otherwise it is a mark opening a line.
-        if (readsAsUtf8(doc.m_encoding) && mark) {
-            doc.m_byteOrderMark = true;
-            pos = kByteOrderMark.size();
-        }
+        doc.m_byteOrderMark = true;
+        pos = kByteOrderMark.size();
     }
     doc.m_bytes = std::move(bytes);
     doc.m_sections[0].begin = doc.m_sections[0].bodyBegin = pos;
@@ -249,6 +294,7 @@ QString IniDocument::decode(Encoding encoding, QByteArrayView bytes) {
         return Utf8Text::decodeLeniently(bytes);
     case Encoding::Utf8:
     case Encoding::Utf16LE:
+    case Encoding::Utf16BE:
         break;
     }
     return Utf8Text::decode(bytes);

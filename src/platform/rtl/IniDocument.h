@@ -30,7 +30,13 @@ class IniValueCache;
 // erased.
 //
 // Encoding, decided once from the whole file:
-//   UTF-16LE         a byte-order mark FF FE and well-formed UTF-16 after it;
+//   UTF-16           the shape of ASCII text in UTF-16: a NUL in every other byte of the file's
+//                    opening bytes, also when its length is odd; a byte-order mark (FF FE
+//                    little-endian, FE FF big-endian) before them tells the byte order. Units that
+//                    do not make whole characters (a byte gained or lost, a lone surrogate) read as
+//                    U+FFFD, and the file is damaged: a rewrite would lose what it held, so none is
+//                    made. A rewrite writes the mark, so that every reader tells the file's
+//                    encoding;
 //   UTF-8            bytes that are all well-formed UTF-8 (a byte-order mark is kept);
 //   UTF-8 with stray bytes
 //                    at least four well-formed characters of two bytes or more for every byte
@@ -50,15 +56,23 @@ class IniValueCache;
 // is read or changed, and a rewrite copies the bytes of every section and line it did not change.
 class IniDocument {
 public:
-    enum class Encoding { Utf8, Utf8WithStrayBytes, Windows1252, Utf16LE };
-    // "UTF-8", "UTF-8 with stray bytes", "Windows-1252", "UTF-16LE".
+    enum class Encoding { Utf8, Utf8WithStrayBytes, Windows1252, Utf16LE, Utf16BE };
+    // "UTF-8", "UTF-8 with stray bytes", "Windows-1252", "UTF-16LE", "UTF-16BE".
     static QString encodingName(Encoding encoding);
-    // True for bytes read as UTF-16LE: a byte-order mark FF FE and well-formed UTF-16 after it.
-    static bool isUtf16Le(QByteArrayView bytes);
+    static bool isUtf16(Encoding encoding) {
+        return encoding == Encoding::Utf16LE || encoding == Encoding::Utf16BE;
+    }
+    // How many opening bytes of a file tell whether it has the shape of UTF-16.
+    static constexpr qsizetype kHeadBytes = 512;
     // How a file's bytes read: the one decision of every reader, and of a rewrite's check on
-    // the bytes it would write. `utf16Le` is isUtf16Le() of all the bytes; `count` is of the
-    // bytes after a UTF-8 byte-order mark that opens them (no text of a file read as UTF-8).
-    static Encoding encodingOf(bool utf16Le, Utf8Text::Count count);
+    // the bytes it would write. `head` is the file's first kHeadBytes bytes (all of a shorter
+    // one); `count` gives the count of the bytes after a UTF-8 byte-order mark that opens them,
+    // and is asked for only when the file is not UTF-16.
+    static Encoding encodingOf(QByteArrayView head, const std::function<Utf8Text::Count()> &count);
+    // The text of a UTF-16 file's bytes as UTF-8, without the byte-order mark that may open
+    // them. Units that make no whole character read as U+FFFD, and *damage then says what is
+    // wrong; it is left as it is when nothing is.
+    static QByteArray utf16AsUtf8(Encoding encoding, QByteArrayView bytes, QString *damage);
     // The text of a file's bytes in that encoding (UTF-16 held as UTF-8).
     static QString decode(Encoding encoding, QByteArrayView bytes);
 
@@ -107,6 +121,9 @@ public:
     QString text() const;
 
     Encoding encoding() const { return m_encoding; }
+    // What makes the file as read unfit for a rewrite (UTF-16 with a byte too many or too few,
+    // say); empty when nothing does.
+    const QString &damage() const { return m_damage; }
     // Lines that are neither blank, a comment, a section header nor an entry.
     bool hasUnparsedLines() const { return m_unparsedLines > 0; }
     struct UnparsedLine {
@@ -237,7 +254,8 @@ private:
     qsizetype m_sectionsPerShard = 0; // 0: the usual
     qsizetype m_indexed = 0;
     Encoding m_encoding = Encoding::Utf8;
-    bool m_byteOrderMark = false;  // of a UTF-8 file
+    bool m_byteOrderMark = false; // of a UTF-8 file
+    QString m_damage;
     QByteArray m_lineEnd = "\r\n"; // of lines added: as the first line ends
     qsizetype m_unparsedLines = 0;
 };

@@ -3,7 +3,6 @@
 #include "platform/rtl/CodePage.h"
 #include "platform/rtl/IniLineSyntax.h"
 
-#include <optional>
 #include <utility>
 
 // Writing a document: its layout, line by line, and the writers and the reader of that layout.
@@ -18,12 +17,13 @@ const QByteArray kByteOrderMark("\xEF\xBB\xBF");
 // Stretches of unchanged bytes this long go to the writer as they are, without a copy.
 constexpr qsizetype kDirectWrite = 64 * 1024;
 
-QByteArray toUtf16Le(QStringView text) {
+QByteArray toUtf16(QStringView text, bool bigEndian) {
     QByteArray out(text.size() * 2, Qt::Uninitialized);
+    const int first = bigEndian ? 8 : 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t c = text[i].unicode();
-        out[2 * i] = char(c & 0xFF);
-        out[2 * i + 1] = char(c >> 8);
+        out[2 * i] = char(c >> first);
+        out[2 * i + 1] = char(c >> (8 - first));
     }
     return out;
 }
@@ -157,64 +157,36 @@ void IniDocument::layOut(Emitter &out) const {
 namespace {
 
 // What a reader must know of a file to decide its encoding, gathered from its bytes as they are
-// written, piece by piece: whether they are UTF-16LE, and the count of those after a UTF-8
-// byte-order mark that opens them. Pieces are cut next to ASCII bytes, so no character spans
-// two, except that the opening bytes are held until a mark can be told.
+// written, piece by piece: its opening bytes, and the count of those after a UTF-8 byte-order
+// mark that opens them. Pieces are cut next to ASCII bytes, so no character spans two, except
+// that the opening bytes are held until they are all there.
 class EncodingFacts {
 public:
     void add(QByteArrayView bytes) {
         if (m_opened) {
-            take(bytes);
-        } else if (m_opening.isEmpty() && bytes.size() >= 3) {
-            open(bytes);
-        } else {
-            m_opening.append(bytes);
-            if (m_opening.size() >= 3)
-                open(std::exchange(m_opening, {}));
+            m_count += Utf8Text::count(bytes);
+            return;
         }
+        m_head.append(bytes);
+        if (m_head.size() >= IniDocument::kHeadBytes)
+            open();
     }
     IniDocument::Encoding encoding() {
         if (!m_opened)
-            open(std::exchange(m_opening, {}));
-        return IniDocument::encodingOf(m_utf16 && m_wellFormedUtf16 && !m_unit && !m_highSurrogate,
-                                       m_count);
+            open();
+        return IniDocument::encodingOf(m_head, [this] { return m_count; });
     }
     bool ascii() const { return m_count.characters == 0 && m_count.strayBytes == 0; }
 
 private:
-    void open(QByteArrayView bytes) {
+    void open() {
         m_opened = true;
-        m_utf16 = bytes.startsWith("\xFF\xFE");
-        m_count += Utf8Text::count(bytes.sliced(bytes.startsWith(kByteOrderMark) ? 3 : 0));
-        if (m_utf16)
-            checkUtf16(bytes.sliced(2));
-    }
-    void take(QByteArrayView bytes) {
-        m_count += Utf8Text::count(bytes);
-        if (m_utf16 && m_wellFormedUtf16)
-            checkUtf16(bytes);
-    }
-    // As IniDocument::isUtf16Le() tells of the whole: surrogates in pairs, whole units.
-    void checkUtf16(QByteArrayView bytes) {
-        for (const char byte : bytes) {
-            if (!m_unit) {
-                m_unit = uchar(byte);
-                continue;
-            }
-            const char16_t c = char16_t(*m_unit | uchar(byte) << 8);
-            m_unit.reset();
-            if (m_highSurrogate != QChar::isLowSurrogate(c))
-                m_wellFormedUtf16 = false;
-            m_highSurrogate = QChar::isHighSurrogate(c);
-        }
+        m_count += Utf8Text::count(
+            QByteArrayView(m_head).sliced(m_head.startsWith(kByteOrderMark) ? 3 : 0));
     }
 
-    QByteArray m_opening; // the first bytes, until there are enough to tell a mark
+    QByteArray m_head; // the opening bytes, the first kHeadBytes of them telling UTF-16
     bool m_opened = false;
-    bool m_utf16 = false;
-    bool m_wellFormedUtf16 = true;
-    bool m_highSurrogate = false;
-    std::optional<uchar> m_unit;
     Utf8Text::Count m_count;
 };
 
@@ -222,7 +194,7 @@ private:
 
 bool IniDocument::keepsEncoding() const {
     // Well-formed UTF-8 stays so whatever is added, and UTF-16 holds any text.
-    if (m_encoding == Encoding::Utf8 || m_encoding == Encoding::Utf16LE)
+    if (m_encoding == Encoding::Utf8 || isUtf16(m_encoding))
         return true;
     if (m_encoding == Encoding::Windows1252 && !editsFitWindows1252())
         return false;
@@ -248,7 +220,7 @@ bool IniDocument::keepsEncoding() const {
         probe.facts.add(kByteOrderMark);
     layOut(probe);
     const Encoding read = probe.facts.encoding();
-    if (read == Encoding::Utf16LE)
+    if (isUtf16(read))
         return false;
     // ASCII alone reads the same in every encoding.
     return probe.facts.ascii() || readsAsUtf8(read) == readsAsUtf8(m_encoding);
@@ -262,7 +234,8 @@ bool IniDocument::write(const std::function<bool(QByteArrayView)> &write) const 
             : Emitter(doc.m_lineEnd)
             , m_doc(doc)
             , m_keep(keep)
-            , m_utf16(doc.m_encoding == Encoding::Utf16LE)
+            , m_utf16(isUtf16(doc.m_encoding))
+            , m_bigEndian(doc.m_encoding == Encoding::Utf16BE)
             , m_write(write) {}
         bool failed = false;
         QByteArray pending;
@@ -277,7 +250,7 @@ bool IniDocument::write(const std::function<bool(QByteArrayView)> &write) const 
     protected:
         void raw(QByteArrayView bytes) override {
             if (m_utf16) {
-                pending.append(toUtf16Le(Utf8Text::decode(bytes)));
+                pending.append(toUtf16(Utf8Text::decode(bytes), m_bigEndian));
             } else if (!m_keep) {
                 // Marks that open a line stay marks; the rest of each line is transcoded.
                 forEachLineOf(
@@ -297,7 +270,7 @@ bool IniDocument::write(const std::function<bool(QByteArrayView)> &write) const 
         }
         void text(QStringView text) override {
             if (m_utf16)
-                pending.append(toUtf16Le(text));
+                pending.append(toUtf16(text, m_bigEndian));
             else
                 pending.append(m_doc.encode(text, !m_keep || readsAsUtf8(m_doc.m_encoding)));
         }
@@ -306,12 +279,14 @@ bool IniDocument::write(const std::function<bool(QByteArrayView)> &write) const 
         const IniDocument &m_doc;
         bool m_keep;
         bool m_utf16;
+        bool m_bigEndian;
         const std::function<bool(QByteArrayView)> &m_write;
     } writer(*this, keep, write);
-    if (m_encoding == Encoding::Utf16LE)
-        writer.pending.append("\xFF\xFE");
-    else if (m_byteOrderMark)
+    if (isUtf16(m_encoding)) {
+        writer.pending.append(m_encoding == Encoding::Utf16BE ? "\xFE\xFF" : "\xFF\xFE");
+    } else if (m_byteOrderMark) {
         writer.pending.append(kByteOrderMark);
+    }
     layOut(writer);
     return writer.flush();
 }

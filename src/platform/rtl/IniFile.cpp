@@ -190,6 +190,9 @@ void TIniFile::changed() {
 }
 
 void TIniFile::save() {
+    // A rewrite of a damaged file would drop what could not be read.
+    if (!m_document.damage().isEmpty())
+        throw EInOutError(failure(QStringLiteral("write"), m_fileName, m_document.damage()));
     SafeWrite file(m_fileName);
     if (!file.open() ||
         !m_document.write([&file](QByteArrayView bytes) { return file.write(bytes); }) ||

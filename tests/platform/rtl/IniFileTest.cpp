@@ -307,13 +307,11 @@ INSTANTIATE_TEST_SUITE_P(
         // Windows-1252 that the change would leave valid UTF-8: the whole file becomes UTF-8,
         // so k still reads as before.
         EncodingRow{"[A]\r\nk=\xC3\xA9\r\nj=\xE9\r\n", "x", "[A]\r\nk=\xC3\x83\xC2\xA9\r\nj=x\r\n"},
-        // Windows-1252 opening with the bytes of a UTF-16 mark stays so while the bytes
-        // written are no well-formed UTF-16 (an odd count here)...
+        // Windows-1252 opening with the bytes of a UTF-16 mark, but without the NULs of UTF-16
+        // after them, stays so whatever the count of its bytes.
         EncodingRow{"\xFF\xFEx\r\n[A]\r\nk=\xE9\r\n", "xy",
                     "\xFF\xFEx\r\n[A]\r\nk=\xE9\r\nj=xy\r\n"},
-        // ... and becomes UTF-8 where they would read as UTF-16.
-        EncodingRow{"\xFF\xFEx\r\n[A]\r\nk=\xE9\r\n", "x",
-                    "\xC3\xBF\xC3\xBEx\r\n[A]\r\nk=\xC3\xA9\r\nj=x\r\n"},
+        EncodingRow{"\xFF\xFEx\r\n[A]\r\nk=\xE9\r\n", "x", "\xFF\xFEx\r\n[A]\r\nk=\xE9\r\nj=x\r\n"},
         // UTF-8 with a stray byte keeps it.
         EncodingRow{"[A]\r\nk=\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\r\n", "\xCE\xA9",
                     "[A]\r\nk=\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\r\nj=\xCE\xA9\r\n"}));
