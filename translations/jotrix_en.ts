@@ -153,6 +153,17 @@
     </message>
 </context>
 <context>
+    <name>IniDocument</name>
+    <message>
+        <source>it is %1 with an odd number of bytes (a byte too many or too few)</source>
+        <translation>it is %1 with an odd number of bytes (a byte too many or too few)</translation>
+    </message>
+    <message>
+        <source>it is %1 with a broken character at byte %2</source>
+        <translation>it is %1 with a broken character at byte %2</translation>
+    </message>
+</context>
+<context>
     <name>PgDesktopPrinting</name>
     <message>
         <source>Imprimiendo</source>
