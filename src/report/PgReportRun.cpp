@@ -32,7 +32,8 @@ void PgReportRun::run() {
                      [](const TPgReportColumn *column) { return column->SumaColumna(); });
     m_hasTotals = firstSummed != m_columns.end();
     m_firstSummedStart = m_hasTotals ? (*firstSummed)->StartColumn() : 0;
-    m_dateTime = FormatDateTime(QStringLiteral("dd/mm/yy - hh:nn"), Now());
+    // The locale's short date, as the entries of the page show theirs.
+    m_dateTime = FormatDateTime(QStringLiteral("ddddd - hh:nn"), Now());
 
     m_printer.Commence();
     m_row = 1;
@@ -154,7 +155,7 @@ void PgReportRun::StartPage() {
               QCoreApplication::translate("PgReportRun", "Pag. %1")
                   .arg(QString::number(m_page).rightJustified(3, QLatin1Char('0'))));
     if (m_report.EscribirFechaHora())
-        write(std::max(1, m_report.MargenDerecho() - 16), 2, m_dateTime);
+        write(std::max<int>(1, m_report.MargenDerecho() - m_dateTime.size()), 2, m_dateTime);
     m_row = 2;
     if (!m_report.Titulo().isEmpty()) {
         write(placeOf(m_report.ColumnaDeTitulo(), m_report.Titulo()), m_report.LineaDeTitulo(),

@@ -2,6 +2,7 @@
 #include "CliFixture.h"
 #include "support/PdfText.h"
 
+#include <QDate>
 #include <QProcess>
 
 #include <gtest/gtest.h>
@@ -51,6 +52,11 @@ TEST_P(UserLanguageTest, TheSummaryInAPdfReadsInOneLanguage) {
     EXPECT_EQ(foreignTextsIn(text, language()), QStringList()) << text.toStdString();
     EXPECT_TRUE(text.contains(QLatin1StringView(inLanguage("Page 001", "Pag. 001"))))
         << text.toStdString();
+    // The header's date in the locale's short date, month first under en_US like the
+    // entries' dates beside it.
+    const QString today = QDate::currentDate().toString(
+        QLatin1StringView(inLanguage("MM/dd/yyyy - ", "dd/MM/yy - ")));
+    EXPECT_TRUE(text.contains(today)) << today.toStdString() << "\n" << text.toStdString();
 }
 
 TEST_P(UserLanguageTest, ThePrintersFailureReadsInOneLanguage) {

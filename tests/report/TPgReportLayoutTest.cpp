@@ -1,5 +1,6 @@
 #include "ColumnarReportFixture.h"
 #include "support/ScopedClock.h"
+#include "support/ScopedFormatSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -79,6 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ColumnarReport, APageHeaderHasCompanyPageDateTitleSubtitleAndHeadings) {
     const ScopedClock clock(QDateTime(QDate(2026, 12, 24), QTime(17, 5)));
+    const ScopedFormatSettings dayFirst("dd/MM/yy", '/');
     m_printer.setCompanyData(QStringLiteral("Jotrix S.A."));
     m_report.setEscribirFechaHora(true);
     m_report.setTitulo(QStringLiteral("Entradas del registro")); // 21 characters
@@ -92,6 +94,31 @@ TEST_F(ColumnarReport, APageHeaderHasCompanyPageDateTitleSubtitleAndHeadings) {
     EXPECT_EQ(line(1, 3), QString(28, ' ') + "Entradas del registro");
     EXPECT_EQ(line(1, 4), QString(34, ' ') + "Diciembre");
     EXPECT_EQ(line(1, 6), "Unidad");
+}
+
+// The header's date reads as the locale's short date, the form the entries take, and ends at
+// the right margin whatever its length.
+TEST_F(ColumnarReport, ThePageHeadersDateFollowsTheLocalesShortDate) {
+    const ScopedClock clock(QDateTime(QDate(2026, 12, 24), QTime(17, 5)));
+    m_report.setEscribirFechaHora(true);
+    addColumn(QStringLiteral("Unidad"), 10, 0);
+    const struct {
+        const char *shortDate;
+        char separator;
+        const char *header;
+    } rows[] = {
+        {"MM/dd/yy", '/', "12/24/26 - 17:05"},     // C, en_US as the C library has it
+        {"dd/MM/yy", '/', "24/12/26 - 17:05"},     // es_ES: day first, as it always was
+        {"MM/dd/yyyy", '/', "12/24/2026 - 17:05"}, // four-digit years stay four digits
+        {"dd.MM.yyyy", '.', "24.12.2026 - 17:05"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.shortDate);
+        const ScopedFormatSettings settings(row.shortDate, row.separator);
+        m_report.Generate();
+        const QString header = QLatin1StringView(row.header);
+        EXPECT_EQ(line(1, 2), QString("Pag. 001").leftJustified(79 - header.size()) + header);
+    }
 }
 
 struct PlaceCase {

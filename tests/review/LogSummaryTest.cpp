@@ -77,10 +77,11 @@ TEST_F(LogSummaryLayout, GroupsByUserWithTheirTotalsAndTheGrandTotal) {
     summary.report().Generate();
 
     ASSERT_EQ(printer.Paginas(), 1);
-    // Centred between columns 2 and 148; the date and time end at column 147.
+    // Centred between columns 2 and 148; the date and time, month first as the dates below,
+    // end at column 147.
     const QStringList expected{
         "",
-        " Pag. 001" + QString(122, ' ') + "25/12/26 - 17:37",
+        " Pag. 001" + QString(122, ' ') + "12/25/26 - 17:37",
         QString(63, ' ') + "Jotrix Log Summary",
         QString(49, ' ') + "c:\\work\\demo\\project1.dpr   Logging user = ana",
         "",
