@@ -113,7 +113,7 @@ void TPgPrinter::setLinesPerPage(int Value) {
 
 void TPgPrinter::ReadPrinterFacts() {
     const PrinterFacts facts = PgPrintDevice::current().facts();
-    m_orientation = facts.orientation;
+    m_orientation = facts.landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
     m_pageWidthInches = facts.pageWidthInches();
     m_pageHeightInches = facts.pageHeightInches();
     m_winPrinter = facts.deviceName;

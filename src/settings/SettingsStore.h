@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QPoint>
-#include <QSize>
 #include <QString>
 
 // The settings key: HKEY_CURRENT_USER "Software\Borland\Delphi\5.0\", section "JotrixExpert".
@@ -36,13 +34,5 @@ bool readBool(const QString &ident, bool def);
 void writeString(const QString &ident, const QString &value);
 void writeInteger(const QString &ident, int value);
 void writeBool(const QString &ident, bool value);
-
-// (screen − window) / 2 on each axis, rounding toward zero, on the primary screen's size; the
-// origin when there is no screen.
-QPoint centredPosition(const QSize &windowSize);
-// "<formName>LEFT" then "<formName>TOP", each read with its centred default.
-QPoint readPosition(const QString &formName, const QSize &windowSize);
-// "<formName>LEFT" then "<formName>TOP"; nothing where windows cannot be placed.
-void writePosition(const QString &formName, const QPoint &topLeft);
 
 } // namespace SettingsStore

@@ -8,6 +8,7 @@
 #include "platform/rtl/IniFile.h"
 #include "review/gui/TfrmReviewLog.h"
 #include "review/LogGridModel.h"
+#include "settings/gui/WindowPositions.h"
 #include "settings/SettingsStore.h"
 #include "support/ScopedConfigHome.h"
 #include "support/ScopedFormatSettings.h"

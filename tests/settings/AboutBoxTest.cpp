@@ -1,6 +1,7 @@
 #include "support/ScriptedUserInterface.h"
 
 #include "settings/gui/TfrmAboutBox.h"
+#include "settings/gui/WindowPositions.h"
 #include "settings/SettingsStore.h"
 
 #include <QApplication>

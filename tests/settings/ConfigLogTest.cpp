@@ -9,6 +9,7 @@
 #include "review/gui/TfrmReviewLog.h"
 #include "settings/gui/TfrmAboutBox.h"
 #include "settings/gui/TfrmConfigLog.h"
+#include "settings/gui/WindowPositions.h"
 #include "settings/SettingsStore.h"
 #include "worklog/gui/TfrmEntryLog.h"
 

@@ -1,5 +1,6 @@
 #include "settings/SettingsStore.h"
 #include "platform/rtl/RegIniFile.h"
+#include "settings/gui/WindowPositions.h"
 
 #include <QDir>
 #include <QFileInfo>

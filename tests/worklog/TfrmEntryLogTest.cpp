@@ -3,6 +3,7 @@
 #include "expert/ExpertState.h"
 #include "platform/desktop/WindowList.h"
 #include "platform/rtl/IniFile.h"
+#include "settings/gui/WindowPositions.h"
 #include "settings/SettingsStore.h"
 #include "support/FakeHostServices.h"
 #include "support/FileSizeLimit.h"

@@ -98,7 +98,7 @@ PrinterFacts PrinterDevice::factsOf(const QPrinter &printer) {
     facts.physicalOffsetY = units(margins.top());
     facts.printingWidth = units(paper.width() - margins.left() - margins.right());
     facts.printingHeight = units(paper.height() - margins.top() - margins.bottom());
-    facts.orientation = layout.orientation();
+    facts.landscape = layout.orientation() == QPageLayout::Landscape;
     facts.printsToFile = printer.outputFormat() == QPrinter::PdfFormat;
     if (facts.printsToFile) {
         facts.deviceName = QStringLiteral("Print to File (PDF)");

@@ -1,7 +1,7 @@
 #include "platform/gui/OwnerWindow.h"
 
+#include "platform/desktop/WindowSystem.h"
 #include "platform/ota/Expert.h"
-#include "platform/rtl/WindowSystem.h"
 
 #include <QApplication>
 #include <QWidget>

@@ -1,6 +1,6 @@
 #include "platform/gui/WindowPlacement.h"
 
-#include "platform/rtl/WindowSystem.h"
+#include "platform/desktop/WindowSystem.h"
 
 #include <QApplication>
 #include <QScreen>

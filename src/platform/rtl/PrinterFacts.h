@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QPageLayout>
 #include <QString>
 
 // What a report engine asks a printer about its sheet, the way a Windows program asks the
@@ -20,8 +19,8 @@ struct PrinterFacts {
     int printingHeight = 0;         // VERTRES
     QString deviceName;             // the queue, or the PDF stand-in when there is none
     QString portName;               // the queue's location, or "FILE:" for PDF output
-    QPageLayout::Orientation orientation = QPageLayout::Portrait;
-    bool printsToFile = false; // PDF output into the printer's output file
+    bool landscape = false;         // the sheet turned, wider than tall
+    bool printsToFile = false;      // PDF output into the printer's output file
 
     double pageWidthInches() const { return double(physicalWidth) / logPixelsX; }
     double pageHeightInches() const { return double(physicalHeight) / logPixelsY; }

@@ -9,6 +9,7 @@
 #include "review/gui/LogFindBar.h"
 #include "review/LogFileWatch.h"
 #include "review/LogGridModel.h"
+#include "settings/gui/WindowPositions.h"
 #include "settings/SettingsStore.h"
 #include "worklog/gui/TfrmEntryLog.h"
 

@@ -1,6 +1,7 @@
 #include "settings/gui/TfrmAboutBox.h"
 
 #include "platform/desktop/ShellOpen.h"
+#include "settings/gui/WindowPositions.h"
 #include "settings/SettingsStore.h"
 
 #include <QKeyEvent>

@@ -10,6 +10,7 @@
 #include "platform/rtl/ShortCut.h"
 #include "settings/gui/HotKeyReachNote.h"
 #include "settings/gui/TfrmAboutBox.h"
+#include "settings/gui/WindowPositions.h"
 #include "settings/SettingsStore.h"
 
 #include <QCheckBox>

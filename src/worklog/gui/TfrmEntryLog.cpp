@@ -6,6 +6,7 @@
 #include "platform/gui/WindowPlacement.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/LowerCase.h"
+#include "settings/gui/WindowPositions.h"
 #include "settings/SettingsStore.h"
 #include "worklog/EntryStamp.h"
 #include "worklog/EntryText.h"

@@ -1,4 +1,4 @@
-#include "platform/rtl/WindowSystem.h"
+#include "platform/desktop/WindowSystem.h"
 
 #include <QGuiApplication>
 
