@@ -5,7 +5,7 @@
 #include "report/TPgReportColumn.h"
 #include "report/TPgReportGroup.h"
 #include "review/LogSummary.h"
-#include "review/LogSummaryReport.h"
+#include "review/report/LogSummaryReport.h"
 #include "review/TLogObject.h"
 
 #include <QTemporaryDir>

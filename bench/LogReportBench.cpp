@@ -6,12 +6,12 @@
 #include "report/TPage.h"
 #include "report/TPgPrinter.h"
 #include "review/LogGridModel.h"
-#include "review/LogReportGridRows.h"
-#include "review/LogReportLayout.h"
-#include "review/LogReportPages.h"
-#include "review/LogReportRowList.h"
-#include "review/LogReportRun.h"
 #include "review/LogRows.h"
+#include "review/report/LogReportGridRows.h"
+#include "review/report/LogReportLayout.h"
+#include "review/report/LogReportPages.h"
+#include "review/report/LogReportRowList.h"
+#include "review/report/LogReportRun.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -5,7 +5,7 @@
 #include "review/ExportDetails.h"
 #include "review/LogGridModel.h"
 #include "review/LogOrdering.h"
-#include "review/LogReportLayout.h"
+#include "review/LogReportHeading.h"
 #include "review/TLogFilter.h"
 
 #include <QTemporaryDir>

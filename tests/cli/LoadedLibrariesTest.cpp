@@ -46,31 +46,48 @@ const QStringList drawingLibraries{
     QStringLiteral("libcups.so.2"),          QStringLiteral("libjotrix.so"),
     QStringLiteral("libjotrix_platform.so"), QStringLiteral("libjotrix_log_drawing.so")};
 
+// What Qt Gui brings with it: the bus, fonts, GL and the X connection, none of which reading,
+// writing or merging a log needs.
+const QStringList guiLibraries{
+    QStringLiteral("libjotrix_drawing.so"), QStringLiteral("libQt6Gui.so.6"),
+    QStringLiteral("libQt6DBus.so.6"),      QStringLiteral("libfontconfig.so.1"),
+    QStringLiteral("libfreetype.so.6"),     QStringLiteral("libEGL.so.1"),
+    QStringLiteral("libGLX.so.0"),          QStringLiteral("libOpenGL.so.0"),
+    QStringLiteral("libxcb.so.1")};
+
 struct Run {
     const char *name;
     QStringList arguments;
 };
 
+void PrintTo(const Run &run, std::ostream *out) {
+    *out << run.name;
+}
+
 class CommandsThatDrawNothing : public testing::TestWithParam<Run> {};
 
-// The commands that only read, write or merge logs run on the core: no widgets, no printing
-// and none of the package's windows are ever loaded.
-TEST_P(CommandsThatDrawNothing, LoadNoWidgetsNoPrintingAndNoWindows) {
+// The commands that only read, write or merge logs run on the core, which needs Qt Core alone:
+// no Qt Gui, no widgets, no printing and none of the package's windows are ever loaded.
+TEST_P(CommandsThatDrawNothing, LoadTheCoreAloneWithoutQtGui) {
     CliFixture fixture;
     const QStringList loaded = loadedLibraries(fixture, GetParam().arguments);
     EXPECT_TRUE(loaded.contains(QStringLiteral("libjotrix_core.so")))
         << loaded.join(u' ').toStdString();
-    for (const QString &library : drawingLibraries)
+    for (const QString &library : drawingLibraries + guiLibraries)
         EXPECT_FALSE(loaded.contains(library)) << library.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, CommandsThatDrawNothing,
                          testing::Values(Run{"Version", {"--version"}}, Run{"Help", {"--help"}},
+                                         Run{"List", {"list", "LOG"}},
                                          Run{"ListCsv", {"list", "LOG", "--format", "csv"}},
                                          Run{"ExportCsv", {"export", "LOG", "--to", "OUT.csv"}},
+                                         Run{"ExportText", {"export", "LOG", "--to", "OUT.txt"}},
                                          Run{"ExportXls", {"export", "LOG", "--to", "OUT.xls"}},
+                                         Run{"ExportXlsx", {"export", "LOG", "--to", "OUT.xlsx"}},
                                          Run{"Summary", {"summary", "LOG"}},
                                          Run{"Check", {"check", "LOG"}},
+                                         Run{"Merge", {"merge", "LOG", "LOG", "LOG"}},
                                          Run{"Add", {"add", "LOG", "--unit", "main", "a note"}}),
                          [](const testing::TestParamInfo<Run> &info) {
                              return std::string(info.param.name);
@@ -80,8 +97,8 @@ INSTANTIATE_TEST_SUITE_P(Commands, CommandsThatDrawNothing,
 TEST(CommandsThatDraw, LoadTheDrawingPartOnlyWhenRun) {
     CliFixture fixture;
     const QStringList loaded = loadedLibraries(fixture, {"export", "LOG", "--to", "OUT.pdf"});
-    for (const char *library :
-         {"libjotrix_log_drawing.so", "libQt6Widgets.so.6", "libQt6PrintSupport.so.6"})
+    for (const char *library : {"libjotrix_log_drawing.so", "libjotrix_drawing.so",
+                                "libQt6Gui.so.6", "libQt6Widgets.so.6", "libQt6PrintSupport.so.6"})
         EXPECT_TRUE(loaded.contains(QLatin1String(library))) << library;
     EXPECT_TRUE(QFileInfo(fixture.path("out.pdf")).size() > 0);
 }

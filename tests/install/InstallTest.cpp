@@ -36,7 +36,8 @@ QStringList packageNames(const QByteArray &field) {
 TEST_F(Installed, LaysOutTheProgramThePackageAndTheDesktopEntry) {
     for (const char *relative :
          {"bin/jotrix-ide", "lib/jotrix/libjotrix.so", "lib/jotrix/libjotrix_platform.so",
-          "lib/jotrix/libjotrix_core.so", "share/applications/org.example.JotrixIde.desktop",
+          "lib/jotrix/libjotrix_core.so", "lib/jotrix/libjotrix_drawing.so",
+          "share/applications/org.example.JotrixIde.desktop",
           "share/icons/hicolor/scalable/apps/jotrix-ide.svg"}) {
         SCOPED_TRACE(relative);
         EXPECT_TRUE(QFileInfo(file(QLatin1String(relative))).isFile());
@@ -91,8 +92,9 @@ TEST_F(Installed, TheInstalledIdeLoadsTheInstalledPackage) {
     EXPECT_FALSE(errors.contains("Cannot load package")) << errors.toStdString();
 
     const QStringList mapped = mappedFiles(ide.processId());
-    for (const char *library : {"lib/jotrix/libjotrix.so", "lib/jotrix/libjotrix_platform.so",
-                                "lib/jotrix/libjotrix_core.so"}) {
+    for (const char *library :
+         {"lib/jotrix/libjotrix.so", "lib/jotrix/libjotrix_platform.so",
+          "lib/jotrix/libjotrix_core.so", "lib/jotrix/libjotrix_drawing.so"}) {
         SCOPED_TRACE(library);
         EXPECT_TRUE(mapped.contains(QFileInfo(file(QLatin1String(library))).canonicalFilePath()))
             << mapped.join(u'\n').toStdString();
@@ -128,6 +130,7 @@ TEST(DebianPackage, DependsOnThePackagesTheProgramsLoad) {
     for (const char *path :
          {"./usr/bin/jotrix-ide", "./usr/lib/jotrix/libjotrix.so",
           "./usr/lib/jotrix/libjotrix_platform.so", "./usr/lib/jotrix/libjotrix_core.so",
+          "./usr/lib/jotrix/libjotrix_drawing.so",
           "./usr/share/applications/org.example.JotrixIde.desktop",
           "./usr/share/icons/hicolor/scalable/apps/jotrix-ide.svg"}) {
         SCOPED_TRACE(path);

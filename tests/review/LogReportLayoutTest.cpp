@@ -1,4 +1,4 @@
-#include "review/LogReportLayout.h"
+#include "review/report/LogReportLayout.h"
 #include "report/TPgPrinter.h"
 #include "review/ReviewText.h"
 #include "support/TEscrituraPrint.h"

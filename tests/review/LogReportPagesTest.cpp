@@ -1,7 +1,7 @@
-#include "review/LogReportPages.h"
+#include "review/report/LogReportPages.h"
 #include "report/TPgPrinter.h"
-#include "review/LogReportLayout.h"
-#include "review/LogReportRowList.h"
+#include "review/report/LogReportLayout.h"
+#include "review/report/LogReportRowList.h"
 #include "support/TEscrituraPrint.h"
 
 #include <QList>

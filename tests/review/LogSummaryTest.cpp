@@ -7,7 +7,7 @@
 #include "report/TPgPrinter.h"
 #include "review/gui/TfrmReviewLog.h"
 #include "review/LogSummary.h"
-#include "review/LogSummaryReport.h"
+#include "review/report/LogSummaryReport.h"
 #include "support/PageLines.h"
 #include "support/PdfText.h"
 #include "support/ScopedClock.h"

@@ -6,8 +6,8 @@
 #include "platform/desktop/PrinterDevice.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/ExceptionText.h"
-#include "review/LogReportRun.h"
-#include "review/LogSummaryRun.h"
+#include "review/report/LogReportRun.h"
+#include "review/report/LogSummaryRun.h"
 
 #include <QPrinter>
 

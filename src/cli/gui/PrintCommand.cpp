@@ -8,7 +8,7 @@
 #include "platform/desktop/PrinterQueues.h"
 #include "report/gui/PgFastPort.h"
 #include "report/TPgPrinter.h"
-#include "review/LogReportRun.h"
+#include "review/report/LogReportRun.h"
 
 namespace {
 

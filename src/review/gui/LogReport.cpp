@@ -7,8 +7,8 @@
 #include "platform/rtl/LowerCase.h"
 #include "review/gui/TfrmReviewLog.h"
 #include "review/LogGridModel.h"
-#include "review/LogReportGridRows.h"
-#include "review/LogReportRun.h"
+#include "review/report/LogReportGridRows.h"
+#include "review/report/LogReportRun.h"
 #include "review/ReviewText.h"
 #include "worklog/gui/TfrmEntryLog.h"
 

@@ -5,7 +5,7 @@
 #include "platform/rtl/LowerCase.h"
 #include "report/EPrinterError.h"
 #include "review/LogGridModel.h"
-#include "review/LogSummaryRun.h"
+#include "review/report/LogSummaryRun.h"
 #include "worklog/gui/TfrmEntryLog.h"
 
 QList<TLogObject> TfrmReviewLog::shownRows() const {

@@ -1,4 +1,4 @@
-#include "review/LogReportGridRows.h"
+#include "review/report/LogReportGridRows.h"
 
 #include "review/LogGridModel.h"
 #include "worklog/EntryText.h"

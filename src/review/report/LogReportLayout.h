@@ -1,20 +1,13 @@
 #pragma once
 
 #include "report/TFuente.h"
+#include "review/LogReportHeading.h"
 
 #include <QString>
 #include <QStringList>
 
 class PgPageWriter;
 class TPgPrinter;
-
-// What the log report says above and below its rows.
-struct LogReportHeading {
-    QString project;  // the project's full file name, lower case
-    QString order;    // the order key and direction, "Date and time descending"
-    QString filter;   // "Logging user = bob"; empty when the rows are not filtered
-    QString produced; // when the report was made, "25/12/2026, 05:37 PM"
-};
 
 // Lays out the log report on a page model, one row of the review at a time: the title,
 // project, order and filter on the first page, the column heading and the foot on every

@@ -1,8 +1,8 @@
-#include "review/LogReportPages.h"
+#include "review/report/LogReportPages.h"
 
 #include "review/ExportRow.h"
-#include "review/LogReportLayout.h"
-#include "review/LogReportRows.h"
+#include "review/report/LogReportLayout.h"
+#include "review/report/LogReportRows.h"
 
 #include "platform/rtl/CoreThreads.h"
 #include "platform/rtl/RunAtOnce.h"

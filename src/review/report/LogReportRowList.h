@@ -1,6 +1,6 @@
 #pragma once
 
-#include "review/LogReportRows.h"
+#include "review/report/LogReportRows.h"
 
 #include <QList>
 

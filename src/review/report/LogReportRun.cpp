@@ -1,9 +1,9 @@
-#include "review/LogReportRun.h"
+#include "review/report/LogReportRun.h"
 
 #include "report/PgPrintDevice.h"
 #include "report/TPgCustomReport.h"
 #include "report/TPgPrinter.h"
-#include "review/LogReportPages.h"
+#include "review/report/LogReportPages.h"
 
 LogReportRun::LogReportRun(const LogReportHeading &heading, const QList<ExportRow> &rows)
     : m_heading(heading)

@@ -2,8 +2,8 @@
 
 #include "report/PgPrintOutcome.h"
 #include "review/ExportRow.h"
-#include "review/LogReportLayout.h"
-#include "review/LogReportRowList.h"
+#include "review/report/LogReportLayout.h"
+#include "review/report/LogReportRowList.h"
 
 #include <QList>
 

@@ -1,4 +1,4 @@
-#include "review/LogSummaryReport.h"
+#include "review/report/LogSummaryReport.h"
 
 #include "platform/rtl/DateTime.h"
 #include "report/TPgPrinter.h"

@@ -1,4 +1,4 @@
-#include "review/LogSummaryRun.h"
+#include "review/report/LogSummaryRun.h"
 
 #include "report/TPgPrinter.h"
 

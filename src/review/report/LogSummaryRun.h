@@ -1,6 +1,6 @@
 #pragma once
 
-#include "review/LogSummaryReport.h"
+#include "review/report/LogSummaryReport.h"
 
 #include <QList>
 
