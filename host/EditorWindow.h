@@ -35,6 +35,10 @@ public:
     // Writes the text to the file; false with error naming the file and the cause.
     bool save(QString *error);
 
+signals:
+    // An add-in asked for this editor to come in front of the others.
+    void frontRequested();
+
 private:
     static QString readText(const QString &fileName, QString *error);
 

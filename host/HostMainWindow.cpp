@@ -226,6 +226,7 @@ bool HostMainWindow::openUnit(const QString &fileName, QString *error) {
         m_editors.append(editor);
         m_front = editor;
         m_services->addModule(InterfacePtr<IOTAModule>(new HostModule(*m_services.get(), editor)));
+        connect(editor, &EditorWindow::frontRequested, this, [this, editor] { m_front = editor; });
         connect(editor, &QObject::destroyed, this, [this](QObject *gone) {
             if (m_services)
                 m_services->removeModuleOf(gone);

@@ -53,6 +53,9 @@ void HostSourceEditor::Show() {
     w.show();
     w.raise();
     w.activateWindow();
+    // The front editor is the IDE's current module at once, also before the window manager
+    // tells of the activation.
+    emit w.frontRequested();
 }
 
 InterfacePtr<IOTAEditReader> HostSourceEditor::CreateReader() {

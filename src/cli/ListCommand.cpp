@@ -45,6 +45,8 @@ public:
         }
         out += QLatin1StringView(", \"timestamp\": ");
         appendTimestamp(out, i);
+        out += QLatin1StringView(", \"line\": ");
+        out += m_rows.line(i) > 0 ? QString::number(m_rows.line(i)) : QStringLiteral("null");
         out += QLatin1StringView(", \"entry\": ");
         // Line breaks as scripts on this system expect them.
         JsonText::appendString(out,
@@ -205,7 +207,8 @@ int listCommand(const QStringList &arguments) {
         {formatOption,
          QStringLiteral("table (default), csv (the export's comma-separated file) or json (an "
                         "array of objects: number, user, unit, date, time as stored, timestamp "
-                        "in ISO 8601 or null, entry with its line breaks)."),
+                        "in ISO 8601 or null, line of the unit it was written at or null, entry "
+                        "with its line breaks)."),
          QStringLiteral("FORMAT"), QStringLiteral("table")});
     const QString wideOption = QStringLiteral("wide");
     const QString noHeaderOption = QStringLiteral("no-header");

@@ -3,6 +3,7 @@
 #include "platform/rtl/IniValueCache.h"
 #include "platform/rtl/Utf8Text.h"
 #include "review/ReviewText.h"
+#include "worklog/EntryLine.h"
 #include "worklog/EntryMoment.h"
 #include "worklog/WorkLogFile.h"
 #include "worklog/WorkLogReader.h"
@@ -84,14 +85,16 @@ LogRows LogRows::readAll(const QString &fileName, bool *damaged) {
                     day = convert(days, date, TLogObject::dayOf);
                     msec = convert(msecs, time, TLogObject::msecsOf);
                 }
+                const qint32 line = EntryLine::read(e.line);
                 // ASCII, the bulk of any log, reads the same in every encoding: it is widened
                 // straight into the buffer.
                 if (Utf8Text::isAscii(e.entry))
                     rows.appendRecord(e.number, user, unit, date, time,
-                                      QLatin1StringView(e.entry.data(), e.entry.size()), day, msec);
+                                      QLatin1StringView(e.entry.data(), e.entry.size()), day, msec,
+                                      line);
                 else
                     rows.appendRecord(e.number, user, unit, date, time, reader.decode(e.entry), day,
-                                      msec);
+                                      msec, line);
             }
             rows.m_chunks.first().squeeze();
             rows.m_recent.clear();
@@ -158,6 +161,7 @@ TLogObject LogRows::at(qsizetype i) const {
     TLogObject row{number(i), user(i), unit(i), date(i), time(i), entry(i).toString()};
     row.day = day(i);
     row.msecs = msecs(i);
+    row.line = line(i);
     return row;
 }
 
@@ -184,7 +188,7 @@ void LogRows::reserve(qsizetype rows, qsizetype entryCharacters) {
 
 void LogRows::append(const TLogObject &row) {
     appendRecord(row.number, textIndex(row.user), unitIndex(row.unit), textIndex(row.date),
-                 textIndex(row.time), row.entry, row.day, row.msecs);
+                 textIndex(row.time), row.entry, row.day, row.msecs, row.line);
 }
 
 quint32 LogRows::textIndex(const QString &text) {
@@ -226,11 +230,11 @@ void LogRows::nameUnit(quint32 text) {
 
 template <class Text>
 void LogRows::appendRecord(int number, quint32 user, quint32 unit, quint32 date, quint32 time,
-                           const Text &entry, qint32 day, qint32 msecs) {
+                           const Text &entry, qint32 day, qint32 msecs, qint32 line) {
     m_entryCharacters += entry.size();
     if (entry.size() >= longEntryCharacters) {
-        m_records.append(
-            {number, user, unit, date, time, day, msecs, quint32(m_chunks.size()), 0, wholeChunk});
+        m_records.append({number, user, unit, date, time, day, msecs, line,
+                          quint32(m_chunks.size()), 0, wholeChunk});
         m_chunks.append(QString(entry));
         return;
     }
@@ -239,7 +243,7 @@ void LogRows::appendRecord(int number, quint32 user, quint32 unit, quint32 date,
         m_chunks.append(QString());
     }
     QString &chunk = m_chunks[m_openChunk];
-    m_records.append({number, user, unit, date, time, day, msecs, quint32(m_openChunk),
+    m_records.append({number, user, unit, date, time, day, msecs, line, quint32(m_openChunk),
                       quint32(chunk.size()), quint32(entry.size())});
     chunk.append(entry);
 }

@@ -45,6 +45,8 @@ public:
     qint64 moment(qsizetype i) const {
         return qint64(day(i)) << 32 | quint32(msecs(i) - TLogObject::unreadable);
     }
+    // The unit's line the entry was written at (EntryLine.h); 0 when it has none.
+    int line(qsizetype i) const { return m_records.at(i).line; }
     const QString &user(qsizetype i) const { return m_texts.at(m_records.at(i).user); }
     const QString &unit(qsizetype i) const { return m_texts.at(m_records.at(i).unit); }
     const QString &date(qsizetype i) const { return m_texts.at(m_records.at(i).date); }
@@ -75,6 +77,7 @@ private:
         quint32 time;
         qint32 day;
         qint32 msecs;
+        qint32 line;
         quint32 chunk; // the place in m_chunks of the buffer that holds the entry
         quint32 entryBegin;
         quint32 entryLength; // wholeChunk: a very long entry, alone in its buffer
@@ -97,7 +100,7 @@ private:
     void nameUnit(quint32 text);
     template <class Text>
     void appendRecord(int number, quint32 user, quint32 unit, quint32 date, quint32 time,
-                      const Text &entry, qint32 day, qint32 msecs);
+                      const Text &entry, qint32 day, qint32 msecs, qint32 line);
     // Appends the rows of a block read on its own but those at the places dropped.
     void appendBlock(LogRows &block, const QList<qsizetype> &dropped);
 

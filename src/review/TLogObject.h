@@ -19,6 +19,7 @@ struct TLogObject {
     QString date;
     QString time;
     QString entry; // encoded: line breaks are a backslash and "r"
+    int line = 0;  // the unit's line it was written at (LINE), 0 when it has none
 
     // The moment as LogRows::day() and msecs() give it: from the MOMENT key when valid, else
     // the date with the locale's short date format and the time with its time format.

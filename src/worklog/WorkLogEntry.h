@@ -13,6 +13,9 @@ struct WorkLogEntry {
     // The key MOMENT (EntryMoment.h); null when the section has none. Written only when not
     // empty, so a rewrite without one keeps the section's.
     QString moment = {}; // defaulted, so brace initialisers may leave it out
+    // The key LINE (EntryLine.h), likewise: null when the section has none, written only when
+    // not empty.
+    QString line = {};
 
     bool operator==(const WorkLogEntry &) const = default;
 };

@@ -3,6 +3,7 @@
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/IniFile.h"
 #include "platform/rtl/IniFileLock.h"
+#include "worklog/EntryLine.h"
 #include "worklog/EntryMoment.h"
 #include "worklog/WorkLogReader.h"
 
@@ -56,6 +57,8 @@ void writeValues(TIniFile &ini, int number, const WorkLogEntry &entry) {
     ini.WriteString(section, QStringLiteral("TIME"), entry.time);
     if (!entry.moment.isEmpty())
         ini.WriteString(section, EntryMoment::key, entry.moment);
+    if (!entry.line.isEmpty())
+        ini.WriteString(section, EntryLine::key, entry.line);
     ini.WriteString(section, QStringLiteral("ENTRY"), entry.entry);
 }
 
@@ -187,7 +190,8 @@ bool WorkLogFile::forEachBlock(const std::function<void(std::vector<WorkLogEntry
             std::vector<WorkLogEntry> &read = blocks[std::size_t(entries.block())];
             for (WorkLogReader::Entry e; entries.next(e);)
                 read.push_back({e.number, text(e.user, 0), text(e.unit, 1), text(e.date, 2),
-                                text(e.time, 3), text(e.entry, 4), text(e.moment, 5)});
+                                text(e.time, 3), text(e.entry, 4), text(e.moment, 5),
+                                text(e.line, 6)});
         },
         [&](qsizetype block, const QList<qsizetype> &dropped) {
             std::vector<WorkLogEntry> &read = blocks[std::size_t(block)];

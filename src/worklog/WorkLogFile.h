@@ -10,7 +10,8 @@
 
 // A project's work log: an INI file beside the project file. Section DEFAULTS holds LOGCOUNT,
 // the highest entry number given out; each entry is a section "LOGENTRY<n>" with the keys USER,
-// UNIT, DATE, TIME, MOMENT (entries written before it have none) and ENTRY. Numbers are never
+// UNIT, DATE, TIME, MOMENT (entries written before it have none), LINE (only entries written
+// from an editor have one) and ENTRY. Numbers are never
 // given out twice.
 //
 // Every operation opens the file afresh and lets it go. Each change is one atomic rewrite made
@@ -43,7 +44,8 @@ public:
     // The number is above LOGCOUNT and above every entry section in the file, so a damaged or
     // missing LOGCOUNT never makes an entry overwrite another; LOGCOUNT becomes the number.
     int append(const WorkLogEntry &entry) const;
-    // Replaces the values of the entry with that number, its MOMENT only when the entry has one;
+    // Replaces the values of the entry with that number, its MOMENT and LINE only when the entry
+    // has them;
     // LOGCOUNT stays.
     void rewrite(const WorkLogEntry &entry) const;
     // Replaces the text (encoded) of the entry with that number and nothing else; false when

@@ -21,7 +21,7 @@ namespace {
 
 const QString defaultsSection = QStringLiteral("DEFAULTS");
 const QString logCountKey = QStringLiteral("LOGCOUNT");
-constexpr QStringView keys[] = {u"USER", u"UNIT", u"DATE", u"TIME", u"MOMENT", u"ENTRY"};
+constexpr QStringView keys[] = {u"USER", u"UNIT", u"DATE", u"TIME", u"MOMENT", u"LINE", u"ENTRY"};
 constexpr std::size_t keyCount = std::size(keys);
 
 // An entry's values as read; a missing key is not an empty one.

@@ -11,7 +11,8 @@ namespace {
 
 const QLatin1StringView keys[] = {QLatin1StringView("USER"),  QLatin1StringView("UNIT"),
                                   QLatin1StringView("DATE"),  QLatin1StringView("TIME"),
-                                  QLatin1StringView("ENTRY"), QLatin1StringView("MOMENT")};
+                                  QLatin1StringView("ENTRY"), QLatin1StringView("MOMENT"),
+                                  QLatin1StringView("LINE")};
 
 } // namespace
 
@@ -44,7 +45,8 @@ bool WorkLogReader::Entries::next(Entry &entry) {
                  section.values[2],
                  section.values[3],
                  section.values[4],
-                 section.values[5]};
+                 section.values[5],
+                 section.values[6]};
         return true;
     }
     return false;

@@ -24,6 +24,7 @@ public:
         QByteArrayView time;
         QByteArrayView entry;
         QByteArrayView moment;
+        QByteArrayView line;
     };
 
     // The entries whose sections one block holds first, in file order. One of them may yet turn

@@ -97,7 +97,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, ListCommandTest, testing::ValuesIn(listCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
 // What a script gets: Python's json reads the array back with every value as stored, the
-// timestamp where the date and time convert, and the entry's line breaks.
+// timestamp where the date and time convert, the unit's line where the entry has one, and the
+// entry's line breaks.
 TEST(ListJsonTest, PythonReadsEveryEntryBack) {
     CliFixture fixture;
     const LogRun run = fixture.run({"list", "LOG", "--format", "json", "--ascending"});
@@ -106,7 +107,7 @@ TEST(ListJsonTest, PythonReadsEveryEntryBack) {
         QStringLiteral("import json, sys\n"
                        "for e in json.load(sys.stdin):\n"
                        "    print(repr((e['number'], e['user'], e['unit'], e['date'], e['time'], "
-                       "e['timestamp'], e['entry'])))\n");
+                       "e['timestamp'], e['line'], e['entry'])))\n");
     QProcess python;
     python.start(QStringLiteral("python3"), {QStringLiteral("-c"), script});
     ASSERT_TRUE(python.waitForStarted());
@@ -115,15 +116,16 @@ TEST(ListJsonTest, PythonReadsEveryEntryBack) {
     ASSERT_TRUE(python.waitForFinished());
     EXPECT_EQ(python.exitCode(), 0) << python.readAllStandardError().constData();
     EXPECT_EQ(python.readAllStandardOutput(),
-              "(3, 'bob', 'c:\\\\work\\\\demo\\\\unit1', 'someday', '10:00 AM', None, 'Undated')\n"
+              "(3, 'bob', 'c:\\\\work\\\\demo\\\\unit1', 'someday', '10:00 AM', None, None, "
+              "'Undated')\n"
               "(1, 'anna', 'c:\\\\work\\\\demo\\\\unit1', '12/24/2001', '09:00 AM', "
-              "'2001-12-24T09:00:00', 'Wrote the parser\\nand its tests')\n"
+              "'2001-12-24T09:00:00', 12, 'Wrote the parser\\nand its tests')\n"
               "(2, 'Zoe', 'c:\\\\work\\\\demo\\\\main', '12/25/2001', '03:45 PM', "
-              "'2001-12-25T15:45:00', 'Fixed, \"quoted\"')\n"
-              "(5, 'anna', 'project1.dpr', '12/25/2001', '03:45 PM', '2001-12-25T15:45:00', "
+              "'2001-12-25T15:45:00', None, 'Fixed, \"quoted\"')\n"
+              "(5, 'anna', 'project1.dpr', '12/25/2001', '03:45 PM', '2001-12-25T15:45:00', None, "
               "'Same moment as 2')\n"
               "(4, 'anna', 'c:\\\\work\\\\demo\\\\unit1', '12/26/2001', '10:00 AM', "
-              "'2001-12-26T10:00:00', '')\n");
+              "'2001-12-26T10:00:00', None, '')\n");
 }
 
 // Entries 1 to count, all at one moment, so that the review's order is the entries' order.

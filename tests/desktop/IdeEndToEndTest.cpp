@@ -42,13 +42,15 @@ TEST_F(IdeOnDesktop, AnEntryTypedAndConfirmedLandsInTheProjectsLog) {
     ASSERT_TRUE(session.key(QStringLiteral("Tab Return")));
 
     // The unit is the editor in front, lower-cased, without ".pas"; date and time are the
-    // moment of the press, in the locale's patterns, and the moment also in ISO 8601.
+    // moment of the press, in the locale's patterns, and the moment also in ISO 8601; the line
+    // is the caret's in that editor, still at the text's start.
     const QString logName = folder.filePath(QStringLiteral("project1.log"));
     const QRegularExpression expected(
         QStringLiteral("^\\[DEFAULTS\\]\r\nLOGCOUNT=1\r\n(?:\r\n)?\\[LOGENTRY1\\]\r\n"
                        "USER=%1\r\nUNIT=%2\r\nDATE=\\d\\d/\\d\\d/\\d{2,4}\r\n"
                        "TIME=\\d\\d:\\d\\d [AP]M\r\n"
                        "MOMENT=\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d[+-]\\d\\d:\\d\\d\r\n"
+                       "LINE=1\r\n"
                        "ENTRY=Fixed the invoice total\\\\rTax now applied once\r\n$")
             .arg(
                 QRegularExpression::escape(LoginName()),

@@ -92,6 +92,11 @@ TfrmReviewLog::TfrmReviewLog(QWidget *parent)
     unreadableLabel = new QLabel(StatusBar1);
     unreadableLabel->setObjectName(QStringLiteral("unreadableLabel"));
     StatusBar1->addPermanentWidget(unreadableLabel);
+    lineLabel = new QLabel(StatusBar1);
+    lineLabel->setObjectName(QStringLiteral("lineLabel"));
+    StatusBar1->addPermanentWidget(lineLabel);
+    connect(logGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &TfrmReviewLog::showSelectedLine);
     countLabel = new QLabel(StatusBar1);
     countLabel->setObjectName(QStringLiteral("countLabel"));
     StatusBar1->addPermanentWidget(countLabel);
@@ -279,7 +284,7 @@ void TfrmReviewLog::setupPopupMenu() {
     const auto item = [this](const char *name, const char *text, QKeySequence shortcut, int image,
                              std::function<void()> handler) {
         // The tool bar's image beside the item, so the two are seen as one action.
-        QAction *action = PopupMenu1->addAction(QLatin1String(text));
+        QAction *action = PopupMenu1->addAction(tr(text));
         if (image >= 0)
             action->setIcon(QIcon(QLatin1String(toolBarImages[image])));
         action->setObjectName(QLatin1String(name));
@@ -303,6 +308,11 @@ void TfrmReviewLog::setupPopupMenu() {
                                      QKeySequence(Qt::CTRL | Qt::Key_P), 3,
                                      [this] { ToolButton8Click(Printdisplayedlogentries1); });
     Summary1 = item("Summary1", "&Summary...", {}, -1, [this] { Summary1Click(); });
+    PopupMenu1->addSeparator();
+    Openunit1 = item("Openunit1", QT_TR_NOOP("&Open unit"), {}, -1, [this] { OpenUnitClick(); });
+    // The key pad's Enter too, as Enter alone edits.
+    Openunit1->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
     PopupMenu1->addSeparator();
     Exportdisplayedlogentries1 = item("Exportdisplayedlogentries1", "E&xport displayed log entries",
                                       {}, 4, [this] { ToolButton6Click(); });

@@ -77,6 +77,9 @@ public:
     // Preview for ToolButton8 and its menu item, print for ToolButton5 and its menu item.
     void ToolButton8Click(QObject *Sender);
     void ToolButton6Click();
+    // Opens the selected entry's unit in the IDE with the caret on the entry's line; says so
+    // when the unit's file is gone.
+    void OpenUnitClick();
     // Previews the summary of the rows shown: entries per user and unit.
     void Summary1Click();
     // The rows the grid shows, in its order.
@@ -120,6 +123,7 @@ public:
     ElidedLabel *projectPanel; // the status bar's panel: the project line
     QLabel *unreadableLabel;   // how many shown entries have a date or time that does not convert
     QLabel *countLabel;        // how many entries are shown of those the log holds
+    QLabel *lineLabel;         // the unit's line the selected entry was written at
     LogFindBar *findBar;
     QMenu *PopupMenu1;
     QAction *Addnewlogentry1;
@@ -128,6 +132,7 @@ public:
     QAction *Printpreviewdisplayedlogentries1;
     QAction *Printdisplayedlogentries1;
     QAction *Summary1;
+    QAction *Openunit1;
     QAction *Exportdisplayedlogentries1;
 
 protected:
@@ -146,6 +151,7 @@ private:
     void showOrderInHeader();
     void placeWindow();
     void showStatus();
+    void showSelectedLine();
     // Runs an action of the window; a failure is shown to the user, naming the file and the
     // cause, instead of leaving the event loop.
     void guarded(const std::function<void()> &action);

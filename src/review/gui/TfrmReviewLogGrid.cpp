@@ -120,6 +120,7 @@ void TfrmReviewLog::drawlogGrid() {
         shown.begin(), shown.end(), [this](qsizetype i) { return !m_rows.hasReadableDateTime(i); });
     m_model->setRows(m_rows, shown);
     selectEntry(selected);
+    showSelectedLine();
 
     unreadableLabel->setText(
         m_unreadableShown == 0 ? QString()
@@ -147,7 +148,7 @@ void TfrmReviewLog::drawlogGrid() {
         button->setEnabled(any);
     for (QAction *action :
          {Editselectedlogentry1, Deleteselectedlogentry1, Printpreviewdisplayedlogentries1,
-          Printdisplayedlogentries1, Summary1, Exportdisplayedlogentries1})
+          Printdisplayedlogentries1, Summary1, Openunit1, Exportdisplayedlogentries1})
         action->setEnabled(any);
 }
 

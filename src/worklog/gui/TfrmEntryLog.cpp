@@ -8,6 +8,7 @@
 #include "platform/rtl/LowerCase.h"
 #include "settings/gui/WindowPositions.h"
 #include "settings/SettingsStore.h"
+#include "worklog/EntryLine.h"
 #include "worklog/EntryStamp.h"
 #include "worklog/EntryText.h"
 
@@ -137,6 +138,8 @@ void TfrmEntryLog::FormCreate() {
     m_moment = stamp.moment;
     projectLabel->setText(getprojectname());
     unitLabel->setText(LowerCase(getSelectedUnit()));
+    m_line = getSelectedUnitLine();
+    m_lineUnit = unitLabel->text();
     userLabel->setText(SettingsStore::loggingUser(loggedinusername));
     Memo1->clear();
 }
@@ -232,16 +235,20 @@ void TfrmEntryLog::done(int result) {
 }
 
 bool TfrmEntryLog::writeEntry() {
-    // A rewrite keeps the moment the entry was first written at.
+    // A rewrite keeps the moment and line the entry was first written at; a unit set by the
+    // opener was not found in the editor the line was read from.
+    const bool adding = logentrypos == 0;
     const WorkLogEntry entry{logentrypos,
                              userLabel->text(),
                              unitLabel->text(),
                              datestampLabel->text(),
                              timestampLabel->text(),
                              EntryText::encode(memoText()),
-                             logentrypos != 0 ? QString() : m_moment};
+                             adding ? m_moment : QString(),
+                             adding && unitLabel->text() == m_lineUnit ? EntryLine::text(m_line)
+                                                                       : QString()};
     try {
-        if (logentrypos != 0) {
+        if (!adding) {
             m_log.rewrite(entry);
             m_written = logentrypos;
         } else {

@@ -48,6 +48,9 @@ public:
     // The unit being edited: the caption of the host's frontmost unit window without ".pas";
     // else getprojectname().
     static QString getSelectedUnit();
+    // The caret's line, from 1, in the editor of the unit getSelectedUnit() names; 0 when no
+    // editor of the host shows that unit.
+    static int getSelectedUnitLine();
 
     QLabel *Label2;
     ElidedLabel *projectLabel;
@@ -68,6 +71,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // The caption of the host's frontmost unit window; empty when none shows.
+    static QString selectedUnitCaption();
     void createControls();
     void FormCreate();
     void placeWindow();
@@ -82,6 +87,9 @@ private:
     QFrame *m_bottomLine;
     WorkLogFile m_log;
     QString m_moment; // stamped at creation with the date and time labels
+    // The caret's line at creation, written only while the unit stays the one it was found in.
+    int m_line = 0;
+    QString m_lineUnit;
     qint32 m_written = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "worklog/gui/TfrmEntryLog.h"
 
 #include "platform/desktop/WindowList.h"
+#include "platform/rtl/Exception.h"
 #include "platform/rtl/LowerCase.h"
 #include "worklog/ENoCurrentProject.h"
 #include "worklog/WorkLogFile.h"
@@ -52,7 +53,7 @@ QString TfrmEntryLog::getfullpathINI() {
     return WorkLogFile::fileNameFor(project->GetFileName());
 }
 
-QString TfrmEntryLog::getSelectedUnit() {
+QString TfrmEntryLog::selectedUnitCaption() {
     const QList<Desktop::TopLevelWindow> windows = Desktop::topLevelWindows();
     std::optional<quint32> hostThread;
     for (const Desktop::TopLevelWindow &window : windows) {
@@ -62,16 +63,42 @@ QString TfrmEntryLog::getSelectedUnit() {
             break;
         }
     }
-    QString result;
     if (hostThread) {
         for (const Desktop::TopLevelWindow &window : windows) {
             const QString caption = window.caption.left(captionLimit);
             if (window.visible && window.threadId == *hostThread &&
-                LowerCase(caption).contains(QLatin1StringView(".pas"))) {
-                result = caption.chopped(4);
-                break;
-            }
+                LowerCase(caption).contains(QLatin1StringView(".pas")))
+                return caption;
         }
     }
+    return {};
+}
+
+QString TfrmEntryLog::getSelectedUnit() {
+    const QString caption = selectedUnitCaption();
+    const QString result = caption.chopped(qMin<qsizetype>(4, caption.size()));
     return result.isEmpty() ? getprojectname() : result;
+}
+
+int TfrmEntryLog::getSelectedUnitLine() {
+    const QString caption = selectedUnitCaption();
+    if (caption.isEmpty())
+        return 0;
+    try {
+        const auto moduleServices = InterfaceCast<IOTAModuleServices>(BorlandIDEServices);
+        const InterfacePtr<IOTAModule> module = moduleServices->FindModule(caption);
+        if (!module)
+            return 0;
+        for (int i = 0; i < module->GetModuleFileCount(); ++i) {
+            const InterfacePtr<IOTAEditor> editor = module->GetModuleFileEditor(i);
+            const auto source = Supports<IOTASourceEditor>(editor.get());
+            if (!source || source->GetEditViewCount() == 0)
+                continue;
+            const int line = source->GetEditView(0)->GetCursorPos().Line;
+            return qMax(0, line);
+        }
+    } catch (const Exception &) {
+        // A host that cannot say where the caret is gives an entry without a line.
+    }
+    return 0;
 }
