@@ -512,6 +512,18 @@ Consult the system&apos;s supplier.</translation>
         <source>Summary of displayed log entries</source>
         <translation>Summary of displayed log entries</translation>
     </message>
+    <message>
+        <source>&amp;Open unit</source>
+        <translation>&amp;Open unit</translation>
+    </message>
+    <message>
+        <source>The unit of entry %1, %2, is gone: no file of that name was found beside it or beside the log.</source>
+        <translation>The unit of entry %1, %2, is gone: no file of that name was found beside it or beside the log.</translation>
+    </message>
+    <message>
+        <source>Line %1</source>
+        <translation>Line %1</translation>
+    </message>
 </context>
 <context>
     <name>UserInterface</name>

@@ -512,6 +512,18 @@ Consulte con el proveedor del sistema.</translation>
         <source>Summary of displayed log entries</source>
         <translation>Resumen de las entradas mostradas del registro</translation>
     </message>
+    <message>
+        <source>&amp;Open unit</source>
+        <translation>&amp;Abrir unidad</translation>
+    </message>
+    <message>
+        <source>The unit of entry %1, %2, is gone: no file of that name was found beside it or beside the log.</source>
+        <translation>La unidad de la entrada %1, %2, ya no existe: no se encontró ningún archivo con ese nombre donde la entrada dice ni junto al registro.</translation>
+    </message>
+    <message>
+        <source>Line %1</source>
+        <translation>Línea %1</translation>
+    </message>
 </context>
 <context>
     <name>UserInterface</name>

@@ -16,7 +16,7 @@ void TfrmReviewLog::OpenUnitClick() {
     const QString file = UnitFile::of(record.unit, TfrmEntryLog::getfullpathINI());
     if (file.isEmpty()) {
         UserInterface::current().messageBox(
-            this, QMessageBox::Information, tr("Jotrix Expert"),
+            this, QMessageBox::Information, QStringLiteral("Jotrix Expert"),
             tr("The unit of entry %1, %2, is gone: no file of that name was found beside it or "
                "beside the log.")
                 .arg(record.number)
