@@ -46,7 +46,8 @@ std::optional<int> CommandLine::parse(const QStringList &arguments, qsizetype mi
 }
 
 int CommandLine::usageError(const QString &message) const {
-    Console::error(QStringLiteral("%1: %2\nSee \"jotrix-log %1 --help\".").arg(m_command, message));
+    Console::error(QStringLiteral("%1: %2").arg(m_command, message));
+    Console::errorHint(QStringLiteral("See \"jotrix-log %1 --help\".").arg(m_command));
     return esError;
 }
 

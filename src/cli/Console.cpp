@@ -1,5 +1,6 @@
 #include "cli/Console.h"
 
+#include "cli/VisibleOutput.h"
 #include "cli/VisibleText.h"
 
 #include "platform/rtl/SafeWrite.h"
@@ -7,8 +8,18 @@
 #include <QFile>
 
 #include <cstdio>
+#include <unistd.h>
 
 namespace Console {
+
+namespace {
+
+void writeError(const QByteArray &line) {
+    std::fwrite(line.constData(), 1, std::size_t(line.size()), stderr);
+    std::fflush(stderr);
+}
+
+} // namespace
 
 QIODevice &out() {
     static QFile file;
@@ -18,16 +29,25 @@ QIODevice &out() {
     return file;
 }
 
+QIODevice &dataOut() {
+    if (!::isatty(STDOUT_FILENO))
+        return out();
+    // Lives to the end of the run, when it writes what it held back.
+    static VisibleOutput visible(out());
+    return visible;
+}
+
 bool print(const QString &text) {
-    return SafeWrite::writeAll(out(),
-                               VisibleText::of(text, VisibleText::KeepLinesAndTabs).toUtf8());
+    return SafeWrite::writeAll(out(), VisibleText::of(text, VisibleText::Layout).toUtf8());
 }
 
 void error(const QString &message) {
-    const QByteArray line = QByteArrayLiteral("jotrix-log: ") +
-                            VisibleText::of(message, VisibleText::KeepLinesAndTabs).toUtf8() + '\n';
-    std::fwrite(line.constData(), 1, std::size_t(line.size()), stderr);
-    std::fflush(stderr);
+    writeError(QByteArrayLiteral("jotrix-log: ") +
+               VisibleText::of(message, VisibleText::Message).toUtf8() + '\n');
+}
+
+void errorHint(const QString &line) {
+    writeError(VisibleText::of(line, VisibleText::Message).toUtf8() + '\n');
 }
 
 } // namespace Console

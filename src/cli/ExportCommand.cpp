@@ -49,8 +49,8 @@ int exportToStandardOutput(const ReviewedLog &log, const QString &format) {
     const ExportDetails details = log.exportDetails();
     ExportWriter writer(details);
     if (!binary) {
-        if (!(format == u"csv" ? writer.writeCsv(Console::out())
-                               : writer.writeText(Console::out()))) {
+        if (!(format == u"csv" ? writer.writeCsv(Console::dataOut())
+                               : writer.writeText(Console::dataOut()))) {
             Console::error(
                 QStringLiteral("Cannot write the export: %1").arg(Console::out().errorString()));
             return esError;

@@ -24,6 +24,13 @@ void appendJsonEscape(QString &out, QChar c) {
     }
 }
 
+// Besides what JSON requires, DEL, the C1 controls and the characters that turn the writing
+// direction: escaped they read the same to a parser and cannot act on a terminal showing them.
+bool needsEscape(char16_t c) {
+    return c < 0x20 || c == u'"' || c == u'\\' || (c >= 0x7F && c <= 0x9F) ||
+           (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+}
+
 } // namespace
 
 namespace JsonText {
@@ -34,7 +41,7 @@ void appendString(QString &out, QStringView value) {
     qsizetype from = 0;
     for (qsizetype i = 0; i < value.size(); ++i) {
         const QChar c = value.at(i);
-        if (c.unicode() >= 0x20 && c != u'"' && c != u'\\')
+        if (!needsEscape(c.unicode()))
             continue;
         out += value.sliced(from, i - from);
         appendJsonEscape(out, c);

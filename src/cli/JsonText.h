@@ -6,7 +6,8 @@
 // Texts in the JSON that scripts read from jotrix-log.
 namespace JsonText {
 
-// Appends value as a JSON string, quoted, with what JSON requires escaped.
+// Appends value as a JSON string, quoted, with what JSON requires escaped and the characters
+// that would act on a terminal as \u escapes.
 void appendString(QString &out, QStringView value);
 
 } // namespace JsonText

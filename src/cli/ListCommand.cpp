@@ -234,7 +234,7 @@ int listCommand(const QStringList &arguments) {
     if (format == u"csv") {
         const ExportDetails details = log.exportDetails();
         ExportWriter writer(details);
-        written = writer.writeCsv(Console::out());
+        written = writer.writeCsv(Console::dataOut());
     } else if (format == u"json") {
         written = writeJson(log);
     } else {

@@ -4,48 +4,53 @@ namespace VisibleText {
 
 namespace {
 
-// The length of the code a character shows as; 0 for one shown as itself.
-qsizetype codeLength(char16_t c, LineBreaks lineBreaks) {
-    if (c < 0x20)
-        return (c == u'\n' || c == u'\t') && lineBreaks == KeepLinesAndTabs ? 0 : 4; // \x1b
-    if (c == 0x7F)
-        return 4;
-    if ((c >= 0x80 && c <= 0x9F) || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069))
-        return 6; // \u202e
-    return 0;
+bool isControlOrDirection(char16_t c) {
+    return c < 0x20 || c == 0x7F || (c >= 0x80 && c <= 0x9F) || (c >= 0x202A && c <= 0x202E) ||
+           (c >= 0x2066 && c <= 0x2069);
+}
+
+// Whether the character at i shows as itself in the form given.
+bool showsAsItself(QStringView text, qsizetype i, Form form) {
+    const char16_t c = text[i].unicode();
+    if (c == u'\\') {
+        if (form == Message || form == Layout || i + 1 == text.size())
+            return true;
+        const char16_t next = text[i + 1].unicode();
+        return next != u'\\' && next != u'x' && next != u'u';
+    }
+    if (!isControlOrDirection(c))
+        return true;
+    if (form == Layout || form == DataLines) {
+        if (c == u'\n' || c == u'\t')
+            return true;
+        if (form == DataLines && c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+            return true;
+    }
+    return false;
 }
 
 } // namespace
 
-void append(QString &out, QStringView text, LineBreaks lineBreaks) {
+void append(QString &out, QStringView text, Form form) {
     // The text between characters shown by their code goes in as one piece.
     qsizetype from = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
-        const qsizetype length = codeLength(c, lineBreaks);
-        if (length == 0)
+        if (showsAsItself(text, i, form))
             continue;
         out += text.sliced(from, i - from);
-        out += length == 4 ? QStringLiteral("\\x%1").arg(uint(c), 2, 16, QLatin1Char('0'))
-                           : QStringLiteral("\\u%1").arg(uint(c), 4, 16, QLatin1Char('0'));
+        const char16_t c = text[i].unicode();
+        out += c == u'\\' ? QStringLiteral("\\\\")
+               : c < 0x80 ? QStringLiteral("\\x%1").arg(uint(c), 2, 16, QLatin1Char('0'))
+                          : QStringLiteral("\\u%1").arg(uint(c), 4, 16, QLatin1Char('0'));
         from = i + 1;
     }
     out += text.sliced(from);
 }
 
-QString of(QStringView text, LineBreaks lineBreaks) {
+QString of(QStringView text, Form form) {
     QString out;
-    append(out, text, lineBreaks);
+    append(out, text, form);
     return out;
-}
-
-qsizetype size(QStringView text) {
-    qsizetype size = text.size();
-    for (const QChar c : text) {
-        if (const qsizetype length = codeLength(c.unicode(), EscapeAll))
-            size += length - 1;
-    }
-    return size;
 }
 
 } // namespace VisibleText

@@ -4,10 +4,12 @@
 
 namespace {
 
-// Bytes that would act on a terminal: C0 controls but the line feed and the tab, DEL, C1 controls
-// (as UTF-8) and the characters that turn the writing direction.
+// Bytes that would act on a terminal: C0 controls but the line feed, a carriage return before
+// one and the tab, DEL, C1 controls (as UTF-8) and the characters that turn the writing
+// direction.
 bool holdsTerminalControls(const QByteArray &bytes) {
-    const QString text = QString::fromUtf8(bytes);
+    const QString text =
+        QString(QString::fromUtf8(bytes)).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     for (const QChar c : text) {
         const char16_t u = c.unicode();
         if ((u < 0x20 && u != u'\n' && u != u'\t') || (u >= 0x7F && u <= 0x9F) ||
@@ -36,6 +38,10 @@ const Output outputs[] = {
     {"Check", {"check", log}, false, "line \\x1b[2J not INI"},
     {"Summary", {"summary", log}, false, "anna\\x1b[2J  main\\u202e"},
     {"ErrorNamingALog", {"list", "gone\x1b[2J.log"}, true, "Cannot read gone\\x1b[2J.log"},
+    // A line feed in a file name keeps the message on its line.
+    {"ErrorNamingALogWithALineFeed", {"list", "two\nlines.log"}, true, "two\\x0alines.log"},
+    // A backslash that is data and could read as a code doubles; a path's other ones stay.
+    {"TypedCodes", {"list", log}, false, "typed \\\\x1b[2J and \\\\\\\\u202e in C:\\src"},
 };
 
 class VisibleOutputTest : public testing::TestWithParam<Output> {};
@@ -54,12 +60,60 @@ TEST_P(VisibleOutputTest, ShowsControlCharactersByTheirCode) {
 INSTANTIATE_TEST_SUITE_P(Cases, VisibleOutputTest, testing::ValuesIn(outputs),
                          [](const auto &info) { return std::string(info.param.name); });
 
-// Scripts get the data: JSON escapes the controls as JSON does, csv keeps them.
-TEST(MachineOutputTest, KeepsTheData) {
-    const LogRun json = LogRun::run({"list", log, "--format", "json"});
-    EXPECT_TRUE(json.out.contains(R"("user": "anna\u001b[2J")")) << json.out.constData();
-    const LogRun csv = LogRun::run({"list", log, "--format", "csv"});
-    EXPECT_TRUE(csv.out.contains("anna\x1b[2J")) << csv.out.constData();
+struct DataOutput {
+    const char *name;
+    QStringList arguments;
+    const char *onTerminal; // a piece of what a terminal shows
+    const char *intoPipe;   // the same piece as a pipe gets it
+};
+
+void PrintTo(const DataOutput &c, std::ostream *os) {
+    *os << c.name;
 }
+
+// JSON escapes what would act on a terminal wherever it goes: the same data to a parser.
+const DataOutput dataOutputs[] = {
+    {"ListCsv", {"list", log, "--format", "csv"}, "anna\\x1b[2J", "anna\x1b[2J"},
+    {"ListJson",
+     {"list", log, "--format", "json"},
+     R"("unit": "main\u202e")",
+     R"("unit": "main\u202e")"},
+    {"ListJsonOfUser",
+     {"list", log, "--format", "json"},
+     R"("user": "anna\u001b[2J")",
+     R"("user": "anna\u001b[2J")"},
+    {"ExportText", {"export", log, "--to", "-"}, "clipboard \\x1b]52;c;", "clipboard \x1b]52;c;"},
+    {"ExportCsv",
+     {"export", log, "--to", "-", "--format", "csv"},
+     "isolate \\u2066x",
+     "isolate \u2066x"},
+    {"ExportCsvOfTypedCodes",
+     {"export", log, "--to", "-", "--format", "csv"},
+     "typed \\\\x1b[2J",
+     "typed \\x1b[2J"},
+    {"SummaryCsv", {"summary", log, "--format", "csv"}, "main\\u202e", "main\u202e"},
+    {"SummaryJson",
+     {"summary", log, "--format", "json"},
+     R"("unit": "main\u202e")",
+     R"("unit": "main\u202e")"},
+};
+
+class DataOutputTest : public testing::TestWithParam<DataOutput> {};
+
+// On a terminal every format shows the controls as the table does; into a pipe scripts get the
+// data as stored.
+TEST_P(DataOutputTest, IsVisibleOnATerminalAndAsStoredInAPipe) {
+    const DataOutput &c = GetParam();
+    const LogRun terminal = LogRun::runOnTerminal(c.arguments, 200, 50);
+    EXPECT_EQ(terminal.exitCode, 1) << terminal.err.constData(); // the log is damaged
+    EXPECT_FALSE(holdsTerminalControls(terminal.out)) << terminal.out.constData();
+    EXPECT_TRUE(terminal.out.contains(c.onTerminal)) << terminal.out.constData();
+    const LogRun piped = LogRun::run(c.arguments);
+    EXPECT_EQ(piped.exitCode, 1) << piped.err.constData();
+    EXPECT_TRUE(piped.out.contains(c.intoPipe)) << piped.out.constData();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DataOutputTest, testing::ValuesIn(dataOutputs),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
