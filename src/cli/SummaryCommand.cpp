@@ -11,6 +11,7 @@
 #include "review/ExportLayout.h"
 #include "worklog/EntryStamp.h"
 
+#include <QDir>
 #include <QIODevice>
 
 #include <array>
@@ -115,16 +116,19 @@ int summaryCommand(const QStringList &arguments) {
                        "printed to a PDF file."));
     commandLine.addLogArgument(CommandLine::ReadOnly);
     const QString toOption = QStringLiteral("to");
-    commandLine.parser.addOption({toOption,
-                                  QStringLiteral("Prints the summary report into this PDF file."),
-                                  QStringLiteral("FILE.pdf")});
+    commandLine.parser.addOption(
+        {toOption,
+         QStringLiteral("The file to write: a .pdf name gets the summary report printed, any "
+                        "other the table, csv or json that --format or the name's extension "
+                        "(.csv, .json) asks for; - writes to standard output."),
+         QStringLiteral("FILE")});
     const QString formatOption = QStringLiteral("format");
     commandLine.parser.addOption(
         {formatOption,
          QStringLiteral("table (default), csv (one line per user and unit, no totals) or json "
                         "(an array of objects: user, unit, entries, first and last date in ISO "
                         "8601 or null)."),
-         QStringLiteral("FORMAT"), QStringLiteral("table")});
+         QStringLiteral("FORMAT")});
     ReviewedLog::addOptions(commandLine, ReviewedLog::WithoutOrder);
     if (const auto status = commandLine.parse(arguments, 1, 1))
         return *status;
@@ -136,13 +140,21 @@ int summaryCommand(const QStringList &arguments) {
                                "in alphabetical order")
                     .arg(option));
     }
-    const QString format = commandLine.value(formatOption);
+    const QString fileName = commandLine.isSet(toOption) ? commandLine.value(toOption) : QString();
+    const bool report = fileName.endsWith(QLatin1StringView(".pdf"), Qt::CaseInsensitive);
+    QString format = commandLine.value(formatOption);
+    if (format.isEmpty())
+        format = fileName.endsWith(QLatin1StringView(".csv"), Qt::CaseInsensitive)
+                     ? QStringLiteral("csv")
+                 : fileName.endsWith(QLatin1StringView(".json"), Qt::CaseInsensitive)
+                     ? QStringLiteral("json")
+                     : QStringLiteral("table");
     if (format != u"table" && format != u"csv" && format != u"json")
         return commandLine.usageError(
             QStringLiteral("unknown format \"%1\" (table, csv or json)").arg(format));
-    if (format != u"table" && commandLine.isSet(toOption))
-        return commandLine.usageError(QStringLiteral("--to prints the report; --format is for "
-                                                     "standard output"));
+    if (report && commandLine.isSet(formatOption))
+        return commandLine.usageError(
+            QStringLiteral("a .pdf file gets the summary report; --format is for other files"));
     ReviewedLog log;
     if (const auto status = log.open(commandLine))
         return *status;
@@ -152,13 +164,17 @@ int summaryCommand(const QStringList &arguments) {
         shown.append(log.rows().at(i));
     QList<LogSummaryRow> lines = summarizeLog(shown);
 
-    if (!commandLine.isSet(toOption)) {
-        // The data formats carry every character as it is stored, as list's do.
-        const bool written =
-            format == u"table"
-                ? Console::print(table(lines))
-                : SafeWrite::writeAll(Console::out(),
-                                      (format == u"csv" ? csv(lines) : json(lines)).toUtf8());
+    if (report) {
+        const bool printed = pdfReports().summaryReport(log, std::move(lines), fileName);
+        return log.finish(printed ? esDone : esError);
+    }
+    if (fileName.isEmpty() || fileName == u"-") {
+        // The data formats carry every character as it is stored, as list's do; JSON escapes
+        // what would act on a terminal itself.
+        const bool written = format == u"table" ? Console::print(table(lines))
+                             : format == u"csv"
+                                 ? SafeWrite::writeAll(Console::dataOut(), csv(lines).toUtf8())
+                                 : SafeWrite::writeAll(Console::out(), json(lines).toUtf8());
         if (!written) {
             Console::error(
                 QStringLiteral("Cannot write the summary: %1").arg(Console::out().errorString()));
@@ -166,7 +182,14 @@ int summaryCommand(const QStringList &arguments) {
         }
         return log.finish(esDone);
     }
-    const bool printed =
-        pdfReports().summaryReport(log, std::move(lines), commandLine.value(toOption));
-    return log.finish(printed ? esDone : esError);
+    const QString text = format == u"table" ? table(lines)
+                         : format == u"csv" ? csv(lines)
+                                            : json(lines);
+    QString cause;
+    if (!SafeWrite::replace(fileName, text.toUtf8(), &cause)) {
+        Console::error(
+            QStringLiteral("Cannot write %1: %2").arg(QDir::toNativeSeparators(fileName), cause));
+        return esError;
+    }
+    return log.finish(esDone);
 }

@@ -20,6 +20,8 @@ LogRun finish(QProcess &process, const QByteArray &input) {
     process.write(input);
     process.closeWriteChannel();
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) {
+        result.crashed = process.state() == QProcess::NotRunning;
+        result.err = process.readAllStandardError();
         process.kill();
         process.waitForFinished();
         return result;

@@ -8,7 +8,8 @@
 // One run of the built jotrix-log, as a shell would start it, in the C locale (month-first
 // dates, "MM/DD/YY" in the log) unless the caller's environment says otherwise.
 struct LogRun {
-    int exitCode = -1; // -1 when it did not start, crashed or ran out of time
+    int exitCode = -1;    // -1 when it did not start, crashed or ran out of time
+    bool crashed = false; // ended by a signal
     QByteArray out;
     QByteArray err;
 

@@ -119,6 +119,38 @@ TEST(SummaryOrderTest, SortAndAscendingAreRefused) {
     EXPECT_EQ(fixture.run({"summary", "LOG", "--format", "xml"}).exitCode, 2);
 }
 
+// --to writes what the same options write to standard output: the format named, else the one
+// the file's extension names, else the table; a .pdf file is the report alone.
+TEST(SummaryFileTest, HoldsWhatStandardOutputWouldShow) {
+    const CliFixture fixture;
+    const struct {
+        const char *file;
+        QStringList format;
+        QStringList sameOutput;
+    } files[] = {
+        {"summary.txt", {}, {}},
+        {"summary", {}, {}},
+        {"summary.csv", {}, {"--format", "csv"}},
+        {"summary.JSON", {}, {"--format", "json"}},
+        {"summary.txt", {"--format", "csv"}, {"--format", "csv"}},
+        {"summary.csv", {"--format", "table"}, {}},
+    };
+    for (const auto &f : files) {
+        SCOPED_TRACE(f.file + (" " + f.format.join(u' ')).toStdString());
+        const QString path = fixture.path(f.file);
+        const LogRun run = fixture.run(QStringList{"summary", "LOG", "--to", path} + f.format);
+        EXPECT_EQ(run.exitCode, 0) << run.err.constData();
+        EXPECT_TRUE(run.out.isEmpty());
+        const LogRun shown = fixture.run(QStringList{"summary", "LOG"} + f.sameOutput);
+        EXPECT_EQ(CliFixture::read(path).toStdString(), shown.out.toStdString());
+    }
+    const QString pdf = fixture.path("summary.pdf");
+    const LogRun refused = fixture.run({"summary", "LOG", "--to", pdf, "--format", "csv"});
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_TRUE(refused.err.contains("--format is for other files")) << refused.err.constData();
+    EXPECT_FALSE(QFile::exists(pdf));
+}
+
 TEST(SummaryPdfTest, IsTheSummaryReport) {
     if (!pdfToolsPresent())
         GTEST_SKIP() << "no pdftotext";

@@ -190,7 +190,7 @@ TEST_F(Completion, BashCompletesCommandsOptionsValuesAndFiles) {
         {{QStringLiteral("list"), {}}, logs},
         {{QStringLiteral("add"), QStringLiteral("--unit"), QStringLiteral("main"), {}}, logs},
         {{QStringLiteral("summary"), QStringLiteral("a.log"), QStringLiteral("--to"), {}},
-         {QStringLiteral("r.pdf"), QStringLiteral("sub")}},
+         everyFile},
         {{QStringLiteral("merge"), QStringLiteral("a.log"), {}}, everyFile},
         // Free text, entry numbers and names are not guessed at.
         {{QStringLiteral("edit"), QStringLiteral("a.log"), {}}, {}},
@@ -228,7 +228,9 @@ TEST_F(Completion, FishCompletesCommandsOptionsValuesAndFiles) {
          {QStringLiteral("a.log"), QStringLiteral("b.DPR"), QStringLiteral("sub/"),
           QStringLiteral("x y.dpk")}},
         {QStringLiteral("jotrix-log summary a.log --to "),
-         {QStringLiteral("r.pdf"), QStringLiteral("sub/")}},
+         {QStringLiteral("a.log"), QStringLiteral("b.DPR"), QStringLiteral("c.txt"),
+          QStringLiteral("g.bpg"), QStringLiteral("r.pdf"), QStringLiteral("sub/"),
+          QStringLiteral("u.pas"), QStringLiteral("x y.dpk")}},
     };
     for (const auto &[line, offered] : cases) {
         SCOPED_TRACE(line.toStdString());
@@ -251,7 +253,9 @@ TEST_F(Completion, ZshCompletesCommandsOptionsValuesAndFiles) {
          {QStringLiteral("a.log"), QStringLiteral("b.DPR"), QStringLiteral("sub"),
           QStringLiteral("x\\ y.dpk")}},
         {QStringLiteral("jotrix-log summary a.log --to "),
-         {QStringLiteral("r.pdf"), QStringLiteral("sub")}},
+         {QStringLiteral("a.log"), QStringLiteral("b.DPR"), QStringLiteral("c.txt"),
+          QStringLiteral("g.bpg"), QStringLiteral("r.pdf"), QStringLiteral("sub"),
+          QStringLiteral("u.pas"), QStringLiteral("x\\ y.dpk")}},
         {QStringLiteral("jotrix-log edit a.log "), {}},
         {QStringLiteral("jotrix-ide "),
          {QStringLiteral("b.DPR"), QStringLiteral("g.bpg"), QStringLiteral("sub"),
