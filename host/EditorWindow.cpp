@@ -5,6 +5,7 @@
 #include "platform/ota/Expert.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QSaveFile>
 #include <QStringDecoder>
@@ -62,6 +63,8 @@ EditorWindow::EditorWindow(const QString &fileName)
     m_editor->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_editor->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     m_editor->setPlainText(text);
+    // A screen reader names the text area by the unit it shows.
+    m_editor->setAccessibleName(QFileInfo(fileName).fileName());
     connect(m_editor->document(), &QTextDocument::contentsChanged, this,
             [this] { m_utf8Valid = false; });
     resize(720, 520);
@@ -73,6 +76,7 @@ EditorWindow::~EditorWindow() {
 
 void EditorWindow::setFileName(const QString &fileName) {
     m_fileName = fileName;
+    m_editor->setAccessibleName(QFileInfo(fileName).fileName());
     setWindowTitle(fileName);
 }
 

@@ -164,6 +164,13 @@
     </message>
 </context>
 <context>
+    <name>LogFindBar</name>
+    <message>
+        <source>Clear the text to find</source>
+        <translation>Clear the text to find</translation>
+    </message>
+</context>
+<context>
     <name>PgDesktopPrinting</name>
     <message>
         <source>Imprimiendo</source>
@@ -318,6 +325,17 @@
     <message>
         <source>Custom (%1in x %2in)</source>
         <translation>Custom (%1in x %2in)</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewUpDown</name>
+    <message>
+        <source>One more</source>
+        <translation>One more</translation>
+    </message>
+    <message>
+        <source>One fewer</source>
+        <translation>One fewer</translation>
     </message>
 </context>
 <context>
@@ -507,6 +525,13 @@ Consult the system&apos;s supplier.</translation>
     </message>
 </context>
 <context>
+    <name>TfrmConfigLog</name>
+    <message>
+        <source>Preference pages</source>
+        <translation>Preference pages</translation>
+    </message>
+</context>
+<context>
     <name>TfrmReviewLog</name>
     <message>
         <source>Summary of displayed log entries</source>
@@ -523,6 +548,26 @@ Consult the system&apos;s supplier.</translation>
     <message>
         <source>Line %1</source>
         <translation>Line %1</translation>
+    </message>
+    <message>
+        <source>Log entries</source>
+        <translation>Log entries</translation>
+    </message>
+    <message>
+        <source>Filter from date</source>
+        <translation>Filter from date</translation>
+    </message>
+    <message>
+        <source>Filter to date</source>
+        <translation>Filter to date</translation>
+    </message>
+    <message>
+        <source>Order direction</source>
+        <translation>Order direction</translation>
+    </message>
+    <message>
+        <source>Filter value</source>
+        <translation>Filter value</translation>
     </message>
 </context>
 <context>

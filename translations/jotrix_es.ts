@@ -164,6 +164,13 @@
     </message>
 </context>
 <context>
+    <name>LogFindBar</name>
+    <message>
+        <source>Clear the text to find</source>
+        <translation>Borrar el texto a buscar</translation>
+    </message>
+</context>
+<context>
     <name>PgDesktopPrinting</name>
     <message>
         <source>Imprimiendo</source>
@@ -318,6 +325,17 @@
     <message>
         <source>Custom (%1in x %2in)</source>
         <translation>Personalizado (%1 x %2 pulg.)</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewUpDown</name>
+    <message>
+        <source>One more</source>
+        <translation>Una más</translation>
+    </message>
+    <message>
+        <source>One fewer</source>
+        <translation>Una menos</translation>
     </message>
 </context>
 <context>
@@ -507,6 +525,13 @@ Consulte con el proveedor del sistema.</translation>
     </message>
 </context>
 <context>
+    <name>TfrmConfigLog</name>
+    <message>
+        <source>Preference pages</source>
+        <translation>Páginas de preferencias</translation>
+    </message>
+</context>
+<context>
     <name>TfrmReviewLog</name>
     <message>
         <source>Summary of displayed log entries</source>
@@ -523,6 +548,26 @@ Consulte con el proveedor del sistema.</translation>
     <message>
         <source>Line %1</source>
         <translation>Línea %1</translation>
+    </message>
+    <message>
+        <source>Log entries</source>
+        <translation>Entradas del registro</translation>
+    </message>
+    <message>
+        <source>Filter from date</source>
+        <translation>Filtrar desde la fecha</translation>
+    </message>
+    <message>
+        <source>Filter to date</source>
+        <translation>Filtrar hasta la fecha</translation>
+    </message>
+    <message>
+        <source>Order direction</source>
+        <translation>Sentido del orden</translation>
+    </message>
+    <message>
+        <source>Filter value</source>
+        <translation>Valor del filtro</translation>
     </message>
 </context>
 <context>

@@ -22,6 +22,8 @@ PreviewUpDown::PreviewUpDown(QWidget *parent)
     }
     m_up->setArrowType(Qt::UpArrow);
     m_down->setArrowType(Qt::DownArrow);
+    m_up->setAccessibleName(tr("One more"));
+    m_down->setAccessibleName(tr("One fewer"));
     connect(m_up, &QToolButton::clicked, this, &PreviewUpDown::stepUp);
     connect(m_down, &QToolButton::clicked, this, &PreviewUpDown::stepDown);
 }

@@ -86,6 +86,8 @@ QToolButton *TPrintPreview::addButton(const char *name, int image, const QString
     button->setObjectName(QLatin1String(name));
     button->setIcon(PreviewImages::icon(PreviewImages::Image(image)));
     button->setToolTip(hint);
+    // A screen reader names an icon button by what its hint says it does.
+    button->setAccessibleName(hint);
     button->setAutoRaise(true);
     button->setMinimumWidth(29);
     connect(button, &QToolButton::clicked, this, handler);
@@ -134,6 +136,7 @@ void TPrintPreview::setupToolBar() {
     Copias = new QLineEdit(QStringLiteral("1"), Panel2);
     Copias->setObjectName(QStringLiteral("Copias"));
     Copias->setFixedWidth(32);
+    Label1->setBuddy(Copias);
     // Pasted text bypasses the key filter: the field takes at most two digits whatever arrives.
     Copias->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,2}")), Copias));

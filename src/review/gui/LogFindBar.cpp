@@ -15,6 +15,7 @@ QToolButton *barButton(QWidget *parent, const char *name, QIcon icon, const QStr
     button->setAutoRaise(true);
     button->setIcon(icon);
     button->setToolTip(hint);
+    button->setAccessibleName(hint);
     return button;
 }
 
@@ -29,6 +30,9 @@ LogFindBar::LogFindBar(QWidget *parent)
     findEdit->setPlaceholderText(QStringLiteral("user, unit or text"));
     findEdit->setClearButtonEnabled(true);
     findLabel->setBuddy(findEdit);
+    // The edit's own clear button shows an icon alone.
+    for (QToolButton *clear : findEdit->findChildren<QToolButton *>())
+        clear->setAccessibleName(tr("Clear the text to find"));
     previousButton = barButton(this, "previousButton", style()->standardIcon(QStyle::SP_ArrowUp),
                                QStringLiteral("Previous match (Shift+F3)"));
     nextButton = barButton(this, "nextButton", style()->standardIcon(QStyle::SP_ArrowDown),

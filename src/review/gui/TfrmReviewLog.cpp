@@ -1,6 +1,7 @@
 #include "review/gui/TfrmReviewLog.h"
 
 #include "platform/gui/ElidedLabel.h"
+#include "platform/gui/HeadingBand.h"
 #include "platform/gui/StringGrid.h"
 #include "platform/gui/UserInterface.h"
 #include "platform/rtl/Exception.h"
@@ -123,11 +124,7 @@ void TfrmReviewLog::setupHeading() {
     Panel2 = new QWidget(this);
     Panel2->setObjectName(QStringLiteral("Panel2"));
     Panel2->setFixedHeight(45);
-    Panel2->setAutoFillBackground(true);
-    QPalette white = Panel2->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    white.setColor(QPalette::WindowText, Qt::black);
-    Panel2->setPalette(white);
+    paintAsHeadingBand(*Panel2);
     Label1 = new QLabel(QStringLiteral("Jotrix Log Review"), Panel2);
     Label1->setObjectName(QStringLiteral("Label1"));
     QFont bold = Label1->font();
@@ -184,6 +181,7 @@ void TfrmReviewLog::setupGrid() {
     frame->setContentsMargins(8, 8, 8, 8);
     logGrid = new StringGrid(Panel4);
     logGrid->setObjectName(QStringLiteral("logGrid"));
+    logGrid->setAccessibleName(tr("Log entries"));
     logGrid->setModel(m_model);
     logGrid->setDefaultRowHeight(16);
     // The entry number is how the actions find an entry; it is never shown.
@@ -234,6 +232,11 @@ void TfrmReviewLog::setupBottomPanel() {
     };
     DateEdit1 = dateEdit("DateEdit1", QStringLiteral("from"));
     DateEdit2 = dateEdit("DateEdit2", QStringLiteral("to"));
+    // What a screen reader says of the controls that have no caption of their own.
+    DateEdit1->setAccessibleName(tr("Filter from date"));
+    DateEdit2->setAccessibleName(tr("Filter to date"));
+    ComboBox2->setAccessibleName(tr("Order direction"));
+    ComboBox4->setAccessibleName(tr("Filter value"));
     Label3->setBuddy(ComboBox1);
     Label4->setBuddy(ComboBox3);
     SpeedButton1 = new QToolButton(Panel1);
@@ -241,6 +244,7 @@ void TfrmReviewLog::setupBottomPanel() {
     SpeedButton1->setAutoRaise(true);
     SpeedButton1->setIcon(QIcon(QStringLiteral(":/review/review-filter-unit.svg")));
     SpeedButton1->setToolTip(QStringLiteral("Filter current unit"));
+    SpeedButton1->setAccessibleName(SpeedButton1->toolTip());
     Button1 = new QPushButton(QStringLiteral("Close"), Panel1);
     Button1->setObjectName(QStringLiteral("Button1"));
     // Enter in the grid must not close the window; Escape does, as QDialog's reject.

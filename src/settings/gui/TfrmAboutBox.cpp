@@ -55,9 +55,14 @@ TfrmAboutBox::TfrmAboutBox(QWidget *parent)
     setObjectName(QStringLiteral("TfrmAboutBox"));
     setWindowTitle(QStringLiteral("About Jotrix Expert"));
     setFixedSize(380, 221);
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
+    // The texts stand on the picture's own light ground, whatever the desktop's palette: the box
+    // takes that ground's colours, dark texts and links on white, in every palette.
+    QPalette ground = palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        ground.setColor(group, QPalette::Window, Qt::white);
+        ground.setColor(group, QPalette::WindowText, Qt::black);
+    }
+    setPalette(ground);
     setAutoFillBackground(true);
 
     Image1 = new QLabel(this);
@@ -131,7 +136,7 @@ bool TfrmAboutBox::eventFilter(QObject *watched, QEvent *event) {
 void TfrmAboutBox::paintEvent(QPaintEvent *event) {
     QDialog::paintEvent(event);
     QPainter painter(this);
-    painter.setPen(QPen(Qt::black, 2));
+    painter.setPen(QPen(palette().color(QPalette::WindowText), 2));
     painter.drawRect(rect().adjusted(1, 1, -1, -1));
 }
 

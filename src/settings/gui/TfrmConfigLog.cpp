@@ -3,6 +3,8 @@
 #include "expert/ExpertState.h"
 #include "expert/THotKeyLog.h"
 #include "platform/desktop/HotKeyActions.h"
+#include "platform/gui/AccessibleName.h"
+#include "platform/gui/HeadingBand.h"
 #include "platform/gui/OneLineValidator.h"
 #include "platform/gui/UserInterface.h"
 #include "platform/gui/WindowPlacement.h"
@@ -79,10 +81,7 @@ void addBand(QWidget *parent, const QString &name, const QString &title, const Q
     auto *band = new QWidget(parent);
     band->setObjectName(name);
     band->setGeometry(0, 0, width, 45);
-    band->setAutoFillBackground(true);
-    QPalette palette = band->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    band->setPalette(palette);
+    paintAsHeadingBand(*band);
     QLabel *heading = addLabel(band, title, 8, 4);
     heading->setFont(boldFont(band));
     heading->adjustSize();
@@ -126,6 +125,7 @@ void TfrmConfigLog::setupHeader() {
     TreeView1->setObjectName(QStringLiteral("TreeView1"));
     TreeView1->setGeometry(0, 48, 129, 177);
     TreeView1->setHeaderHidden(true);
+    TreeView1->setAccessibleName(tr("Preference pages"));
     auto *preferences = new QTreeWidgetItem(TreeView1, {QStringLiteral("Preferences")});
     for (const char *page : {"Logging user", "Shortcuts", "Miscellaneous"})
         new QTreeWidgetItem(preferences, {QString::fromLatin1(page)});
@@ -241,6 +241,10 @@ void TfrmConfigLog::setupPages() {
     CheckBox2 = new QCheckBox(QStringLiteral(" &Save log window positions when closing."), misc);
     CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
     place(CheckBox2, 8, 96);
+    // The captions start with a blank, as designed; what a screen reader says does not.
+    for (QAbstractButton *button :
+         std::initializer_list<QAbstractButton *>{RadioButton1, RadioButton2, CheckBox1, CheckBox2})
+        AccessibleName::fromCaption(*button);
 }
 
 void TfrmConfigLog::setupButtons() {

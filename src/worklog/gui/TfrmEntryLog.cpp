@@ -2,6 +2,7 @@
 
 #include "expert/ExpertState.h"
 #include "platform/gui/ElidedLabel.h"
+#include "platform/gui/HeadingBand.h"
 #include "platform/gui/UserInterface.h"
 #include "platform/gui/WindowPlacement.h"
 #include "platform/rtl/Exception.h"
@@ -85,11 +86,7 @@ void TfrmEntryLog::createControls() {
     m_header = header;
     header->setObjectName(QStringLiteral("Panel1"));
     header->setGeometry(0, 0, designSize.width(), 45);
-    header->setAutoFillBackground(true);
-    QPalette white = header->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    white.setColor(QPalette::WindowText, Qt::black);
-    header->setPalette(white);
+    paintAsHeadingBand(*header);
     m_title = label(header, "Label1", QStringLiteral("Jotrix Log Entry"), 8, 4, 378, true);
     Label2 = label(header, "Label2",
                    QStringLiteral("Provide details below of the information to be placed in the "
@@ -101,7 +98,7 @@ void TfrmEntryLog::createControls() {
     label(this, "Label4", QStringLiteral("Unit"), 8, 74, 128, true);
     label(this, "Label5", QStringLiteral("Logging user"), 8, 92, 128, true);
     label(this, "Label6", QStringLiteral("Log entry timestamp"), 8, 110, 128, true);
-    label(this, "Label7", QStringLiteral("Log entry"), 8, 128, 128, true);
+    QLabel *memoLabel = label(this, "Label7", QStringLiteral("Log entry"), 8, 128, 128, true);
     projectLabel = label<ElidedLabel>(this, "projectLabel", QString(), 140, 56, 246);
     // A deep path keeps its start and its unit's name, and shows whole as a tooltip.
     unitLabel = label<ElidedLabel>(this, "unitLabel", QString(), 140, 74, 246);
@@ -110,6 +107,8 @@ void TfrmEntryLog::createControls() {
 
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
+    // The caption names the memo for a screen reader.
+    memoLabel->setBuddy(Memo1);
     Memo1->setGeometry(8, 144, 377, 121);
     // Tab leaves the memo for the buttons, as in the other dialogs of the host.
     Memo1->setTabChangesFocus(true);
