@@ -2,6 +2,181 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>AddCommand</name>
+    <message>
+        <source>Appends an entry as the entry dialog does: stamped with the date and time in the locale&apos;s formats, for the logging user of the settings (the login name unless another name is set), under the next number. The log is created when missing. Prints the new entry&apos;s number. An empty or blank text is refused.</source>
+        <translation>Appends an entry as the entry dialog does: stamped with the date and time in the locale&apos;s formats, for the logging user of the settings (the login name unless another name is set), under the next number. The log is created when missing. Prints the new entry&apos;s number. An empty or blank text is refused.</translation>
+    </message>
+    <message>
+        <source>The entry; - reads it from stdin. Line breaks are kept.</source>
+        <translation>The entry; - reads it from stdin. Line breaks are kept.</translation>
+    </message>
+    <message>
+        <source>The unit the entry concerns: its path without extension, or a unit or project name; stored in lower case, as the dialog stores it.</source>
+        <translation>The unit the entry concerns: its path without extension, or a unit or project name; stored in lower case, as the dialog stores it.</translation>
+    </message>
+    <message>
+        <source>Logs the entry for NAME instead of the logging user.</source>
+        <translation>Logs the entry for NAME instead of the logging user.</translation>
+    </message>
+    <message>
+        <source>--unit is required</source>
+        <translation>--unit is required</translation>
+    </message>
+    <message>
+        <source>Cannot add to %1: the entry text is empty</source>
+        <translation>Cannot add to %1: the entry text is empty</translation>
+    </message>
+</context>
+<context>
+    <name>CheckCommand</name>
+    <message>
+        <source>Reads the whole log and reports, one line each, what the add-in would show oddly or work around: LOGCOUNT missing, damaged or below the highest entry number, entry sections with missing keys, dates and times that do not convert in the current locale or were written under another locale (a DATE that disagrees with the entry&apos;s MOMENT), with their counts, sections that stand twice, lines that are not INI syntax. The first line names the encoding found. Exits with 1 when anything is reported. Never writes.</source>
+        <translation>Reads the whole log and reports, one line each, what the add-in would show oddly or work around: LOGCOUNT missing, damaged or below the highest entry number, entry sections with missing keys, dates and times that do not convert in the current locale or were written under another locale (a DATE that disagrees with the entry&apos;s MOMENT), with their counts, sections that stand twice, lines that are not INI syntax. The first line names the encoding found. Exits with 1 when anything is reported. Never writes.</translation>
+    </message>
+    <message>
+        <source>%1: encoding %2
+</source>
+        <translation>%1: encoding %2
+</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Shows this help.</source>
+        <translation>Shows this help.</translation>
+    </message>
+    <message>
+        <source>The work log, or the project file beside it (project1.dpr); - reads the log from standard input.</source>
+        <translation>The work log, or the project file beside it (project1.dpr); - reads the log from standard input.</translation>
+    </message>
+    <message>
+        <source>The work log, or the project file beside it (project1.dpr).</source>
+        <translation>The work log, or the project file beside it (project1.dpr).</translation>
+    </message>
+    <message>
+        <source>The entry&apos;s number.</source>
+        <translation>The entry&apos;s number.</translation>
+    </message>
+    <message>
+        <source>too few arguments</source>
+        <translation>too few arguments</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;</source>
+        <translation>unexpected argument &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>See &quot;jotrix-log %1 --help&quot;.</source>
+        <translation>See &quot;jotrix-log %1 --help&quot;.</translation>
+    </message>
+    <message>
+        <source>unknown option &quot;%1%2&quot;</source>
+        <translation>unknown option &quot;%1%2&quot;</translation>
+    </message>
+    <message>
+        <source>option &quot;%1&quot; needs a value</source>
+        <translation>option &quot;%1&quot; needs a value</translation>
+    </message>
+    <message>
+        <source>option &quot;%1&quot; takes no value</source>
+        <translation>option &quot;%1&quot; takes no value</translation>
+    </message>
+    <message>
+        <source>Usage: jotrix-log %1 [options] %2
+</source>
+        <translation>Usage: jotrix-log %1 [options] %2
+</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteCommand</name>
+    <message>
+        <source>Deletes entry N, as the review does: its section goes, nothing is renumbered and its number is never given out again.</source>
+        <translation>Deletes entry N, as the review does: its section goes, nothing is renumbered and its number is never given out again.</translation>
+    </message>
+    <message>
+        <source>delete from</source>
+        <translation>delete from</translation>
+    </message>
+</context>
+<context>
+    <name>DrawingCommands</name>
+    <message>
+        <source>&quot;%1&quot; draws nothing</source>
+        <translation>&quot;%1&quot; draws nothing</translation>
+    </message>
+</context>
+<context>
+    <name>EditCommand</name>
+    <message>
+        <source>Replaces the text of entry N, as editing it in the review does: its user, unit, date, time and number stay.</source>
+        <translation>Replaces the text of entry N, as editing it in the review does: its user, unit, date, time and number stay.</translation>
+    </message>
+    <message>
+        <source>The new text; - reads it from stdin. Line breaks are kept.</source>
+        <translation>The new text; - reads it from stdin. Line breaks are kept.</translation>
+    </message>
+</context>
+<context>
+    <name>EntryArgument</name>
+    <message>
+        <source>Cannot read the entry from stdin: %1</source>
+        <translation>Cannot read the entry from stdin: %1</translation>
+    </message>
+    <message>
+        <source>Cannot take the entry from stdin: %1</source>
+        <translation>Cannot take the entry from stdin: %1</translation>
+    </message>
+</context>
+<context>
+    <name>EntryChange</name>
+    <message>
+        <source>Cannot %1 %2: it has no entry %3</source>
+        <translation>Cannot %1 %2: it has no entry %3</translation>
+    </message>
+</context>
+<context>
+    <name>ExportCommand</name>
+    <message>
+        <source>export: a %1 file is not written to a terminal; send standard output to a file or a pipe, or name the file with --to</source>
+        <translation>export: a %1 file is not written to a terminal; send standard output to a file or a pipe, or name the file with --to</translation>
+    </message>
+    <message>
+        <source>Cannot write the export: %1</source>
+        <translation>Cannot write the export: %1</translation>
+    </message>
+    <message>
+        <source>Writes the entries as the review&apos;s export does: the text report, the comma-separated file, the spreadsheet or the workbook, or the log report printed to a PDF file. An existing file is replaced. A spreadsheet or workbook that could not keep every entry whole (.xls cells hold 255 Windows-1252 characters, .xlsx cells 32767 characters) is written, says so on stderr and exits with 1.</source>
+        <translation>Writes the entries as the review&apos;s export does: the text report, the comma-separated file, the spreadsheet or the workbook, or the log report printed to a PDF file. An existing file is replaced. A spreadsheet or workbook that could not keep every entry whole (.xls cells hold 255 Windows-1252 characters, .xlsx cells 32767 characters) is written, says so on stderr and exits with 1.</translation>
+    </message>
+    <message>
+        <source>The file to write; - writes to standard output.</source>
+        <translation>The file to write; - writes to standard output.</translation>
+    </message>
+    <message>
+        <source>txt, csv, xls, xlsx or pdf; by default the file name&apos;s extension decides as in the review (.xls, .xlsx, .csv, .pdf, anything else the text report).</source>
+        <translation>txt, csv, xls, xlsx or pdf; by default the file name&apos;s extension decides as in the review (.xls, .xlsx, .csv, .pdf, anything else the text report).</translation>
+    </message>
+    <message>
+        <source>--to is required</source>
+        <translation>--to is required</translation>
+    </message>
+    <message>
+        <source>unknown format &quot;%1&quot; (txt, csv, xls, xlsx or pdf)</source>
+        <translation>unknown format &quot;%1&quot; (txt, csv, xls, xlsx or pdf)</translation>
+    </message>
+    <message>
+        <source>Cannot export to %1: it is the work log itself</source>
+        <translation>Cannot export to %1: it is the work log itself</translation>
+    </message>
+</context>
+<context>
     <name>HostMainWindow</name>
     <message>
         <source>Messages</source>
@@ -164,10 +339,161 @@
     </message>
 </context>
 <context>
+    <name>ListCommand</name>
+    <message>
+        <source>Lists the entries of a work log as the review window shows them: newest first unless told otherwise, dates in the locale&apos;s pattern, each entry on one line.</source>
+        <translation>Lists the entries of a work log as the review window shows them: newest first unless told otherwise, dates in the locale&apos;s pattern, each entry on one line.</translation>
+    </message>
+    <message>
+        <source>table (default), csv (the export&apos;s comma-separated file) or json (an array of objects: number, user, unit, date, time as stored, timestamp in ISO 8601 or null, line of the unit it was written at or null, entry with its line breaks).</source>
+        <translation>table (default), csv (the export&apos;s comma-separated file) or json (an array of objects: number, user, unit, date, time as stored, timestamp in ISO 8601 or null, line of the unit it was written at or null, entry with its line breaks).</translation>
+    </message>
+    <message>
+        <source>On a terminal, shows each entry whole instead of cutting it with an ellipsis at the terminal&apos;s edge.</source>
+        <translation>On a terminal, shows each entry whole instead of cutting it with an ellipsis at the terminal&apos;s edge.</translation>
+    </message>
+    <message>
+        <source>Leaves out the table&apos;s heading line.</source>
+        <translation>Leaves out the table&apos;s heading line.</translation>
+    </message>
+    <message>
+        <source>unknown format &quot;%1&quot; (table, csv or json)</source>
+        <translation>unknown format &quot;%1&quot; (table, csv or json)</translation>
+    </message>
+    <message>
+        <source>Cannot write the listing: %1</source>
+        <translation>Cannot write the listing: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LocalText</name>
+    <message>
+        <source>it is not valid %1</source>
+        <translation>it is not valid %1</translation>
+    </message>
+    <message>
+        <source>it is not valid UTF-8 (byte offset %1)</source>
+        <translation>it is not valid UTF-8 (byte offset %1)</translation>
+    </message>
+</context>
+<context>
     <name>LogFindBar</name>
     <message>
         <source>Clear the text to find</source>
         <translation>Clear the text to find</translation>
+    </message>
+</context>
+<context>
+    <name>LogFindings</name>
+    <message>
+        <source>1 entry has</source>
+        <translation>1 entry has</translation>
+    </message>
+    <message>
+        <source>%1 entries have</source>
+        <translation>%1 entries have</translation>
+    </message>
+    <message>
+        <source>%1 has no %2</source>
+        <translation>%1 has no %2</translation>
+    </message>
+    <message>
+        <source>%1 MOMENT &quot;%2&quot; is no ISO 8601 date and time with its UTC offset; DATE and TIME are read instead</source>
+        <translation>%1 MOMENT &quot;%2&quot; is no ISO 8601 date and time with its UTC offset; DATE and TIME are read instead</translation>
+    </message>
+    <message>
+        <source>the review reads MOMENT instead</source>
+        <translation>the review reads MOMENT instead</translation>
+    </message>
+    <message>
+        <source>the review shows it as stored</source>
+        <translation>the review shows it as stored</translation>
+    </message>
+    <message>
+        <source>%1 DATE &quot;%2&quot; does not convert with the short date format &quot;%3&quot;; %4</source>
+        <translation>%1 DATE &quot;%2&quot; does not convert with the short date format &quot;%3&quot;; %4</translation>
+    </message>
+    <message>
+        <source>%1 DATE &quot;%2&quot; reads as %3 with the short date format &quot;%4&quot;, but MOMENT says %5: written under another locale; the review reads MOMENT</source>
+        <translation>%1 DATE &quot;%2&quot; reads as %3 with the short date format &quot;%4&quot;, but MOMENT says %5: written under another locale; the review reads MOMENT</translation>
+    </message>
+    <message>
+        <source>%1 TIME &quot;%2&quot; does not convert; %3</source>
+        <translation>%1 TIME &quot;%2&quot; does not convert; %3</translation>
+    </message>
+    <message>
+        <source>line %1 is not INI syntax: %2</source>
+        <translation>line %1 is not INI syntax: %2</translation>
+    </message>
+    <message>
+        <source>[%1] stands more than once; only its first copy is read and written</source>
+        <translation>[%1] stands more than once; only its first copy is read and written</translation>
+    </message>
+    <message>
+        <source>%1 a DATE that does not convert in this locale</source>
+        <translation>%1 a DATE that does not convert in this locale</translation>
+    </message>
+    <message>
+        <source>%1 a DATE written under another locale&apos;s date format</source>
+        <translation>%1 a DATE written under another locale&apos;s date format</translation>
+    </message>
+    <message>
+        <source>LOGCOUNT is missing; the next entry gets number %1</source>
+        <translation>LOGCOUNT is missing; the next entry gets number %1</translation>
+    </message>
+    <message>
+        <source>LOGCOUNT &quot;%1&quot; is not a number; the next entry gets number %2</source>
+        <translation>LOGCOUNT &quot;%1&quot; is not a number; the next entry gets number %2</translation>
+    </message>
+    <message>
+        <source>LOGCOUNT %1 is below the highest entry number, %2; the next entry gets number %3</source>
+        <translation>LOGCOUNT %1 is below the highest entry number, %2; the next entry gets number %3</translation>
+    </message>
+</context>
+<context>
+    <name>LogTarget</name>
+    <message>
+        <source>no such file</source>
+        <translation>no such file</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>it is a folder</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>permission denied</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>Cannot read %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>MergeCommand</name>
+    <message>
+        <source>Merges two versions of a work log that grew from BASE, for git&apos;s merge-driver interface (%O %A %B): the result replaces OURS. Entries added on either side are all kept, theirs under fresh numbers after ours; an entry changed on one side only takes that change; an entry added on both sides alike is kept once. An entry edited differently on both sides, or edited on one and deleted on the other, keeps both versions (ours in place, theirs as a new entry) and the exit status is 1, so that git marks the log for review. Nothing is ever dropped.</source>
+        <translation>Merges two versions of a work log that grew from BASE, for git&apos;s merge-driver interface (%O %A %B): the result replaces OURS. Entries added on either side are all kept, theirs under fresh numbers after ours; an entry changed on one side only takes that change; an entry added on both sides alike is kept once. An entry edited differently on both sides, or edited on one and deleted on the other, keeps both versions (ours in place, theirs as a new entry) and the exit status is 1, so that git marks the log for review. Nothing is ever dropped.</translation>
+    </message>
+    <message>
+        <source>The common ancestor (%O).</source>
+        <translation>The common ancestor (%O).</translation>
+    </message>
+    <message>
+        <source>Our version (%A); it takes the result.</source>
+        <translation>Our version (%A); it takes the result.</translation>
+    </message>
+    <message>
+        <source>Their version (%B).</source>
+        <translation>Their version (%B).</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: no such file</source>
+        <translation>Cannot read %1: no such file</translation>
+    </message>
+    <message>
+        <source>merge: %1</source>
+        <translation>merge: %1</translation>
     </message>
 </context>
 <context>
@@ -339,6 +665,45 @@
     </message>
 </context>
 <context>
+    <name>PrintCommand</name>
+    <message>
+        <source>print: </source>
+        <translation>print: </translation>
+    </message>
+    <message>
+        <source>print: %1 So &quot;%2&quot; is written to a file of that name in the current folder.</source>
+        <translation>print: %1 So &quot;%2&quot; is written to a file of that name in the current folder.</translation>
+    </message>
+    <message>
+        <source>Prints the log report through the text-mode printer: plain text lines with the printer model&apos;s escape sequences and code page 437 line drawing, straight to PORT. LPT1 to LPT9 are the machine&apos;s parallel ports, whose printer is asked for its state before and during each page; a name with a slash is a file or device written as it is (/dev/usb/lp0); a bare name is the CUPS printer of that name, which gets the bytes raw in one job, else a file in the current folder.</source>
+        <translation>Prints the log report through the text-mode printer: plain text lines with the printer model&apos;s escape sequences and code page 437 line drawing, straight to PORT. LPT1 to LPT9 are the machine&apos;s parallel ports, whose printer is asked for its state before and during each page; a name with a slash is a file or device written as it is (/dev/usb/lp0); a bare name is the CUPS printer of that name, which gets the bytes raw in one job, else a file in the current folder.</translation>
+    </message>
+    <message>
+        <source>The port: LPT1, a CUPS printer, a device or a file.</source>
+        <translation>The port: LPT1, a CUPS printer, a device or a file.</translation>
+    </message>
+    <message>
+        <source>The printer model, by its name as --list-models shows it (default: EPSON FX/LX/LQ).</source>
+        <translation>The printer model, by its name as --list-models shows it (default: EPSON FX/LX/LQ).</translation>
+    </message>
+    <message>
+        <source>Lists the printer models and exits.</source>
+        <translation>Lists the printer models and exits.</translation>
+    </message>
+    <message>
+        <source>Lists the CUPS printers a bare PORT can name, one a line, and exits.</source>
+        <translation>Lists the CUPS printers a bare PORT can name, one a line, and exits.</translation>
+    </message>
+    <message>
+        <source>--text-printer is required</source>
+        <translation>--text-printer is required</translation>
+    </message>
+    <message>
+        <source>unknown printer model &quot;%1&quot; (see --list-models)</source>
+        <translation>unknown printer model &quot;%1&quot; (see --list-models)</translation>
+    </message>
+</context>
+<context>
     <name>ProgramVersion</name>
     <message>
         <source>Copyright the Jotrix authors; released under the MIT License.</source>
@@ -350,6 +715,100 @@
     <message>
         <source>Cannot write the spreadsheet file &quot;%1&quot;: %2</source>
         <translation>Cannot write the spreadsheet file &quot;%1&quot;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewedLog</name>
+    <message>
+        <source>Orders on KEY: date (date and time, the default), time (the same), user, unit or entry.</source>
+        <translation>Orders on KEY: date (date and time, the default), time (the same), user, unit or entry.</translation>
+    </message>
+    <message>
+        <source>Oldest or smallest first (default: newest first).</source>
+        <translation>Oldest or smallest first (default: newest first).</translation>
+    </message>
+    <message>
+        <source>Only the entries logged by NAME (exact, case-sensitive).</source>
+        <translation>Only the entries logged by NAME (exact, case-sensitive).</translation>
+    </message>
+    <message>
+        <source>Only the entries of the unit NAME, without folder (exact, case-sensitive).</source>
+        <translation>Only the entries of the unit NAME, without folder (exact, case-sensitive).</translation>
+    </message>
+    <message>
+        <source>Only the entries of DATE or later: YYYY-MM-DD, today, yesterday, or days or weeks back (3d, 2w).</source>
+        <translation>Only the entries of DATE or later: YYYY-MM-DD, today, yesterday, or days or weeks back (3d, 2w).</translation>
+    </message>
+    <message>
+        <source>Only the entries of DATE or earlier, given as for --since.</source>
+        <translation>Only the entries of DATE or earlier, given as for --since.</translation>
+    </message>
+    <message>
+        <source>unknown sort key &quot;%1&quot; (date, time, user, unit or entry)</source>
+        <translation>unknown sort key &quot;%1&quot; (date, time, user, unit or entry)</translation>
+    </message>
+    <message>
+        <source>the log on standard input</source>
+        <translation>the log on standard input</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: it holds lines that are not INI syntax, which were passed over (&quot;jotrix-log check&quot; names them)</source>
+        <translation>%1 is damaged: it holds lines that are not INI syntax, which were passed over (&quot;jotrix-log check&quot; names them)</translation>
+    </message>
+    <message>
+        <source>Cannot read standard input: %1</source>
+        <translation>Cannot read standard input: %1</translation>
+    </message>
+    <message>
+        <source>Cannot keep the log on standard input in a temporary file: %1</source>
+        <translation>Cannot keep the log on standard input in a temporary file: %1</translation>
+    </message>
+    <message>
+        <source>(standard input)</source>
+        <translation>(standard input)</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryCommand</name>
+    <message>
+        <source>(total)</source>
+        <translation>(total)</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Summarises the entries as the review&apos;s summary does: for each logging user and unit the number of entries and the first and last date, each user&apos;s total and the total of all; as a table, or as the summary report printed to a PDF file.</source>
+        <translation>Summarises the entries as the review&apos;s summary does: for each logging user and unit the number of entries and the first and last date, each user&apos;s total and the total of all; as a table, or as the summary report printed to a PDF file.</translation>
+    </message>
+    <message>
+        <source>The file to write: a .pdf name gets the summary report printed, any other the table, csv or json that --format or the name&apos;s extension (.csv, .json) asks for; - writes to standard output.</source>
+        <translation>The file to write: a .pdf name gets the summary report printed, any other the table, csv or json that --format or the name&apos;s extension (.csv, .json) asks for; - writes to standard output.</translation>
+    </message>
+    <message>
+        <source>table (default), csv (one line per user and unit, no totals) or json (an array of objects: user, unit, entries, first and last date in ISO 8601 or null).</source>
+        <translation>table (default), csv (one line per user and unit, no totals) or json (an array of objects: user, unit, entries, first and last date in ISO 8601 or null).</translation>
+    </message>
+    <message>
+        <source>--%1 does not apply: the summary lists users and their units in alphabetical order</source>
+        <translation>--%1 does not apply: the summary lists users and their units in alphabetical order</translation>
+    </message>
+    <message>
+        <source>unknown format &quot;%1&quot; (table, csv or json)</source>
+        <translation>unknown format &quot;%1&quot; (table, csv or json)</translation>
+    </message>
+    <message>
+        <source>a .pdf file gets the summary report; --format is for other files</source>
+        <translation>a .pdf file gets the summary report; --format is for other files</translation>
+    </message>
+    <message>
+        <source>Cannot write the summary: %1</source>
+        <translation>Cannot write the summary: %1</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Cannot write %1: %2</translation>
     </message>
 </context>
 <context>
@@ -575,6 +1034,95 @@ Consult the system&apos;s supplier.</translation>
     <message>
         <source>Cancelar</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>jotrix-log</name>
+    <message>
+        <source>Lists the entries as the review shows them (table, csv, json).</source>
+        <translation>Lists the entries as the review shows them (table, csv, json).</translation>
+    </message>
+    <message>
+        <source>Appends an entry, as the entry dialog does.</source>
+        <translation>Appends an entry, as the entry dialog does.</translation>
+    </message>
+    <message>
+        <source>Replaces the text of an entry.</source>
+        <translation>Replaces the text of an entry.</translation>
+    </message>
+    <message>
+        <source>Deletes an entry.</source>
+        <translation>Deletes an entry.</translation>
+    </message>
+    <message>
+        <source>Writes the review&apos;s text, csv, xls or xlsx export, or a PDF report.</source>
+        <translation>Writes the review&apos;s text, csv, xls or xlsx export, or a PDF report.</translation>
+    </message>
+    <message>
+        <source>Entries per user and unit, with dates and totals.</source>
+        <translation>Entries per user and unit, with dates and totals.</translation>
+    </message>
+    <message>
+        <source>Prints the log report on a text-mode printer.</source>
+        <translation>Prints the log report on a text-mode printer.</translation>
+    </message>
+    <message>
+        <source>Reports what the add-in would show oddly or work around.</source>
+        <translation>Reports what the add-in would show oddly or work around.</translation>
+    </message>
+    <message>
+        <source>Three-way merge of work logs, as a git merge driver.</source>
+        <translation>Three-way merge of work logs, as a git merge driver.</translation>
+    </message>
+    <message>
+        <source>Usage: jotrix-log &lt;command&gt; [options] [arguments]
+
+The work log of a project from the command line. A log is named by its path or by the project file beside it (project1.dpr names project1.log).
+
+Commands:
+</source>
+        <translation>Usage: jotrix-log &lt;command&gt; [options] [arguments]
+
+The work log of a project from the command line. A log is named by its path or by the project file beside it (project1.dpr names project1.log).
+
+Commands:
+</translation>
+    </message>
+    <message>
+        <source>
+Options:
+  -h, --help     Shows this help; &quot;jotrix-log help &lt;command&gt;&quot; shows a command&apos;s.
+  -V, --version  Shows the version.
+
+Exit status: 0 done, 1 done with conflicts or problems found, 2 usage or input error.
+</source>
+        <translation>
+Options:
+  -h, --help     Shows this help; &quot;jotrix-log help &lt;command&gt;&quot; shows a command&apos;s.
+  -V, --version  Shows the version.
+
+Exit status: 0 done, 1 done with conflicts or problems found, 2 usage or input error.
+</translation>
+    </message>
+    <message>
+        <source>cannot load the part that prints: %1</source>
+        <translation>cannot load the part that prints: %1</translation>
+    </message>
+    <message>
+        <source>argument %1 cannot be read: %2</source>
+        <translation>argument %1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>no command given</source>
+        <translation>no command given</translation>
+    </message>
+    <message>
+        <source>unknown option &quot;%1&quot;</source>
+        <translation>unknown option &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a command</source>
+        <translation>&quot;%1&quot; is not a command</translation>
     </message>
 </context>
 </TS>

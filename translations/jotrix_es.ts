@@ -2,6 +2,181 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>AddCommand</name>
+    <message>
+        <source>Appends an entry as the entry dialog does: stamped with the date and time in the locale&apos;s formats, for the logging user of the settings (the login name unless another name is set), under the next number. The log is created when missing. Prints the new entry&apos;s number. An empty or blank text is refused.</source>
+        <translation>Añade una entrada como lo hace el diálogo de entrada: con la fecha y la hora en los formatos del locale, para el usuario de registro de la configuración (el nombre de inicio de sesión salvo que se haya puesto otro), con el número siguiente. El registro se crea si falta. Escribe el número de la entrada nueva. Un texto vacío o en blanco se rechaza.</translation>
+    </message>
+    <message>
+        <source>The entry; - reads it from stdin. Line breaks are kept.</source>
+        <translation>La entrada; - la lee de la entrada estándar. Los saltos de línea se conservan.</translation>
+    </message>
+    <message>
+        <source>The unit the entry concerns: its path without extension, or a unit or project name; stored in lower case, as the dialog stores it.</source>
+        <translation>La unidad a la que se refiere la entrada: su ruta sin extensión, o un nombre de unidad o de proyecto; se guarda en minúsculas, como la guarda el diálogo.</translation>
+    </message>
+    <message>
+        <source>Logs the entry for NAME instead of the logging user.</source>
+        <translation>Registra la entrada para NAME en lugar del usuario de registro.</translation>
+    </message>
+    <message>
+        <source>--unit is required</source>
+        <translation>--unit es obligatorio</translation>
+    </message>
+    <message>
+        <source>Cannot add to %1: the entry text is empty</source>
+        <translation>No se puede añadir a %1: el texto de la entrada está vacío</translation>
+    </message>
+</context>
+<context>
+    <name>CheckCommand</name>
+    <message>
+        <source>Reads the whole log and reports, one line each, what the add-in would show oddly or work around: LOGCOUNT missing, damaged or below the highest entry number, entry sections with missing keys, dates and times that do not convert in the current locale or were written under another locale (a DATE that disagrees with the entry&apos;s MOMENT), with their counts, sections that stand twice, lines that are not INI syntax. The first line names the encoding found. Exits with 1 when anything is reported. Never writes.</source>
+        <translation>Lee todo el registro e informa, una línea por hallazgo, de lo que el complemento mostraría de forma extraña o rodearía: LOGCOUNT ausente, dañado o por debajo del número de entrada más alto, secciones de entrada a las que les faltan claves, fechas y horas que no se convierten en el locale actual o se escribieron bajo otro locale (una DATE que no concuerda con el MOMENT de la entrada), con sus cuentas, secciones que aparecen dos veces, líneas que no son sintaxis INI. La primera línea nombra la codificación encontrada. Termina con 1 cuando informa de algo. Nunca escribe.</translation>
+    </message>
+    <message>
+        <source>%1: encoding %2
+</source>
+        <translation>%1: codificación %2
+</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Shows this help.</source>
+        <translation>Muestra esta ayuda.</translation>
+    </message>
+    <message>
+        <source>The work log, or the project file beside it (project1.dpr); - reads the log from standard input.</source>
+        <translation>El registro de trabajo, o el archivo de proyecto que tiene al lado (project1.dpr); - lee el registro de la entrada estándar.</translation>
+    </message>
+    <message>
+        <source>The work log, or the project file beside it (project1.dpr).</source>
+        <translation>El registro de trabajo, o el archivo de proyecto que tiene al lado (project1.dpr).</translation>
+    </message>
+    <message>
+        <source>The entry&apos;s number.</source>
+        <translation>El número de la entrada.</translation>
+    </message>
+    <message>
+        <source>too few arguments</source>
+        <translation>faltan argumentos</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;</source>
+        <translation>argumento inesperado &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>See &quot;jotrix-log %1 --help&quot;.</source>
+        <translation>Vea &quot;jotrix-log %1 --help&quot;.</translation>
+    </message>
+    <message>
+        <source>unknown option &quot;%1%2&quot;</source>
+        <translation>opción desconocida &quot;%1%2&quot;</translation>
+    </message>
+    <message>
+        <source>option &quot;%1&quot; needs a value</source>
+        <translation>la opción &quot;%1&quot; necesita un valor</translation>
+    </message>
+    <message>
+        <source>option &quot;%1&quot; takes no value</source>
+        <translation>la opción &quot;%1&quot; no admite valor</translation>
+    </message>
+    <message>
+        <source>Usage: jotrix-log %1 [options] %2
+</source>
+        <translation>Uso: jotrix-log %1 [opciones] %2
+</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteCommand</name>
+    <message>
+        <source>Deletes entry N, as the review does: its section goes, nothing is renumbered and its number is never given out again.</source>
+        <translation>Borra la entrada N, como lo hace la revisión: su sección desaparece, nada se renumera y su número no se vuelve a dar.</translation>
+    </message>
+    <message>
+        <source>delete from</source>
+        <translation>borrar de</translation>
+    </message>
+</context>
+<context>
+    <name>DrawingCommands</name>
+    <message>
+        <source>&quot;%1&quot; draws nothing</source>
+        <translation>&quot;%1&quot; no dibuja nada</translation>
+    </message>
+</context>
+<context>
+    <name>EditCommand</name>
+    <message>
+        <source>Replaces the text of entry N, as editing it in the review does: its user, unit, date, time and number stay.</source>
+        <translation>Reemplaza el texto de la entrada N, como lo hace editarla en la revisión: su usuario, unidad, fecha, hora y número se mantienen.</translation>
+    </message>
+    <message>
+        <source>The new text; - reads it from stdin. Line breaks are kept.</source>
+        <translation>El texto nuevo; - lo lee de la entrada estándar. Los saltos de línea se conservan.</translation>
+    </message>
+</context>
+<context>
+    <name>EntryArgument</name>
+    <message>
+        <source>Cannot read the entry from stdin: %1</source>
+        <translation>No se puede leer la entrada de la entrada estándar: %1</translation>
+    </message>
+    <message>
+        <source>Cannot take the entry from stdin: %1</source>
+        <translation>No se puede tomar la entrada de la entrada estándar: %1</translation>
+    </message>
+</context>
+<context>
+    <name>EntryChange</name>
+    <message>
+        <source>Cannot %1 %2: it has no entry %3</source>
+        <translation>No se puede %1 %2: no tiene la entrada %3</translation>
+    </message>
+</context>
+<context>
+    <name>ExportCommand</name>
+    <message>
+        <source>export: a %1 file is not written to a terminal; send standard output to a file or a pipe, or name the file with --to</source>
+        <translation>export: un archivo %1 no se escribe en un terminal; envíe la salida estándar a un archivo o a una tubería, o nombre el archivo con --to</translation>
+    </message>
+    <message>
+        <source>Cannot write the export: %1</source>
+        <translation>No se puede escribir la exportación: %1</translation>
+    </message>
+    <message>
+        <source>Writes the entries as the review&apos;s export does: the text report, the comma-separated file, the spreadsheet or the workbook, or the log report printed to a PDF file. An existing file is replaced. A spreadsheet or workbook that could not keep every entry whole (.xls cells hold 255 Windows-1252 characters, .xlsx cells 32767 characters) is written, says so on stderr and exits with 1.</source>
+        <translation>Escribe las entradas como lo hace la exportación de la revisión: el informe de texto, el archivo separado por comas, la hoja de cálculo o el libro, o el informe del registro impreso en un archivo PDF. Un archivo existente se reemplaza. Una hoja de cálculo o un libro que no pudo guardar entera cada entrada (las celdas .xls admiten 255 caracteres Windows-1252, las .xlsx 32767 caracteres) se escribe, lo dice en la salida de errores y termina con 1.</translation>
+    </message>
+    <message>
+        <source>The file to write; - writes to standard output.</source>
+        <translation>El archivo que se escribe; - escribe en la salida estándar.</translation>
+    </message>
+    <message>
+        <source>txt, csv, xls, xlsx or pdf; by default the file name&apos;s extension decides as in the review (.xls, .xlsx, .csv, .pdf, anything else the text report).</source>
+        <translation>txt, csv, xls, xlsx o pdf; por omisión decide la extensión del nombre del archivo, como en la revisión (.xls, .xlsx, .csv, .pdf, cualquier otra el informe de texto).</translation>
+    </message>
+    <message>
+        <source>--to is required</source>
+        <translation>--to es obligatorio</translation>
+    </message>
+    <message>
+        <source>unknown format &quot;%1&quot; (txt, csv, xls, xlsx or pdf)</source>
+        <translation>formato desconocido &quot;%1&quot; (txt, csv, xls, xlsx o pdf)</translation>
+    </message>
+    <message>
+        <source>Cannot export to %1: it is the work log itself</source>
+        <translation>No se puede exportar a %1: es el propio registro de trabajo</translation>
+    </message>
+</context>
+<context>
     <name>HostMainWindow</name>
     <message>
         <source>Messages</source>
@@ -164,10 +339,161 @@
     </message>
 </context>
 <context>
+    <name>ListCommand</name>
+    <message>
+        <source>Lists the entries of a work log as the review window shows them: newest first unless told otherwise, dates in the locale&apos;s pattern, each entry on one line.</source>
+        <translation>Lista las entradas de un registro de trabajo como las muestra la ventana de revisión: la más nueva primero salvo que se indique otra cosa, las fechas con el patrón del locale, cada entrada en una línea.</translation>
+    </message>
+    <message>
+        <source>table (default), csv (the export&apos;s comma-separated file) or json (an array of objects: number, user, unit, date, time as stored, timestamp in ISO 8601 or null, line of the unit it was written at or null, entry with its line breaks).</source>
+        <translation>table (por omisión), csv (el archivo separado por comas de la exportación) o json (una matriz de objetos: number, user, unit, date, time tal como se guardaron, timestamp en ISO 8601 o null, la línea de la unidad en la que se escribió o null, entry con sus saltos de línea).</translation>
+    </message>
+    <message>
+        <source>On a terminal, shows each entry whole instead of cutting it with an ellipsis at the terminal&apos;s edge.</source>
+        <translation>En un terminal, muestra cada entrada entera en lugar de cortarla con puntos suspensivos en el borde del terminal.</translation>
+    </message>
+    <message>
+        <source>Leaves out the table&apos;s heading line.</source>
+        <translation>Omite la línea de encabezado de la tabla.</translation>
+    </message>
+    <message>
+        <source>unknown format &quot;%1&quot; (table, csv or json)</source>
+        <translation>formato desconocido &quot;%1&quot; (table, csv o json)</translation>
+    </message>
+    <message>
+        <source>Cannot write the listing: %1</source>
+        <translation>No se puede escribir el listado: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LocalText</name>
+    <message>
+        <source>it is not valid %1</source>
+        <translation>no es %1 válido</translation>
+    </message>
+    <message>
+        <source>it is not valid UTF-8 (byte offset %1)</source>
+        <translation>no es UTF-8 válido (posición del byte %1)</translation>
+    </message>
+</context>
+<context>
     <name>LogFindBar</name>
     <message>
         <source>Clear the text to find</source>
         <translation>Borrar el texto a buscar</translation>
+    </message>
+</context>
+<context>
+    <name>LogFindings</name>
+    <message>
+        <source>1 entry has</source>
+        <translation>1 entrada tiene</translation>
+    </message>
+    <message>
+        <source>%1 entries have</source>
+        <translation>%1 entradas tienen</translation>
+    </message>
+    <message>
+        <source>%1 has no %2</source>
+        <translation>%1 no tiene %2</translation>
+    </message>
+    <message>
+        <source>%1 MOMENT &quot;%2&quot; is no ISO 8601 date and time with its UTC offset; DATE and TIME are read instead</source>
+        <translation>%1 MOMENT &quot;%2&quot; no es una fecha y hora ISO 8601 con su desfase UTC; se leen DATE y TIME en su lugar</translation>
+    </message>
+    <message>
+        <source>the review reads MOMENT instead</source>
+        <translation>la revisión lee MOMENT en su lugar</translation>
+    </message>
+    <message>
+        <source>the review shows it as stored</source>
+        <translation>la revisión la muestra tal como está guardada</translation>
+    </message>
+    <message>
+        <source>%1 DATE &quot;%2&quot; does not convert with the short date format &quot;%3&quot;; %4</source>
+        <translation>%1 DATE &quot;%2&quot; no se convierte con el formato de fecha corta &quot;%3&quot;; %4</translation>
+    </message>
+    <message>
+        <source>%1 DATE &quot;%2&quot; reads as %3 with the short date format &quot;%4&quot;, but MOMENT says %5: written under another locale; the review reads MOMENT</source>
+        <translation>%1 DATE &quot;%2&quot; se lee como %3 con el formato de fecha corta &quot;%4&quot;, pero MOMENT dice %5: se escribió bajo otro locale; la revisión lee MOMENT</translation>
+    </message>
+    <message>
+        <source>%1 TIME &quot;%2&quot; does not convert; %3</source>
+        <translation>%1 TIME &quot;%2&quot; no se convierte; %3</translation>
+    </message>
+    <message>
+        <source>line %1 is not INI syntax: %2</source>
+        <translation>la línea %1 no es sintaxis INI: %2</translation>
+    </message>
+    <message>
+        <source>[%1] stands more than once; only its first copy is read and written</source>
+        <translation>[%1] aparece más de una vez; solo se lee y se escribe su primera copia</translation>
+    </message>
+    <message>
+        <source>%1 a DATE that does not convert in this locale</source>
+        <translation>%1 una DATE que no se convierte en este locale</translation>
+    </message>
+    <message>
+        <source>%1 a DATE written under another locale&apos;s date format</source>
+        <translation>%1 una DATE escrita con el formato de fecha de otro locale</translation>
+    </message>
+    <message>
+        <source>LOGCOUNT is missing; the next entry gets number %1</source>
+        <translation>falta LOGCOUNT; la próxima entrada recibe el número %1</translation>
+    </message>
+    <message>
+        <source>LOGCOUNT &quot;%1&quot; is not a number; the next entry gets number %2</source>
+        <translation>LOGCOUNT &quot;%1&quot; no es un número; la próxima entrada recibe el número %2</translation>
+    </message>
+    <message>
+        <source>LOGCOUNT %1 is below the highest entry number, %2; the next entry gets number %3</source>
+        <translation>LOGCOUNT %1 está por debajo del número de entrada más alto, %2; la próxima entrada recibe el número %3</translation>
+    </message>
+</context>
+<context>
+    <name>LogTarget</name>
+    <message>
+        <source>no such file</source>
+        <translation>no existe el archivo</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es una carpeta</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>permiso denegado</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>No se puede leer %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>MergeCommand</name>
+    <message>
+        <source>Merges two versions of a work log that grew from BASE, for git&apos;s merge-driver interface (%O %A %B): the result replaces OURS. Entries added on either side are all kept, theirs under fresh numbers after ours; an entry changed on one side only takes that change; an entry added on both sides alike is kept once. An entry edited differently on both sides, or edited on one and deleted on the other, keeps both versions (ours in place, theirs as a new entry) and the exit status is 1, so that git marks the log for review. Nothing is ever dropped.</source>
+        <translation>Combina dos versiones de un registro de trabajo que crecieron desde BASE, para la interfaz de controlador de combinación de git (%O %A %B): el resultado reemplaza a OURS. Las entradas añadidas en cualquiera de los lados se conservan todas, las suyas con números nuevos tras los nuestros; una entrada cambiada en un solo lado toma ese cambio; una entrada añadida igual en los dos lados se conserva una vez. Una entrada editada de forma distinta en los dos lados, o editada en uno y borrada en el otro, conserva las dos versiones (la nuestra en su sitio, la suya como entrada nueva) y el estado de salida es 1, para que git marque el registro para revisarlo. Nunca se descarta nada.</translation>
+    </message>
+    <message>
+        <source>The common ancestor (%O).</source>
+        <translation>El antecesor común (%O).</translation>
+    </message>
+    <message>
+        <source>Our version (%A); it takes the result.</source>
+        <translation>Nuestra versión (%A); recibe el resultado.</translation>
+    </message>
+    <message>
+        <source>Their version (%B).</source>
+        <translation>Su versión (%B).</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: no such file</source>
+        <translation>No se puede leer %1: no existe el archivo</translation>
+    </message>
+    <message>
+        <source>merge: %1</source>
+        <translation>merge: %1</translation>
     </message>
 </context>
 <context>
@@ -339,6 +665,45 @@
     </message>
 </context>
 <context>
+    <name>PrintCommand</name>
+    <message>
+        <source>print: </source>
+        <translation>print: </translation>
+    </message>
+    <message>
+        <source>print: %1 So &quot;%2&quot; is written to a file of that name in the current folder.</source>
+        <translation>print: %1 Así que &quot;%2&quot; se escribe en un archivo con ese nombre en la carpeta actual.</translation>
+    </message>
+    <message>
+        <source>Prints the log report through the text-mode printer: plain text lines with the printer model&apos;s escape sequences and code page 437 line drawing, straight to PORT. LPT1 to LPT9 are the machine&apos;s parallel ports, whose printer is asked for its state before and during each page; a name with a slash is a file or device written as it is (/dev/usb/lp0); a bare name is the CUPS printer of that name, which gets the bytes raw in one job, else a file in the current folder.</source>
+        <translation>Imprime el informe del registro por la impresora en modo texto: líneas de texto plano con las secuencias de escape del modelo de impresora y el dibujo de líneas de la página de códigos 437, directamente a PORT. LPT1 a LPT9 son los puertos paralelos de la máquina, a cuya impresora se le pregunta su estado antes y durante cada página; un nombre con una barra es un archivo o un dispositivo que se escribe tal cual (/dev/usb/lp0); un nombre solo es la impresora CUPS de ese nombre, que recibe los bytes en bruto en un trabajo, o si no un archivo en la carpeta actual.</translation>
+    </message>
+    <message>
+        <source>The port: LPT1, a CUPS printer, a device or a file.</source>
+        <translation>El puerto: LPT1, una impresora CUPS, un dispositivo o un archivo.</translation>
+    </message>
+    <message>
+        <source>The printer model, by its name as --list-models shows it (default: EPSON FX/LX/LQ).</source>
+        <translation>El modelo de impresora, por su nombre tal como lo muestra --list-models (por omisión: EPSON FX/LX/LQ).</translation>
+    </message>
+    <message>
+        <source>Lists the printer models and exits.</source>
+        <translation>Lista los modelos de impresora y termina.</translation>
+    </message>
+    <message>
+        <source>Lists the CUPS printers a bare PORT can name, one a line, and exits.</source>
+        <translation>Lista las impresoras CUPS que puede nombrar un PORT solo, una por línea, y termina.</translation>
+    </message>
+    <message>
+        <source>--text-printer is required</source>
+        <translation>--text-printer es obligatorio</translation>
+    </message>
+    <message>
+        <source>unknown printer model &quot;%1&quot; (see --list-models)</source>
+        <translation>modelo de impresora desconocido &quot;%1&quot; (vea --list-models)</translation>
+    </message>
+</context>
+<context>
     <name>ProgramVersion</name>
     <message>
         <source>Copyright the Jotrix authors; released under the MIT License.</source>
@@ -350,6 +715,100 @@
     <message>
         <source>Cannot write the spreadsheet file &quot;%1&quot;: %2</source>
         <translation>No se puede escribir el archivo de hoja de cálculo &quot;%1&quot;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewedLog</name>
+    <message>
+        <source>Orders on KEY: date (date and time, the default), time (the same), user, unit or entry.</source>
+        <translation>Ordena por KEY: date (fecha y hora, por omisión), time (lo mismo), user, unit o entry.</translation>
+    </message>
+    <message>
+        <source>Oldest or smallest first (default: newest first).</source>
+        <translation>La más antigua o la menor primero (por omisión: la más nueva primero).</translation>
+    </message>
+    <message>
+        <source>Only the entries logged by NAME (exact, case-sensitive).</source>
+        <translation>Solo las entradas registradas por NAME (exacto, distingue mayúsculas).</translation>
+    </message>
+    <message>
+        <source>Only the entries of the unit NAME, without folder (exact, case-sensitive).</source>
+        <translation>Solo las entradas de la unidad NAME, sin carpeta (exacto, distingue mayúsculas).</translation>
+    </message>
+    <message>
+        <source>Only the entries of DATE or later: YYYY-MM-DD, today, yesterday, or days or weeks back (3d, 2w).</source>
+        <translation>Solo las entradas de DATE o posteriores: AAAA-MM-DD, today, yesterday, o días o semanas atrás (3d, 2w).</translation>
+    </message>
+    <message>
+        <source>Only the entries of DATE or earlier, given as for --since.</source>
+        <translation>Solo las entradas de DATE o anteriores, dada como para --since.</translation>
+    </message>
+    <message>
+        <source>unknown sort key &quot;%1&quot; (date, time, user, unit or entry)</source>
+        <translation>clave de orden desconocida &quot;%1&quot; (date, time, user, unit o entry)</translation>
+    </message>
+    <message>
+        <source>the log on standard input</source>
+        <translation>el registro de la entrada estándar</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: it holds lines that are not INI syntax, which were passed over (&quot;jotrix-log check&quot; names them)</source>
+        <translation>%1 está dañado: tiene líneas que no son sintaxis INI, que se pasaron por alto (&quot;jotrix-log check&quot; las nombra)</translation>
+    </message>
+    <message>
+        <source>Cannot read standard input: %1</source>
+        <translation>No se puede leer la entrada estándar: %1</translation>
+    </message>
+    <message>
+        <source>Cannot keep the log on standard input in a temporary file: %1</source>
+        <translation>No se puede guardar el registro de la entrada estándar en un archivo temporal: %1</translation>
+    </message>
+    <message>
+        <source>(standard input)</source>
+        <translation>(entrada estándar)</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryCommand</name>
+    <message>
+        <source>(total)</source>
+        <translation>(total)</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Summarises the entries as the review&apos;s summary does: for each logging user and unit the number of entries and the first and last date, each user&apos;s total and the total of all; as a table, or as the summary report printed to a PDF file.</source>
+        <translation>Resume las entradas como lo hace el resumen de la revisión: para cada usuario de registro y unidad el número de entradas y la primera y la última fecha, el total de cada usuario y el total de todos; como tabla, o como el informe de resumen impreso en un archivo PDF.</translation>
+    </message>
+    <message>
+        <source>The file to write: a .pdf name gets the summary report printed, any other the table, csv or json that --format or the name&apos;s extension (.csv, .json) asks for; - writes to standard output.</source>
+        <translation>El archivo que se escribe: un nombre .pdf recibe el informe de resumen impreso, cualquier otro la tabla, csv o json que piden --format o la extensión del nombre (.csv, .json); - escribe en la salida estándar.</translation>
+    </message>
+    <message>
+        <source>table (default), csv (one line per user and unit, no totals) or json (an array of objects: user, unit, entries, first and last date in ISO 8601 or null).</source>
+        <translation>table (por omisión), csv (una línea por usuario y unidad, sin totales) o json (una matriz de objetos: user, unit, entries, primera y última fecha en ISO 8601 o null).</translation>
+    </message>
+    <message>
+        <source>--%1 does not apply: the summary lists users and their units in alphabetical order</source>
+        <translation>--%1 no se aplica: el resumen lista los usuarios y sus unidades en orden alfabético</translation>
+    </message>
+    <message>
+        <source>unknown format &quot;%1&quot; (table, csv or json)</source>
+        <translation>formato desconocido &quot;%1&quot; (table, csv o json)</translation>
+    </message>
+    <message>
+        <source>a .pdf file gets the summary report; --format is for other files</source>
+        <translation>un archivo .pdf recibe el informe de resumen; --format es para otros archivos</translation>
+    </message>
+    <message>
+        <source>Cannot write the summary: %1</source>
+        <translation>No se puede escribir el resumen: %1</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>No se puede escribir %1: %2</translation>
     </message>
 </context>
 <context>
@@ -575,6 +1034,95 @@ Consulte con el proveedor del sistema.</translation>
     <message>
         <source>Cancelar</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>jotrix-log</name>
+    <message>
+        <source>Lists the entries as the review shows them (table, csv, json).</source>
+        <translation>Lista las entradas como las muestra la revisión (table, csv, json).</translation>
+    </message>
+    <message>
+        <source>Appends an entry, as the entry dialog does.</source>
+        <translation>Añade una entrada, como lo hace el diálogo de entrada.</translation>
+    </message>
+    <message>
+        <source>Replaces the text of an entry.</source>
+        <translation>Reemplaza el texto de una entrada.</translation>
+    </message>
+    <message>
+        <source>Deletes an entry.</source>
+        <translation>Borra una entrada.</translation>
+    </message>
+    <message>
+        <source>Writes the review&apos;s text, csv, xls or xlsx export, or a PDF report.</source>
+        <translation>Escribe la exportación de la revisión en texto, csv, xls o xlsx, o un informe PDF.</translation>
+    </message>
+    <message>
+        <source>Entries per user and unit, with dates and totals.</source>
+        <translation>Entradas por usuario y unidad, con fechas y totales.</translation>
+    </message>
+    <message>
+        <source>Prints the log report on a text-mode printer.</source>
+        <translation>Imprime el informe del registro en una impresora en modo texto.</translation>
+    </message>
+    <message>
+        <source>Reports what the add-in would show oddly or work around.</source>
+        <translation>Informa de lo que el complemento mostraría de forma extraña o rodearía.</translation>
+    </message>
+    <message>
+        <source>Three-way merge of work logs, as a git merge driver.</source>
+        <translation>Combinación a tres bandas de registros de trabajo, como controlador de combinación de git.</translation>
+    </message>
+    <message>
+        <source>Usage: jotrix-log &lt;command&gt; [options] [arguments]
+
+The work log of a project from the command line. A log is named by its path or by the project file beside it (project1.dpr names project1.log).
+
+Commands:
+</source>
+        <translation>Uso: jotrix-log &lt;orden&gt; [opciones] [argumentos]
+
+El registro de trabajo de un proyecto desde la línea de órdenes. Un registro se nombra por su ruta o por el archivo de proyecto que tiene al lado (project1.dpr nombra project1.log).
+
+Órdenes:
+</translation>
+    </message>
+    <message>
+        <source>
+Options:
+  -h, --help     Shows this help; &quot;jotrix-log help &lt;command&gt;&quot; shows a command&apos;s.
+  -V, --version  Shows the version.
+
+Exit status: 0 done, 1 done with conflicts or problems found, 2 usage or input error.
+</source>
+        <translation>
+Opciones:
+  -h, --help     Muestra esta ayuda; &quot;jotrix-log help &lt;orden&gt;&quot; muestra la de una orden.
+  -V, --version  Muestra la versión.
+
+Estado de salida: 0 hecho, 1 hecho con conflictos o problemas encontrados, 2 error de uso o de entrada.
+</translation>
+    </message>
+    <message>
+        <source>cannot load the part that prints: %1</source>
+        <translation>no se puede cargar la parte que imprime: %1</translation>
+    </message>
+    <message>
+        <source>argument %1 cannot be read: %2</source>
+        <translation>el argumento %1 no se puede leer: %2</translation>
+    </message>
+    <message>
+        <source>no command given</source>
+        <translation>no se dio ninguna orden</translation>
+    </message>
+    <message>
+        <source>unknown option &quot;%1&quot;</source>
+        <translation>opción desconocida &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a command</source>
+        <translation>&quot;%1&quot; no es una orden</translation>
     </message>
 </context>
 </TS>

@@ -12,34 +12,42 @@
 #include "worklog/EntryText.h"
 #include "worklog/WorkLogFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 int addCommand(const QStringList &arguments) {
     CommandLine commandLine(
         QStringLiteral("add"), QStringLiteral("LOG --unit UNIT (TEXT | -)"),
-        QStringLiteral("Appends an entry as the entry dialog does: stamped with the date and "
-                       "time in the locale's formats, for the logging user of the settings (the "
-                       "login name unless another name is set), under the next number. The log "
-                       "is created when missing. Prints the new entry's number. An empty or blank "
-                       "text is refused."));
+        QCoreApplication::translate(
+            "AddCommand",
+            "Appends an entry as the entry dialog does: stamped with the date and "
+            "time in the locale's formats, for the logging user of the settings (the "
+            "login name unless another name is set), under the next number. The log "
+            "is created when missing. Prints the new entry's number. An empty or blank "
+            "text is refused."));
     commandLine.addLogArgument();
     commandLine.parser.addPositionalArgument(
         QStringLiteral("TEXT"),
-        QStringLiteral("The entry; - reads it from stdin. Line breaks are kept."));
+        QCoreApplication::translate("AddCommand",
+                                    "The entry; - reads it from stdin. Line breaks are kept."));
     const QString unitOption = QStringLiteral("unit");
     const QString userOption = QStringLiteral("user");
     commandLine.parser.addOptions({
         {unitOption,
-         QStringLiteral("The unit the entry concerns: its path without extension, or a unit or "
-                        "project name; stored in lower case, as the dialog stores it."),
+         QCoreApplication::translate(
+             "AddCommand", "The unit the entry concerns: its path without extension, or a unit or "
+                           "project name; stored in lower case, as the dialog stores it."),
          QStringLiteral("UNIT")},
-        {userOption, QStringLiteral("Logs the entry for NAME instead of the logging user."),
+        {userOption,
+         QCoreApplication::translate("AddCommand",
+                                     "Logs the entry for NAME instead of the logging user."),
          QStringLiteral("NAME")},
     });
     if (const auto status = commandLine.parse(arguments, 2, 2))
         return *status;
     if (!commandLine.isSet(unitOption))
-        return commandLine.usageError(QStringLiteral("--unit is required"));
+        return commandLine.usageError(
+            QCoreApplication::translate("AddCommand", "--unit is required"));
 
     QString error;
     const std::optional<QString> text = entryArgument(commandLine.positional().at(1), &error);
@@ -50,8 +58,9 @@ int addCommand(const QStringList &arguments) {
     const LogTarget target = LogTarget::of(commandLine.positional().at(0));
     // As an empty commit message is refused: an entry without text says nothing.
     if (text->trimmed().isEmpty()) {
-        Console::error(QStringLiteral("Cannot add to %1: the entry text is empty")
-                           .arg(QDir::toNativeSeparators(target.logFile)));
+        Console::error(
+            QCoreApplication::translate("AddCommand", "Cannot add to %1: the entry text is empty")
+                .arg(QDir::toNativeSeparators(target.logFile)));
         return esError;
     }
     try {

@@ -6,20 +6,23 @@
 #include "cli/LogTarget.h"
 #include "platform/rtl/Exception.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 int checkCommand(const QStringList &arguments) {
     CommandLine commandLine(
         QStringLiteral("check"), QStringLiteral("LOG"),
-        QStringLiteral("Reads the whole log and reports, one line each, what the add-in would "
-                       "show oddly or work around: LOGCOUNT missing, damaged or below the "
-                       "highest entry number, entry sections with missing keys, dates and times "
-                       "that do not convert in the current locale or were written under another "
-                       "locale (a DATE that disagrees with the entry's MOMENT), with their "
-                       "counts, sections that stand twice, "
-                       "lines that are not INI syntax. The first line names the encoding found. "
-                       "Exits with 1 when "
-                       "anything is reported. Never writes."));
+        QCoreApplication::translate(
+            "CheckCommand",
+            "Reads the whole log and reports, one line each, what the add-in would "
+            "show oddly or work around: LOGCOUNT missing, damaged or below the "
+            "highest entry number, entry sections with missing keys, dates and times "
+            "that do not convert in the current locale or were written under another "
+            "locale (a DATE that disagrees with the entry's MOMENT), with their "
+            "counts, sections that stand twice, "
+            "lines that are not INI syntax. The first line names the encoding found. "
+            "Exits with 1 when "
+            "anything is reported. Never writes."));
     commandLine.addLogArgument();
     if (const auto status = commandLine.parse(arguments, 1, 1))
         return *status;
@@ -29,7 +32,7 @@ int checkCommand(const QStringList &arguments) {
     try {
         const LogFindings findings = logFindings(target->logFile);
         const QString name = QDir::toNativeSeparators(target->logFile);
-        QString report = QStringLiteral("%1: encoding %2\n")
+        QString report = QCoreApplication::translate("CheckCommand", "%1: encoding %2\n")
                              .arg(name, IniDocument::encodingName(findings.encoding));
         // In pieces, so that a finding for every entry of a long log is never held twice.
         constexpr qsizetype kPiece = 1 << 20;

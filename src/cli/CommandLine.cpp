@@ -4,6 +4,7 @@
 #include "cli/EntryArgument.h"
 #include "cli/ExitStatus.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 CommandLine::CommandLine(QString command, QString syntax, const QString &description)
@@ -11,21 +12,24 @@ CommandLine::CommandLine(QString command, QString syntax, const QString &descrip
     , m_syntax(std::move(syntax)) {
     parser.setApplicationDescription(description);
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.addOption(
-        {{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Shows this help.")});
+    parser.addOption({{QStringLiteral("h"), QStringLiteral("help")},
+                      QCoreApplication::translate("CommandLine", "Shows this help.")});
 }
 
 void CommandLine::addLogArgument(LogUse use) {
     parser.addPositionalArgument(
         QStringLiteral("LOG"),
-        use == ReadOnly ? QStringLiteral("The work log, or the project file beside it "
-                                         "(project1.dpr); - reads the log from standard input.")
-                        : QStringLiteral("The work log, or the project file beside it "
-                                         "(project1.dpr)."));
+        use == ReadOnly ? QCoreApplication::translate(
+                              "CommandLine", "The work log, or the project file beside it "
+                                             "(project1.dpr); - reads the log from standard input.")
+                        : QCoreApplication::translate("CommandLine",
+                                                      "The work log, or the project file beside it "
+                                                      "(project1.dpr)."));
 }
 
 void CommandLine::addEntryNumberArgument() {
-    parser.addPositionalArgument(QStringLiteral("N"), QStringLiteral("The entry's number."));
+    parser.addPositionalArgument(QStringLiteral("N"),
+                                 QCoreApplication::translate("CommandLine", "The entry's number."));
 }
 
 std::optional<int> CommandLine::parse(const QStringList &arguments, qsizetype minPositional,
@@ -39,15 +43,17 @@ std::optional<int> CommandLine::parse(const QStringList &arguments, qsizetype mi
     }
     const qsizetype count = positional().size();
     if (count < minPositional)
-        return usageError(QStringLiteral("too few arguments"));
+        return usageError(QCoreApplication::translate("CommandLine", "too few arguments"));
     if (count > maxPositional)
-        return usageError(QStringLiteral("unexpected argument \"%1\"").arg(positional().last()));
+        return usageError(QCoreApplication::translate("CommandLine", "unexpected argument \"%1\"")
+                              .arg(positional().last()));
     return std::nullopt;
 }
 
 int CommandLine::usageError(const QString &message) const {
-    Console::error(QStringLiteral("%1: %2").arg(m_command, message));
-    Console::errorHint(QStringLiteral("See \"jotrix-log %1 --help\".").arg(m_command));
+    Console::error(QCoreApplication::translate("CommandLine", "%1: %2").arg(m_command, message));
+    Console::errorHint(
+        QCoreApplication::translate("CommandLine", "See \"jotrix-log %1 --help\".").arg(m_command));
     return esError;
 }
 
@@ -64,7 +70,7 @@ QString CommandLine::parseError() const {
     const QStringList unknown = parser.unknownOptionNames();
     if (!unknown.isEmpty()) {
         const QString &name = unknown.first();
-        return QStringLiteral("unknown option \"%1%2\"")
+        return QCoreApplication::translate("CommandLine", "unknown option \"%1%2\"")
             .arg(name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), name);
     }
     const QString error = parser.errorText();
@@ -72,9 +78,11 @@ QString CommandLine::parseError() const {
     static const QRegularExpression unexpected(
         QStringLiteral("^Unexpected value after '(.*)'\\.$"));
     if (const QRegularExpressionMatch match = missing.match(error); match.hasMatch())
-        return QStringLiteral("option \"%1\" needs a value").arg(match.captured(1));
+        return QCoreApplication::translate("CommandLine", "option \"%1\" needs a value")
+            .arg(match.captured(1));
     if (const QRegularExpressionMatch match = unexpected.match(error); match.hasMatch())
-        return QStringLiteral("option \"%1\" takes no value").arg(match.captured(1));
+        return QCoreApplication::translate("CommandLine", "option \"%1\" takes no value")
+            .arg(match.captured(1));
     return error;
 }
 
@@ -82,7 +90,8 @@ QString CommandLine::helpText() const {
     // The parser's own usage line names the program alone; ours names the subcommand.
     QString text = parser.helpText();
     const qsizetype firstLineEnd = text.indexOf(u'\n');
-    text = QStringLiteral("Usage: jotrix-log %1 [options] %2\n").arg(m_command, m_syntax) +
+    text = QCoreApplication::translate("CommandLine", "Usage: jotrix-log %1 [options] %2\n")
+               .arg(m_command, m_syntax) +
            text.mid(firstLineEnd);
     return text.endsWith(u'\n') ? text : text + u'\n';
 }

@@ -5,11 +5,14 @@
 #include "cli/ExitStatus.h"
 #include "worklog/WorkLogFile.h"
 
+#include <QCoreApplication>
+
 int deleteCommand(const QStringList &arguments) {
-    CommandLine commandLine(
-        QStringLiteral("delete"), QStringLiteral("LOG N"),
-        QStringLiteral("Deletes entry N, as the review does: its section goes, nothing is "
-                       "renumbered and its number is never given out again."));
+    CommandLine commandLine(QStringLiteral("delete"), QStringLiteral("LOG N"),
+                            QCoreApplication::translate(
+                                "DeleteCommand",
+                                "Deletes entry N, as the review does: its section goes, nothing is "
+                                "renumbered and its number is never given out again."));
     commandLine.addLogArgument();
     commandLine.addEntryNumberArgument();
     if (const auto status = commandLine.parse(arguments, 2, 2))
@@ -17,6 +20,7 @@ int deleteCommand(const QStringList &arguments) {
     const std::optional<int> number = commandLine.entryNumber();
     if (!number)
         return esError;
-    return changeEntry(commandLine.positional().at(0), *number, QStringLiteral("delete from"),
+    return changeEntry(commandLine.positional().at(0), *number,
+                       QCoreApplication::translate("DeleteCommand", "delete from"),
                        [&](const WorkLogFile &log) { return log.erase(*number); });
 }

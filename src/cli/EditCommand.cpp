@@ -7,16 +7,20 @@
 #include "worklog/EntryText.h"
 #include "worklog/WorkLogFile.h"
 
+#include <QCoreApplication>
+
 int editCommand(const QStringList &arguments) {
     CommandLine commandLine(
         QStringLiteral("edit"), QStringLiteral("LOG N (TEXT | -)"),
-        QStringLiteral("Replaces the text of entry N, as editing it in the review does: its "
-                       "user, unit, date, time and number stay."));
+        QCoreApplication::translate(
+            "EditCommand", "Replaces the text of entry N, as editing it in the review does: its "
+                           "user, unit, date, time and number stay."));
     commandLine.addLogArgument();
     commandLine.addEntryNumberArgument();
     commandLine.parser.addPositionalArgument(
         QStringLiteral("TEXT"),
-        QStringLiteral("The new text; - reads it from stdin. Line breaks are kept."));
+        QCoreApplication::translate("EditCommand",
+                                    "The new text; - reads it from stdin. Line breaks are kept."));
     if (const auto status = commandLine.parse(arguments, 3, 3))
         return *status;
     const std::optional<int> number = commandLine.entryNumber();

@@ -2,6 +2,7 @@
 
 #include "cli/LocalText.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <cstdio>
@@ -11,18 +12,24 @@ std::optional<QString> entryArgument(const QString &argument, QString *error) {
         return argument;
     QFile in;
     if (!in.open(STDIN_FILENO, QIODevice::ReadOnly, QFileDevice::DontCloseHandle)) {
-        *error = QStringLiteral("Cannot read the entry from stdin: %1").arg(in.errorString());
+        *error =
+            QCoreApplication::translate("EntryArgument", "Cannot read the entry from stdin: %1")
+                .arg(in.errorString());
         return std::nullopt;
     }
     const QByteArray bytes = in.readAll();
     if (in.error() != QFileDevice::NoError) {
-        *error = QStringLiteral("Cannot read the entry from stdin: %1").arg(in.errorString());
+        *error =
+            QCoreApplication::translate("EntryArgument", "Cannot read the entry from stdin: %1")
+                .arg(in.errorString());
         return std::nullopt;
     }
     QString cause;
     std::optional<QString> read = localText(bytes, &cause);
     if (!read) {
-        *error = QStringLiteral("Cannot take the entry from stdin: %1").arg(cause);
+        *error =
+            QCoreApplication::translate("EntryArgument", "Cannot take the entry from stdin: %1")
+                .arg(cause);
         return std::nullopt;
     }
     QString text = std::move(*read);

@@ -6,6 +6,7 @@
 #include "platform/rtl/Exception.h"
 #include "worklog/WorkLogFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 int changeEntry(const QString &argument, int number, const QString &what,
@@ -17,7 +18,7 @@ int changeEntry(const QString &argument, int number, const QString &what,
         if (change(WorkLogFile(target->logFile)))
             return esDone;
         Console::error(
-            QStringLiteral("Cannot %1 %2: it has no entry %3")
+            QCoreApplication::translate("EntryChange", "Cannot %1 %2: it has no entry %3")
                 .arg(what, QDir::toNativeSeparators(target->logFile), QString::number(number)));
     } catch (const Exception &e) {
         Console::error(e.Message());

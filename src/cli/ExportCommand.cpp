@@ -7,6 +7,7 @@
 #include "platform/rtl/SafeWrite.h"
 #include "review/ExportWriter.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -40,9 +41,10 @@ int writtenStatus(const ReviewedLog &log, const ExportWriter &writer) {
 int exportToStandardOutput(const ReviewedLog &log, const QString &format) {
     const bool binary = format == u"xls" || format == u"xlsx" || format == u"pdf";
     if (binary && ::isatty(STDOUT_FILENO)) {
-        Console::error(QStringLiteral("export: a %1 file is not written to a terminal; send "
-                                      "standard output to a file or a pipe, or name the file "
-                                      "with --to")
+        Console::error(QCoreApplication::translate(
+                           "ExportCommand", "export: a %1 file is not written to a terminal; send "
+                                            "standard output to a file or a pipe, or name the file "
+                                            "with --to")
                            .arg(format == u"pdf" ? QStringLiteral("PDF") : u'.' + format));
         return esError;
     }
@@ -52,7 +54,8 @@ int exportToStandardOutput(const ReviewedLog &log, const QString &format) {
         if (!(format == u"csv" ? writer.writeCsv(Console::dataOut())
                                : writer.writeText(Console::dataOut()))) {
             Console::error(
-                QStringLiteral("Cannot write the export: %1").arg(Console::out().errorString()));
+                QCoreApplication::translate("ExportCommand", "Cannot write the export: %1")
+                    .arg(Console::out().errorString()));
             return esError;
         }
         return log.finish(esDone);
@@ -69,8 +72,8 @@ int exportToStandardOutput(const ReviewedLog &log, const QString &format) {
     }
     QFile bytes(file);
     if (!bytes.open(QIODevice::ReadOnly) || !SafeWrite::writeAll(Console::out(), bytes.readAll())) {
-        Console::error(
-            QStringLiteral("Cannot write the export: %1").arg(Console::out().errorString()));
+        Console::error(QCoreApplication::translate("ExportCommand", "Cannot write the export: %1")
+                           .arg(Console::out().errorString()));
         return esError;
     }
     return writtenStatus(log, writer);
@@ -81,29 +84,36 @@ int exportToStandardOutput(const ReviewedLog &log, const QString &format) {
 int exportCommand(const QStringList &arguments) {
     CommandLine commandLine(
         QStringLiteral("export"), QStringLiteral("LOG --to FILE"),
-        QStringLiteral("Writes the entries as the review's export does: the text report, the "
-                       "comma-separated file, the spreadsheet or the workbook, or the log "
-                       "report printed to a PDF file. An existing file is replaced. A "
-                       "spreadsheet or workbook that could not keep every entry whole (.xls "
-                       "cells hold 255 Windows-1252 characters, .xlsx cells 32767 characters) "
-                       "is written, says so on stderr and exits with 1."));
+        QCoreApplication::translate(
+            "ExportCommand",
+            "Writes the entries as the review's export does: the text report, the "
+            "comma-separated file, the spreadsheet or the workbook, or the log "
+            "report printed to a PDF file. An existing file is replaced. A "
+            "spreadsheet or workbook that could not keep every entry whole (.xls "
+            "cells hold 255 Windows-1252 characters, .xlsx cells 32767 characters) "
+            "is written, says so on stderr and exits with 1."));
     commandLine.addLogArgument(CommandLine::ReadOnly);
     const QString toOption = QStringLiteral("to");
     const QString formatOption = QStringLiteral("format");
     commandLine.parser.addOptions({
-        {toOption, QStringLiteral("The file to write; - writes to standard output."),
+        {toOption,
+         QCoreApplication::translate("ExportCommand",
+                                     "The file to write; - writes to standard output."),
          QStringLiteral("FILE")},
         {formatOption,
-         QStringLiteral("txt, csv, xls, xlsx or pdf; by default the file name's extension "
-                        "decides as in the review (.xls, .xlsx, .csv, .pdf, anything else the "
-                        "text report)."),
+         QCoreApplication::translate(
+             "ExportCommand",
+             "txt, csv, xls, xlsx or pdf; by default the file name's extension "
+             "decides as in the review (.xls, .xlsx, .csv, .pdf, anything else the "
+             "text report)."),
          QStringLiteral("FORMAT")},
     });
     ReviewedLog::addOptions(commandLine);
     if (const auto status = commandLine.parse(arguments, 1, 1))
         return *status;
     if (!commandLine.isSet(toOption))
-        return commandLine.usageError(QStringLiteral("--to is required"));
+        return commandLine.usageError(
+            QCoreApplication::translate("ExportCommand", "--to is required"));
     const QString fileName = commandLine.value(toOption);
     QString format = commandLine.value(formatOption);
     if (format.isEmpty())
@@ -116,14 +126,17 @@ int exportCommand(const QStringList &arguments) {
     if (format != u"txt" && format != u"csv" && format != u"xls" && format != u"xlsx" &&
         format != u"pdf")
         return commandLine.usageError(
-            QStringLiteral("unknown format \"%1\" (txt, csv, xls, xlsx or pdf)").arg(format));
+            QCoreApplication::translate("ExportCommand",
+                                        "unknown format \"%1\" (txt, csv, xls, xlsx or pdf)")
+                .arg(format));
     ReviewedLog log;
     if (const auto status = log.open(commandLine))
         return *status;
     if (fileName == u"-")
         return exportToStandardOutput(log, format);
     if (sameFile(fileName, log.target().logFile)) {
-        Console::error(QStringLiteral("Cannot export to %1: it is the work log itself")
+        Console::error(QCoreApplication::translate("ExportCommand",
+                                                   "Cannot export to %1: it is the work log itself")
                            .arg(QDir::toNativeSeparators(fileName)));
         return esError;
     }

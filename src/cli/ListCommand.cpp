@@ -14,6 +14,7 @@
 #include "worklog/EntryText.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDate>
 #include <QTime>
 
@@ -195,27 +196,34 @@ bool writeTable(const ReviewedLog &log, QIODevice &device, const TableLayout &la
 } // namespace
 
 int listCommand(const QStringList &arguments) {
-    CommandLine commandLine(QStringLiteral("list"), QStringLiteral("LOG"),
-                            QStringLiteral("Lists the entries of a work log as the review window "
-                                           "shows them: newest first unless told otherwise, "
-                                           "dates in the locale's pattern, each entry on one "
-                                           "line."));
+    CommandLine commandLine(
+        QStringLiteral("list"), QStringLiteral("LOG"),
+        QCoreApplication::translate("ListCommand",
+                                    "Lists the entries of a work log as the review window "
+                                    "shows them: newest first unless told otherwise, "
+                                    "dates in the locale's pattern, each entry on one "
+                                    "line."));
     commandLine.addLogArgument(CommandLine::ReadOnly);
     ReviewedLog::addOptions(commandLine);
     const QString formatOption = QStringLiteral("format");
     commandLine.parser.addOption(
         {formatOption,
-         QStringLiteral("table (default), csv (the export's comma-separated file) or json (an "
-                        "array of objects: number, user, unit, date, time as stored, timestamp "
-                        "in ISO 8601 or null, line of the unit it was written at or null, entry "
-                        "with its line breaks)."),
+         QCoreApplication::translate(
+             "ListCommand",
+             "table (default), csv (the export's comma-separated file) or json (an "
+             "array of objects: number, user, unit, date, time as stored, timestamp "
+             "in ISO 8601 or null, line of the unit it was written at or null, entry "
+             "with its line breaks)."),
          QStringLiteral("FORMAT"), QStringLiteral("table")});
     const QString wideOption = QStringLiteral("wide");
     const QString noHeaderOption = QStringLiteral("no-header");
     commandLine.parser.addOptions({
-        {wideOption, QStringLiteral("On a terminal, shows each entry whole instead of cutting it "
-                                    "with an ellipsis at the terminal's edge.")},
-        {noHeaderOption, QStringLiteral("Leaves out the table's heading line.")},
+        {wideOption,
+         QCoreApplication::translate("ListCommand",
+                                     "On a terminal, shows each entry whole instead of cutting it "
+                                     "with an ellipsis at the terminal's edge.")},
+        {noHeaderOption,
+         QCoreApplication::translate("ListCommand", "Leaves out the table's heading line.")},
     });
     if (const auto status = commandLine.parse(arguments, 1, 1))
         return *status;
@@ -226,7 +234,8 @@ int listCommand(const QStringList &arguments) {
     const QString format = commandLine.value(formatOption);
     if (format != u"table" && format != u"csv" && format != u"json")
         return commandLine.usageError(
-            QStringLiteral("unknown format \"%1\" (table, csv or json)").arg(format));
+            QCoreApplication::translate("ListCommand", "unknown format \"%1\" (table, csv or json)")
+                .arg(format));
 
     if (!log.load(commandLine.positional().at(0)))
         return esError;
@@ -253,8 +262,8 @@ int listCommand(const QStringList &arguments) {
         }
     }
     if (!written) {
-        Console::error(
-            QStringLiteral("Cannot write the listing: %1").arg(Console::out().errorString()));
+        Console::error(QCoreApplication::translate("ListCommand", "Cannot write the listing: %1")
+                           .arg(Console::out().errorString()));
         return esError;
     }
     return log.finish(esDone);

@@ -2,6 +2,7 @@
 
 #include "platform/rtl/Utf8Text.h"
 
+#include <QCoreApplication>
 #include <QStringDecoder>
 
 #include <clocale>
@@ -30,14 +31,17 @@ std::optional<QString> localText(QByteArrayView bytes, QString *error) {
             QString text = decoder(bytes);
             if (!decoder.hasError())
                 return text;
-            *error = QStringLiteral("it is not valid %1").arg(QLatin1StringView(codeSet));
+            *error = QCoreApplication::translate("LocalText", "it is not valid %1")
+                         .arg(QLatin1StringView(codeSet));
             return std::nullopt;
         }
     }
     for (qsizetype at = 0; at < bytes.size();) {
         const qsizetype length = Utf8Text::characterLength(bytes.sliced(at));
         if (length == 0) {
-            *error = QStringLiteral("it is not valid UTF-8 (byte offset %1)").arg(at);
+            *error =
+                QCoreApplication::translate("LocalText", "it is not valid UTF-8 (byte offset %1)")
+                    .arg(at);
             return std::nullopt;
         }
         at += length;

@@ -7,6 +7,7 @@
 #include "worklog/EntryNumberSet.h"
 #include "worklog/WorkLogFile.h"
 
+#include <QCoreApplication>
 #include <QSet>
 
 #include <optional>
@@ -26,8 +27,8 @@ constexpr std::size_t kMoment = 5;
 constexpr std::size_t kLogCount = 6;
 
 QString entriesHave(int count) {
-    return count == 1 ? QStringLiteral("1 entry has")
-                      : QStringLiteral("%1 entries have").arg(count);
+    return count == 1 ? QCoreApplication::translate("LogFindings", "1 entry has")
+                      : QCoreApplication::translate("LogFindings", "%1 entries have").arg(count);
 }
 
 // Section names compare on their ASCII letters only.
@@ -116,36 +117,42 @@ void findEntry(SectionFindings &section, EntryLines &found,
     }
     const QString name = u'[' + section.name + u']';
     if (!missing.isEmpty())
-        found.append(QStringLiteral("%1 has no %2").arg(name, missing.join(QStringLiteral(", "))));
+        found.append(QCoreApplication::translate("LogFindings", "%1 has no %2")
+                         .arg(name, missing.join(QStringLiteral(", "))));
     const std::optional<QString> &moment = value[kMoment];
     QDate momentDate;
     QTime momentTime;
     const bool hasMoment = moment && EntryMoment::read(*moment, momentDate, momentTime);
     if (moment && !hasMoment)
-        found.append(QStringLiteral("%1 MOMENT \"%2\" is no ISO 8601 date and time with its "
-                                    "UTC offset; DATE and TIME are read instead")
+        found.append(QCoreApplication::translate(
+                         "LogFindings", "%1 MOMENT \"%2\" is no ISO 8601 date and time with its "
+                                        "UTC offset; DATE and TIME are read instead")
                          .arg(name, *moment));
-    const QString readInstead = hasMoment ? QStringLiteral("the review reads MOMENT instead")
-                                          : QStringLiteral("the review shows it as stored");
+    const QString readInstead =
+        hasMoment ? QCoreApplication::translate("LogFindings", "the review reads MOMENT instead")
+                  : QCoreApplication::translate("LogFindings", "the review shows it as stored");
     const std::optional<QString> &dateValue = value[kDate];
     QDate date;
     if (dateValue && !TryStrToDate(*dateValue, date, settings)) {
         section.unconverted = true;
-        found.append(QStringLiteral("%1 DATE \"%2\" does not convert with the short date "
-                                    "format \"%3\"; %4")
+        found.append(QCoreApplication::translate(
+                         "LogFindings", "%1 DATE \"%2\" does not convert with the short date "
+                                        "format \"%3\"; %4")
                          .arg(name, *dateValue, settings.ShortDateFormat, readInstead));
     } else if (dateValue && hasMoment && date != momentDate) {
         section.otherLocale = true;
-        found.append(QStringLiteral("%1 DATE \"%2\" reads as %3 with the short date format "
-                                    "\"%4\", but MOMENT says %5: written under another "
-                                    "locale; the review reads MOMENT")
+        found.append(QCoreApplication::translate(
+                         "LogFindings", "%1 DATE \"%2\" reads as %3 with the short date format "
+                                        "\"%4\", but MOMENT says %5: written under another "
+                                        "locale; the review reads MOMENT")
                          .arg(name, *dateValue, date.toString(Qt::ISODate),
                               settings.ShortDateFormat, momentDate.toString(Qt::ISODate)));
     }
     QTime time;
     if (value[kTime] && !TryStrToTime(*value[kTime], time, settings))
-        found.append(QStringLiteral("%1 TIME \"%2\" does not convert; %3")
-                         .arg(name, *value[kTime], readInstead));
+        found.append(
+            QCoreApplication::translate("LogFindings", "%1 TIME \"%2\" does not convert; %3")
+                .arg(name, *value[kTime], readInstead));
 }
 
 } // namespace
@@ -203,9 +210,10 @@ LogFindings logFindings(const QString &fileName, qsizetype blockSize) {
         BlockFindings findings = std::move(blocks[std::size_t(index)]);
         blocks[std::size_t(index)] = {};
         for (const IniDocument::UnparsedLine &line : findings.unparsed)
-            unparsed.append(QStringLiteral("line %1 is not INI syntax: %2")
-                                .arg(linesBefore + line.number + 1)
-                                .arg(line.text));
+            unparsed.append(
+                QCoreApplication::translate("LogFindings", "line %1 is not INI syntax: %2")
+                    .arg(linesBefore + line.number + 1)
+                    .arg(line.text));
         linesBefore += findings.lines;
         // The findings of the entries kept, once one with findings is dropped.
         bool dropped = false;
@@ -230,10 +238,11 @@ LogFindings logFindings(const QString &fileName, qsizetype blockSize) {
                                         : !othersTold.contains(folded)) {
                     if (section.number == 0)
                         othersTold.insert(std::move(folded));
-                    repeated.append(
-                        QStringLiteral("[%1] stands more than once; only its first copy is read "
-                                       "and written")
-                            .arg(section.name));
+                    repeated.append(QCoreApplication::translate(
+                                        "LogFindings",
+                                        "[%1] stands more than once; only its first copy is read "
+                                        "and written")
+                                        .arg(section.name));
                 }
                 continue;
             }
@@ -264,22 +273,27 @@ LogFindings logFindings(const QString &fileName, qsizetype blockSize) {
 
     Lines found; // about the whole log
     if (unconverted > 0)
-        found.append(QStringLiteral("%1 a DATE that does not convert in this locale")
+        found.append(QCoreApplication::translate("LogFindings",
+                                                 "%1 a DATE that does not convert in this locale")
                          .arg(entriesHave(unconverted)));
     if (otherLocale > 0)
-        found.append(QStringLiteral("%1 a DATE written under another locale's date format")
+        found.append(QCoreApplication::translate(
+                         "LogFindings", "%1 a DATE written under another locale's date format")
                          .arg(entriesHave(otherLocale)));
     const std::optional<int> count = logCount ? iniInteger(*logCount) : std::nullopt;
     if (!logCount)
-        found.append(
-            QStringLiteral("LOGCOUNT is missing; the next entry gets number %1").arg(highest + 1));
+        found.append(QCoreApplication::translate(
+                         "LogFindings", "LOGCOUNT is missing; the next entry gets number %1")
+                         .arg(highest + 1));
     else if (!count || *count < 0)
-        found.append(QStringLiteral("LOGCOUNT \"%1\" is not a number; the next entry gets "
-                                    "number %2")
+        found.append(QCoreApplication::translate(
+                         "LogFindings", "LOGCOUNT \"%1\" is not a number; the next entry gets "
+                                        "number %2")
                          .arg(*logCount, QString::number(highest + 1)));
     else if (*count < highest)
-        found.append(QStringLiteral("LOGCOUNT %1 is below the highest entry number, %2; the "
-                                    "next entry gets number %3")
+        found.append(QCoreApplication::translate(
+                         "LogFindings", "LOGCOUNT %1 is below the highest entry number, %2; the "
+                                        "next entry gets number %3")
                          .arg(*count)
                          .arg(highest)
                          .arg(highest + 1));

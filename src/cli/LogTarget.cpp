@@ -5,6 +5,7 @@
 #include "platform/rtl/LowerCase.h"
 #include "worklog/WorkLogFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -35,13 +36,13 @@ std::optional<LogTarget> LogTarget::existing(const QString &argument) {
     const QString name = QDir::toNativeSeparators(target.logFile);
     QString cause;
     if (!info.exists())
-        cause = QStringLiteral("no such file");
+        cause = QCoreApplication::translate("LogTarget", "no such file");
     else if (info.isDir())
-        cause = QStringLiteral("it is a folder");
+        cause = QCoreApplication::translate("LogTarget", "it is a folder");
     else if (!info.isReadable())
-        cause = QStringLiteral("permission denied");
+        cause = QCoreApplication::translate("LogTarget", "permission denied");
     if (cause.isEmpty())
         return target;
-    Console::error(QStringLiteral("Cannot read %1: %2").arg(name, cause));
+    Console::error(QCoreApplication::translate("LogTarget", "Cannot read %1: %2").arg(name, cause));
     return std::nullopt;
 }

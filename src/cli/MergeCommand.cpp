@@ -5,13 +5,15 @@
 #include "platform/rtl/Exception.h"
 #include "worklog/WorkLogMerge.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
 int mergeCommand(const QStringList &arguments) {
     CommandLine commandLine(
         QStringLiteral("merge"), QStringLiteral("BASE OURS THEIRS"),
-        QStringLiteral(
+        QCoreApplication::translate(
+            "MergeCommand",
             "Merges two versions of a work log that grew from BASE, for git's merge-driver "
             "interface (%O %A %B): the result replaces OURS. Entries added on either side are "
             "all kept, theirs under fresh numbers after ours; an entry changed on one side only "
@@ -19,12 +21,15 @@ int mergeCommand(const QStringList &arguments) {
             "edited differently on both sides, or edited on one and deleted on the other, "
             "keeps both versions (ours in place, theirs as a new entry) and the exit status is "
             "1, so that git marks the log for review. Nothing is ever dropped."));
-    commandLine.parser.addPositionalArgument(QStringLiteral("BASE"),
-                                             QStringLiteral("The common ancestor (%O)."));
     commandLine.parser.addPositionalArgument(
-        QStringLiteral("OURS"), QStringLiteral("Our version (%A); it takes the result."));
-    commandLine.parser.addPositionalArgument(QStringLiteral("THEIRS"),
-                                             QStringLiteral("Their version (%B)."));
+        QStringLiteral("BASE"),
+        QCoreApplication::translate("MergeCommand", "The common ancestor (%O)."));
+    commandLine.parser.addPositionalArgument(
+        QStringLiteral("OURS"),
+        QCoreApplication::translate("MergeCommand", "Our version (%A); it takes the result."));
+    commandLine.parser.addPositionalArgument(
+        QStringLiteral("THEIRS"),
+        QCoreApplication::translate("MergeCommand", "Their version (%B)."));
     if (const auto status = commandLine.parse(arguments, 3, 3))
         return *status;
     const QStringList files = commandLine.positional();
@@ -32,7 +37,8 @@ int mergeCommand(const QStringList &arguments) {
     for (const QString &file : {files.at(1), files.at(2)}) {
         if (!QFileInfo(file).isFile()) {
             Console::error(
-                QStringLiteral("Cannot read %1: no such file").arg(QDir::toNativeSeparators(file)));
+                QCoreApplication::translate("MergeCommand", "Cannot read %1: no such file")
+                    .arg(QDir::toNativeSeparators(file)));
             return esError;
         }
     }
@@ -40,7 +46,8 @@ int mergeCommand(const QStringList &arguments) {
         const WorkLogMerge::Result result =
             WorkLogMerge::mergeFiles(files.at(0), files.at(1), files.at(2));
         for (const WorkLogMerge::Conflict &conflict : result.conflicts)
-            Console::error(QStringLiteral("merge: %1").arg(WorkLogMerge::describe(conflict)));
+            Console::error(QCoreApplication::translate("MergeCommand", "merge: %1")
+                               .arg(WorkLogMerge::describe(conflict)));
         return result.conflicts.isEmpty() ? esDone : esFindings;
     } catch (const Exception &e) {
         Console::error(e.Message());

@@ -7,6 +7,7 @@
 #include "platform/rtl/Exception.h"
 #include "review/ReviewText.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -24,12 +25,14 @@ const QString untilOption = QStringLiteral("until");
 
 void ReviewedLog::addOptions(CommandLine &commandLine, Options options) {
     QCommandLineOption sort(sortOption,
-                            QStringLiteral("Orders on KEY: date (date and time, the default), "
-                                           "time (the same), user, unit or entry."),
+                            QCoreApplication::translate(
+                                "ReviewedLog", "Orders on KEY: date (date and time, the default), "
+                                               "time (the same), user, unit or entry."),
                             QStringLiteral("KEY"));
-    QCommandLineOption ascending(ascendingOption,
-                                 QStringLiteral("Oldest or smallest first (default: newest "
-                                                "first)."));
+    QCommandLineOption ascending(
+        ascendingOption,
+        QCoreApplication::translate("ReviewedLog", "Oldest or smallest first (default: newest "
+                                                   "first)."));
     if (options == WithoutOrder) {
         sort.setFlags(QCommandLineOption::HiddenFromHelp);
         ascending.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -37,17 +40,23 @@ void ReviewedLog::addOptions(CommandLine &commandLine, Options options) {
     commandLine.parser.addOptions({
         sort,
         ascending,
-        {userOption, QStringLiteral("Only the entries logged by NAME (exact, case-sensitive)."),
+        {userOption,
+         QCoreApplication::translate("ReviewedLog",
+                                     "Only the entries logged by NAME (exact, case-sensitive)."),
          QStringLiteral("NAME")},
         {unitOption,
-         QStringLiteral("Only the entries of the unit NAME, without folder (exact, "
-                        "case-sensitive)."),
+         QCoreApplication::translate("ReviewedLog",
+                                     "Only the entries of the unit NAME, without folder (exact, "
+                                     "case-sensitive)."),
          QStringLiteral("NAME")},
         {sinceOption,
-         QStringLiteral("Only the entries of DATE or later: YYYY-MM-DD, today, yesterday, or "
-                        "days or weeks back (3d, 2w)."),
+         QCoreApplication::translate(
+             "ReviewedLog", "Only the entries of DATE or later: YYYY-MM-DD, today, yesterday, or "
+                            "days or weeks back (3d, 2w)."),
          QStringLiteral("DATE")},
-        {untilOption, QStringLiteral("Only the entries of DATE or earlier, given as for --since."),
+        {untilOption,
+         QCoreApplication::translate("ReviewedLog",
+                                     "Only the entries of DATE or earlier, given as for --since."),
          QStringLiteral("DATE")},
     });
 }
@@ -64,7 +73,8 @@ bool ReviewedLog::takeOptions(const CommandLine &commandLine, QString *error) {
         else if (key == u"entry")
             m_key = okLogEntry;
         else {
-            *error = QStringLiteral("unknown sort key \"%1\" (date, time, user, unit or entry)")
+            *error = QCoreApplication::translate(
+                         "ReviewedLog", "unknown sort key \"%1\" (date, time, user, unit or entry)")
                          .arg(key);
             return false;
         }
@@ -102,7 +112,7 @@ bool ReviewedLog::load(const QString &argument) {
     if (argument == u"-") {
         if (!takeStandardInput())
             return false;
-        name = QStringLiteral("the log on standard input");
+        name = QCoreApplication::translate("ReviewedLog", "the log on standard input");
     } else {
         const std::optional<LogTarget> target = LogTarget::existing(argument);
         if (!target)
@@ -118,9 +128,11 @@ bool ReviewedLog::load(const QString &argument) {
     }
     // Said before anything is listed, so that it is read before the listing, not after it.
     if (m_damaged)
-        Console::error(QStringLiteral("%1 is damaged: it holds lines that are not INI syntax, "
-                                      "which were passed over (\"jotrix-log check\" names them)")
-                           .arg(name));
+        Console::error(
+            QCoreApplication::translate("ReviewedLog",
+                                        "%1 is damaged: it holds lines that are not INI syntax, "
+                                        "which were passed over (\"jotrix-log check\" names them)")
+                .arg(name));
     m_shown = orderLogRows(m_rows, fileOrder(m_rows), m_key, m_ascending);
     for (const TLogFilter &filter : m_filters)
         m_shown = filter.shownRows(m_rows, m_shown);
@@ -134,7 +146,8 @@ bool ReviewedLog::load(const QString &argument) {
 bool ReviewedLog::takeStandardInput() {
     QFile input;
     if (!input.open(stdin, QIODevice::ReadOnly)) {
-        Console::error(QStringLiteral("Cannot read standard input: %1").arg(input.errorString()));
+        Console::error(QCoreApplication::translate("ReviewedLog", "Cannot read standard input: %1")
+                           .arg(input.errorString()));
         return false;
     }
     const QByteArray bytes = input.readAll();
@@ -142,14 +155,16 @@ bool ReviewedLog::takeStandardInput() {
     QFile copy(m_standardInput->filePath(QStringLiteral("standard-input.log")));
     if (!m_standardInput->isValid() || !copy.open(QIODevice::WriteOnly) ||
         copy.write(bytes) != bytes.size() || !copy.flush()) {
-        Console::error(QStringLiteral("Cannot keep the log on standard input in a temporary file: "
-                                      "%1")
+        Console::error(QCoreApplication::translate(
+                           "ReviewedLog",
+                           "Cannot keep the log on standard input in a temporary file: "
+                           "%1")
                            .arg(copy.errorString()));
         return false;
     }
     m_target.logFile = copy.fileName();
-    m_target.projectFileName = QStringLiteral("(standard input)");
-    m_target.projectName = QStringLiteral("(standard input)");
+    m_target.projectFileName = QCoreApplication::translate("ReviewedLog", "(standard input)");
+    m_target.projectName = QCoreApplication::translate("ReviewedLog", "(standard input)");
     return true;
 }
 

@@ -11,6 +11,7 @@
 #include "review/ExportLayout.h"
 #include "worklog/EntryStamp.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QIODevice>
 
@@ -38,14 +39,18 @@ QString table(const QList<LogSummaryRow> &lines) {
         total += line.entries;
         if (i + 1 == lines.size() || lines.at(i + 1).user != line.user) {
             rows.append({VisibleText::of(line.user),
-                         QStringLiteral("(total)"),
+                         QCoreApplication::translate("SummaryCommand", "(total)"),
                          QString::number(userTotal),
                          {},
                          {}});
             userTotal = 0;
         }
     }
-    rows.append({QStringLiteral("Total"), {}, QString::number(total), {}, {}});
+    rows.append({QCoreApplication::translate("SummaryCommand", "Total"),
+                 {},
+                 QString::number(total),
+                 {},
+                 {}});
     std::array<qsizetype, 5> widths{};
     for (const Row &row : rows) {
         for (std::size_t c = 0; c < row.size(); ++c)
@@ -110,24 +115,30 @@ QString json(const QList<LogSummaryRow> &lines) {
 int summaryCommand(const QStringList &arguments) {
     CommandLine commandLine(
         QStringLiteral("summary"), QStringLiteral("LOG"),
-        QStringLiteral("Summarises the entries as the review's summary does: for each logging "
-                       "user and unit the number of entries and the first and last date, each "
-                       "user's total and the total of all; as a table, or as the summary report "
-                       "printed to a PDF file."));
+        QCoreApplication::translate(
+            "SummaryCommand",
+            "Summarises the entries as the review's summary does: for each logging "
+            "user and unit the number of entries and the first and last date, each "
+            "user's total and the total of all; as a table, or as the summary report "
+            "printed to a PDF file."));
     commandLine.addLogArgument(CommandLine::ReadOnly);
     const QString toOption = QStringLiteral("to");
     commandLine.parser.addOption(
         {toOption,
-         QStringLiteral("The file to write: a .pdf name gets the summary report printed, any "
-                        "other the table, csv or json that --format or the name's extension "
-                        "(.csv, .json) asks for; - writes to standard output."),
+         QCoreApplication::translate(
+             "SummaryCommand",
+             "The file to write: a .pdf name gets the summary report printed, any "
+             "other the table, csv or json that --format or the name's extension "
+             "(.csv, .json) asks for; - writes to standard output."),
          QStringLiteral("FILE")});
     const QString formatOption = QStringLiteral("format");
     commandLine.parser.addOption(
         {formatOption,
-         QStringLiteral("table (default), csv (one line per user and unit, no totals) or json "
-                        "(an array of objects: user, unit, entries, first and last date in ISO "
-                        "8601 or null)."),
+         QCoreApplication::translate(
+             "SummaryCommand",
+             "table (default), csv (one line per user and unit, no totals) or json "
+             "(an array of objects: user, unit, entries, first and last date in ISO "
+             "8601 or null)."),
          QStringLiteral("FORMAT")});
     ReviewedLog::addOptions(commandLine, ReviewedLog::WithoutOrder);
     if (const auto status = commandLine.parse(arguments, 1, 1))
@@ -136,8 +147,10 @@ int summaryCommand(const QStringList &arguments) {
     for (const QString &option : {QStringLiteral("sort"), QStringLiteral("ascending")}) {
         if (commandLine.isSet(option))
             return commandLine.usageError(
-                QStringLiteral("--%1 does not apply: the summary lists users and their units "
-                               "in alphabetical order")
+                QCoreApplication::translate(
+                    "SummaryCommand",
+                    "--%1 does not apply: the summary lists users and their units "
+                    "in alphabetical order")
                     .arg(option));
     }
     const QString fileName = commandLine.isSet(toOption) ? commandLine.value(toOption) : QString();
@@ -151,10 +164,12 @@ int summaryCommand(const QStringList &arguments) {
                      : QStringLiteral("table");
     if (format != u"table" && format != u"csv" && format != u"json")
         return commandLine.usageError(
-            QStringLiteral("unknown format \"%1\" (table, csv or json)").arg(format));
+            QCoreApplication::translate("SummaryCommand",
+                                        "unknown format \"%1\" (table, csv or json)")
+                .arg(format));
     if (report && commandLine.isSet(formatOption))
-        return commandLine.usageError(
-            QStringLiteral("a .pdf file gets the summary report; --format is for other files"));
+        return commandLine.usageError(QCoreApplication::translate(
+            "SummaryCommand", "a .pdf file gets the summary report; --format is for other files"));
     ReviewedLog log;
     if (const auto status = log.open(commandLine))
         return *status;
@@ -177,7 +192,8 @@ int summaryCommand(const QStringList &arguments) {
                                  : SafeWrite::writeAll(Console::out(), json(lines).toUtf8());
         if (!written) {
             Console::error(
-                QStringLiteral("Cannot write the summary: %1").arg(Console::out().errorString()));
+                QCoreApplication::translate("SummaryCommand", "Cannot write the summary: %1")
+                    .arg(Console::out().errorString()));
             return esError;
         }
         return log.finish(esDone);
@@ -187,8 +203,8 @@ int summaryCommand(const QStringList &arguments) {
                                             : json(lines);
     QString cause;
     if (!SafeWrite::replace(fileName, text.toUtf8(), &cause)) {
-        Console::error(
-            QStringLiteral("Cannot write %1: %2").arg(QDir::toNativeSeparators(fileName), cause));
+        Console::error(QCoreApplication::translate("SummaryCommand", "Cannot write %1: %2")
+                           .arg(QDir::toNativeSeparators(fileName), cause));
         return esError;
     }
     return log.finish(esDone);

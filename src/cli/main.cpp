@@ -25,31 +25,41 @@ struct Command {
 };
 
 const Command commands[] = {
-    {"list", listCommand, "Lists the entries as the review shows them (table, csv, json)."},
-    {"add", addCommand, "Appends an entry, as the entry dialog does."},
-    {"edit", editCommand, "Replaces the text of an entry."},
-    {"delete", deleteCommand, "Deletes an entry."},
+    {"list", listCommand,
+     QT_TRANSLATE_NOOP("jotrix-log",
+                       "Lists the entries as the review shows them (table, csv, json).")},
+    {"add", addCommand,
+     QT_TRANSLATE_NOOP("jotrix-log", "Appends an entry, as the entry dialog does.")},
+    {"edit", editCommand, QT_TRANSLATE_NOOP("jotrix-log", "Replaces the text of an entry.")},
+    {"delete", deleteCommand, QT_TRANSLATE_NOOP("jotrix-log", "Deletes an entry.")},
     {"export", exportCommand,
-     "Writes the review's text, csv, xls or xlsx export, or a PDF report."},
-    {"summary", summaryCommand, "Entries per user and unit, with dates and totals."},
-    {"print", nullptr, "Prints the log report on a text-mode printer."},
-    {"check", checkCommand, "Reports what the add-in would show oddly or work around."},
-    {"merge", mergeCommand, "Three-way merge of work logs, as a git merge driver."},
+     QT_TRANSLATE_NOOP("jotrix-log",
+                       "Writes the review's text, csv, xls or xlsx export, or a PDF report.")},
+    {"summary", summaryCommand,
+     QT_TRANSLATE_NOOP("jotrix-log", "Entries per user and unit, with dates and totals.")},
+    {"print", nullptr,
+     QT_TRANSLATE_NOOP("jotrix-log", "Prints the log report on a text-mode printer.")},
+    {"check", checkCommand,
+     QT_TRANSLATE_NOOP("jotrix-log", "Reports what the add-in would show oddly or work around.")},
+    {"merge", mergeCommand,
+     QT_TRANSLATE_NOOP("jotrix-log", "Three-way merge of work logs, as a git merge driver.")},
 };
 
 QString usage() {
-    QString text = QStringLiteral(
+    QString text = QCoreApplication::translate(
+        "jotrix-log",
         "Usage: jotrix-log <command> [options] [arguments]\n\n"
         "The work log of a project from the command line. A log is named by its path or by "
         "the project file beside it (project1.dpr names project1.log).\n\nCommands:\n");
     for (const Command &command : commands)
         text += QStringLiteral("  %1%2\n")
                     .arg(QString::fromLatin1(command.name).leftJustified(9))
-                    .arg(QLatin1StringView(command.summary));
-    text += QStringLiteral("\nOptions:\n  -h, --help     Shows this help; \"jotrix-log help "
-                           "<command>\" shows a command's.\n  -V, --version  Shows the version.\n\n"
-                           "Exit status: 0 done, 1 done with conflicts or problems found, 2 "
-                           "usage or input error.\n");
+                    .arg(QCoreApplication::translate("jotrix-log", command.summary));
+    text += QCoreApplication::translate(
+        "jotrix-log", "\nOptions:\n  -h, --help     Shows this help; \"jotrix-log help "
+                      "<command>\" shows a command's.\n  -V, --version  Shows the version.\n\n"
+                      "Exit status: 0 done, 1 done with conflicts or problems found, 2 "
+                      "usage or input error.\n");
     return text;
 }
 
@@ -111,8 +121,9 @@ int runInDrawingModule(int argc, char **argv) {
     using Run = int (*)(int, char **, const char *);
     Run run = module ? reinterpret_cast<Run>(dlsym(module, "jotrixLogDraw")) : nullptr;
     if (!run) {
-        Console::error(QStringLiteral("cannot load the part that prints: %1")
-                           .arg(QString::fromLocal8Bit(dlerror())));
+        Console::error(
+            QCoreApplication::translate("jotrix-log", "cannot load the part that prints: %1")
+                .arg(QString::fromLocal8Bit(dlerror())));
         return esError;
     }
     return run(argc, argv, JOTRIX_VERSION);
@@ -130,7 +141,10 @@ int run(int argc, char **argv) {
         QString cause;
         const std::optional<QString> argument = localText(argv[i], &cause);
         if (!argument) {
-            Console::error(QStringLiteral("argument %1 cannot be read: %2").arg(i).arg(cause));
+            Console::error(
+                QCoreApplication::translate("jotrix-log", "argument %1 cannot be read: %2")
+                    .arg(i)
+                    .arg(cause));
             return esError;
         }
         arguments.append(*argument);
@@ -157,9 +171,11 @@ int run(int argc, char **argv) {
         if (first == QLatin1StringView(command.name) && command.run)
             return command.run(arguments.mid(2));
     }
-    Console::error(first.isEmpty()          ? QStringLiteral("no command given")
-                   : first.startsWith(u'-') ? QStringLiteral("unknown option \"%1\"").arg(first)
-                                            : QStringLiteral("\"%1\" is not a command").arg(first));
+    Console::error(
+        first.isEmpty() ? QCoreApplication::translate("jotrix-log", "no command given")
+        : first.startsWith(u'-')
+            ? QCoreApplication::translate("jotrix-log", "unknown option \"%1\"").arg(first)
+            : QCoreApplication::translate("jotrix-log", "\"%1\" is not a command").arg(first));
     std::fputs(usage().toUtf8().constData(), stderr);
     return esError;
 }

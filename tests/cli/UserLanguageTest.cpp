@@ -69,6 +69,37 @@ TEST_P(UserLanguageTest, ThePrintersFailureReadsInOneLanguage) {
         << print.err.constData();
 }
 
+// The help of the tool and of each command, Qt's own headings among it, and its usage errors.
+TEST_P(UserLanguageTest, TheHelpAndTheMessagesReadInOneLanguage) {
+    QString shown;
+    const QList<QStringList> runs = {{"--help"},
+                                     {"--version"},
+                                     {"bogus"},
+                                     {"list", "--help"},
+                                     {"add", "--help"},
+                                     {"edit", "--help"},
+                                     {"delete", "--help"},
+                                     {"export", "--help"},
+                                     {"summary", "--help"},
+                                     {"print", "--help"},
+                                     {"check", "--help"},
+                                     {"merge", "--help"},
+                                     {"list"},
+                                     {"export", "LOG"},
+                                     {"list", "LOG", "--sort", "size"},
+                                     {"add", "LOG", "--unit", "u", ""},
+                                     {"list", "/nonexistent/project1.log"}};
+    for (const QStringList &arguments : runs) {
+        const LogRun result = run(arguments);
+        shown += QString::fromUtf8(result.out + result.err);
+    }
+    EXPECT_EQ(foreignTextsIn(shown, language()), QStringList()) << shown.toStdString();
+    for (const char *text : {inLanguage("Usage: jotrix-log list", "Uso: jotrix-log list"),
+                             inLanguage("Options:", "Opciones:"),
+                             inLanguage("Shows this help.", "Muestra esta ayuda.")})
+        EXPECT_TRUE(shown.contains(QString::fromUtf8(text))) << text;
+}
+
 INSTANTIATE_TEST_SUITE_P(Locales, UserLanguageTest, testing::ValuesIn(userLanguages),
                          [](const auto &info) { return std::string(info.param.language); });
 

@@ -20,12 +20,16 @@ QStringList translatedSourceTexts(const QString &language) {
         if (xml.name() == u"source") {
             source = xml.readElementText();
         } else if (xml.name() == u"translation") {
-            if (xml.readElementText() == source)
+            const QString translation = xml.readElementText();
+            if (translation == source)
                 continue;
             static const QRegularExpression cut(QStringLiteral("%L?\\d+|\\n|[«»\"]"));
             for (const QString &piece : source.split(cut)) {
                 const QString text = piece.trimmed();
-                if (text.size() >= 4 && text.contains(QRegularExpression(QStringLiteral("\\w"))))
+                // A piece the translation keeps (a program's or an option's name) is no
+                // language's.
+                if (text.size() >= 4 && !translation.contains(text) &&
+                    text.contains(QRegularExpression(QStringLiteral("\\w"))))
                     texts.append(text);
             }
         }

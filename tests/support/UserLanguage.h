@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <ostream>
+
 // The two languages a user may read the system in, as the tests of what a user sees check
 // them: the locale and the catalogue that speaks it.
 struct UserLanguage {
@@ -15,6 +17,11 @@ inline constexpr UserLanguage userLanguages[] = {{"en_US.UTF-8", "en"}, {"es_ES.
 
 inline void PrintTo(const UserLanguage &language, std::ostream *os) {
     *os << language.locale;
+}
+
+// Failures show the texts found as texts.
+inline void PrintTo(const QStringList &texts, std::ostream *os) {
+    *os << '"' << texts.join(QStringLiteral("\", \"")).toStdString() << '"';
 }
 
 // The texts of the other language, which a user reading this one must never meet: under "en"

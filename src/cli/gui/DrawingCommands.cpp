@@ -8,6 +8,7 @@
 #include "platform/rtl/Translations.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 
 // jotrix-log hands over a command that draws here, with its whole command line. Nothing is
 // ever shown, so the GUI application runs on the offscreen platform.
@@ -29,6 +30,7 @@ extern "C" Q_DECL_EXPORT int jotrixLogDraw(int argc, char **argv, const char *ve
         return exportCommand(arguments.mid(2));
     if (command == u"summary")
         return summaryCommand(arguments.mid(2));
-    Console::error(QStringLiteral("\"%1\" draws nothing").arg(command));
+    Console::error(
+        QCoreApplication::translate("DrawingCommands", "\"%1\" draws nothing").arg(command));
     return esError;
 }

@@ -10,6 +10,8 @@
 #include "report/TPgPrinter.h"
 #include "review/report/LogReportRun.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // One printer name a line, as a bare PORT takes it.
@@ -17,7 +19,7 @@ int listPrinters() {
     QString error;
     const std::optional<QList<PrinterQueues::Queue>> queues = PrinterQueues::list(&error);
     if (!queues) {
-        Console::error(QStringLiteral("print: ") + error);
+        Console::error(QCoreApplication::translate("PrintCommand", "print: ") + error);
         return esError;
     }
     QString out;
@@ -32,10 +34,11 @@ int listPrinters() {
 void noteFileForWantOfService(const QString &port) {
     const QString why = PgFastPort::fileForWantOfService(port);
     if (!why.isEmpty())
-        Console::error(
-            QStringLiteral("print: %1 So \"%2\" is written to a file of that name in the current "
+        Console::error(QCoreApplication::translate(
+                           "PrintCommand",
+                           "print: %1 So \"%2\" is written to a file of that name in the current "
                            "folder.")
-                .arg(why, port));
+                           .arg(why, port));
 }
 
 } // namespace
@@ -43,29 +46,35 @@ void noteFileForWantOfService(const QString &port) {
 int printCommand(const QStringList &arguments) {
     CommandLine commandLine(
         QStringLiteral("print"), QStringLiteral("LOG --text-printer PORT"),
-        QStringLiteral("Prints the log report through the text-mode printer: plain text lines "
-                       "with the printer model's escape sequences and code page 437 line "
-                       "drawing, straight to PORT. LPT1 to LPT9 are the machine's parallel "
-                       "ports, whose printer is asked for its state before and during each "
-                       "page; a name with a slash is a file or device written as it is "
-                       "(/dev/usb/lp0); a bare name is the CUPS printer of that name, which "
-                       "gets the bytes raw in one job, else a file in the current folder."));
+        QCoreApplication::translate(
+            "PrintCommand", "Prints the log report through the text-mode printer: plain text lines "
+                            "with the printer model's escape sequences and code page 437 line "
+                            "drawing, straight to PORT. LPT1 to LPT9 are the machine's parallel "
+                            "ports, whose printer is asked for its state before and during each "
+                            "page; a name with a slash is a file or device written as it is "
+                            "(/dev/usb/lp0); a bare name is the CUPS printer of that name, which "
+                            "gets the bytes raw in one job, else a file in the current folder."));
     commandLine.addLogArgument(CommandLine::ReadOnly);
     const QString portOption = QStringLiteral("text-printer");
     const QString modelOption = QStringLiteral("model");
     const QString listOption = QStringLiteral("list-models");
     const QString printersOption = QStringLiteral("list-printers");
     commandLine.parser.addOptions({
-        {portOption, QStringLiteral("The port: LPT1, a CUPS printer, a device or a file."),
+        {portOption,
+         QCoreApplication::translate("PrintCommand",
+                                     "The port: LPT1, a CUPS printer, a device or a file."),
          QStringLiteral("PORT")},
         {modelOption,
-         QStringLiteral("The printer model, by its name as --list-models shows it (default: "
-                        "EPSON FX/LX/LQ)."),
+         QCoreApplication::translate(
+             "PrintCommand", "The printer model, by its name as --list-models shows it (default: "
+                             "EPSON FX/LX/LQ)."),
          QStringLiteral("NAME")},
-        {listOption, QStringLiteral("Lists the printer models and exits.")},
+        {listOption,
+         QCoreApplication::translate("PrintCommand", "Lists the printer models and exits.")},
         {printersOption,
-         QStringLiteral("Lists the CUPS printers a bare PORT can name, one a line, and "
-                        "exits.")},
+         QCoreApplication::translate(
+             "PrintCommand", "Lists the CUPS printers a bare PORT can name, one a line, and "
+                             "exits.")},
     });
     ReviewedLog::addOptions(commandLine);
     const bool listing = arguments.contains(QStringLiteral("--list-models")) ||
@@ -81,12 +90,15 @@ int printCommand(const QStringList &arguments) {
     if (commandLine.isSet(printersOption))
         return listPrinters();
     if (!commandLine.isSet(portOption))
-        return commandLine.usageError(QStringLiteral("--text-printer is required"));
+        return commandLine.usageError(
+            QCoreApplication::translate("PrintCommand", "--text-printer is required"));
     const QString model = commandLine.isSet(modelOption) ? commandLine.value(modelOption)
                                                          : TPgPrinter::GetModeloRealName(Epson_FX);
     if (!models.contains(model))
         return commandLine.usageError(
-            QStringLiteral("unknown printer model \"%1\" (see --list-models)").arg(model));
+            QCoreApplication::translate("PrintCommand",
+                                        "unknown printer model \"%1\" (see --list-models)")
+                .arg(model));
     ReviewedLog log;
     if (const auto status = log.open(commandLine))
         return *status;
