@@ -1,11 +1,14 @@
 #include "HostCommandLine.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 const QString endOfOptions = QStringLiteral("--");
 
 QString unknownOption(const QString &option) {
-    return QStringLiteral("unknown option '%1'; \"jotrix-ide --help\" lists the options")
+    return QCoreApplication::translate(
+               "HostCommandLine", "unknown option '%1'; \"jotrix-ide --help\" lists the options")
         .arg(option);
 }
 
@@ -75,7 +78,9 @@ HostCommandLine HostCommandLine::parse(const QStringList &arguments) {
             line.request = option == u"--new-entry" ? Request::NewEntry : Request::Review;
         } else {
             line.request = Request::UsageError;
-            line.error = QStringLiteral("%1 takes no other arguments").arg(option);
+            line.error =
+                QCoreApplication::translate("HostCommandLine", "%1 takes no other arguments")
+                    .arg(option);
         }
     } else if (const QString unknown = firstUnknownOption(options); !unknown.isEmpty()) {
         line.request = Request::UsageError;
@@ -101,10 +106,16 @@ QStringList HostCommandLine::files(const QStringList &remaining, QString *error)
 }
 
 QString HostCommandLine::usage() {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "HostCommandLine",
         "Usage: jotrix-ide [options] [--] [file...]\n\n"
         "A small IDE that loads the Jotrix work log add-in. It opens the projects (.dpr, .dpk),\n"
         "project groups (.bpg) and units (.pas) named on its command line.\n\n"
+        "While it runs, the new-entry key (Ctrl+Q unless set otherwise) records a note in the\n"
+        "work log beside the project (project1.dpr keeps project1.log), and the review key\n"
+        "(Ctrl+W) opens the review of that log. Tools > Jotrix Control Panel... sets the user\n"
+        "name logged and the two keys. Settings are kept in $XDG_CONFIG_HOME/jotrix/\n"
+        "(~/.config/jotrix/ when it is unset).\n\n"
         "Options:\n"
         "  --new-entry    Asks the IDE running in this session to open the work log entry\n"
         "                 dialog, as the new-entry hot key does.\n"

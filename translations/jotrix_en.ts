@@ -177,6 +177,61 @@
     </message>
 </context>
 <context>
+    <name>HostCommandLine</name>
+    <message>
+        <source>unknown option &apos;%1&apos;; &quot;jotrix-ide --help&quot; lists the options</source>
+        <translation>unknown option &apos;%1&apos;; &quot;jotrix-ide --help&quot; lists the options</translation>
+    </message>
+    <message>
+        <source>%1 takes no other arguments</source>
+        <translation>%1 takes no other arguments</translation>
+    </message>
+    <message>
+        <source>Usage: jotrix-ide [options] [--] [file...]
+
+A small IDE that loads the Jotrix work log add-in. It opens the projects (.dpr, .dpk),
+project groups (.bpg) and units (.pas) named on its command line.
+
+While it runs, the new-entry key (Ctrl+Q unless set otherwise) records a note in the
+work log beside the project (project1.dpr keeps project1.log), and the review key
+(Ctrl+W) opens the review of that log. Tools &gt; Jotrix Control Panel... sets the user
+name logged and the two keys. Settings are kept in $XDG_CONFIG_HOME/jotrix/
+(~/.config/jotrix/ when it is unset).
+
+Options:
+  --new-entry    Asks the IDE running in this session to open the work log entry
+                 dialog, as the new-entry hot key does.
+  --review       Asks it to open the work log review, as the review hot key does.
+  -h, --help     Shows this help.
+  -V, --version  Shows the version (-v too).
+
+A key bound to &quot;jotrix-ide --new-entry&quot; or &quot;jotrix-ide --review&quot; in the desktop&apos;s
+own keyboard settings works on every desktop. Both exit with 1 when no IDE runs.
+</source>
+        <translation>Usage: jotrix-ide [options] [--] [file...]
+
+A small IDE that loads the Jotrix work log add-in. It opens the projects (.dpr, .dpk),
+project groups (.bpg) and units (.pas) named on its command line.
+
+While it runs, the new-entry key (Ctrl+Q unless set otherwise) records a note in the
+work log beside the project (project1.dpr keeps project1.log), and the review key
+(Ctrl+W) opens the review of that log. Tools &gt; Jotrix Control Panel... sets the user
+name logged and the two keys. Settings are kept in $XDG_CONFIG_HOME/jotrix/
+(~/.config/jotrix/ when it is unset).
+
+Options:
+  --new-entry    Asks the IDE running in this session to open the work log entry
+                 dialog, as the new-entry hot key does.
+  --review       Asks it to open the work log review, as the review hot key does.
+  -h, --help     Shows this help.
+  -V, --version  Shows the version (-v too).
+
+A key bound to &quot;jotrix-ide --new-entry&quot; or &quot;jotrix-ide --review&quot; in the desktop&apos;s
+own keyboard settings works on every desktop. Both exit with 1 when no IDE runs.
+</translation>
+    </message>
+</context>
+<context>
     <name>HostMainWindow</name>
     <message>
         <source>Messages</source>

@@ -177,6 +177,62 @@
     </message>
 </context>
 <context>
+    <name>HostCommandLine</name>
+    <message>
+        <source>unknown option &apos;%1&apos;; &quot;jotrix-ide --help&quot; lists the options</source>
+        <translation>opción desconocida &apos;%1&apos;; &quot;jotrix-ide --help&quot; lista las opciones</translation>
+    </message>
+    <message>
+        <source>%1 takes no other arguments</source>
+        <translation>%1 no admite otros argumentos</translation>
+    </message>
+    <message>
+        <source>Usage: jotrix-ide [options] [--] [file...]
+
+A small IDE that loads the Jotrix work log add-in. It opens the projects (.dpr, .dpk),
+project groups (.bpg) and units (.pas) named on its command line.
+
+While it runs, the new-entry key (Ctrl+Q unless set otherwise) records a note in the
+work log beside the project (project1.dpr keeps project1.log), and the review key
+(Ctrl+W) opens the review of that log. Tools &gt; Jotrix Control Panel... sets the user
+name logged and the two keys. Settings are kept in $XDG_CONFIG_HOME/jotrix/
+(~/.config/jotrix/ when it is unset).
+
+Options:
+  --new-entry    Asks the IDE running in this session to open the work log entry
+                 dialog, as the new-entry hot key does.
+  --review       Asks it to open the work log review, as the review hot key does.
+  -h, --help     Shows this help.
+  -V, --version  Shows the version (-v too).
+
+A key bound to &quot;jotrix-ide --new-entry&quot; or &quot;jotrix-ide --review&quot; in the desktop&apos;s
+own keyboard settings works on every desktop. Both exit with 1 when no IDE runs.
+</source>
+        <translation>Uso: jotrix-ide [opciones] [--] [archivo...]
+
+Un IDE pequeño que carga el complemento de registro de trabajo Jotrix. Abre los proyectos
+(.dpr, .dpk), grupos de proyectos (.bpg) y unidades (.pas) que nombra su línea de órdenes.
+
+Mientras se ejecuta, la tecla de entrada nueva (Ctrl+Q salvo que se elija otra) anota una
+nota en el registro de trabajo junto al proyecto (project1.dpr guarda project1.log), y la
+tecla de revisión (Ctrl+W) abre la revisión de ese registro. Herramientas &gt; Jotrix Control
+Panel... elige el nombre de usuario registrado y las dos teclas. La configuración se guarda en
+$XDG_CONFIG_HOME/jotrix/ (~/.config/jotrix/ si no está definida).
+
+Opciones:
+  --new-entry    Pide al IDE que se ejecuta en esta sesión que abra el diálogo de
+                 entrada del registro de trabajo, como lo hace la tecla de entrada nueva.
+  --review       Le pide que abra la revisión del registro, como lo hace la tecla de revisión.
+  -h, --help     Muestra esta ayuda.
+  -V, --version  Muestra la versión (también -v).
+
+Una tecla asociada a &quot;jotrix-ide --new-entry&quot; o &quot;jotrix-ide --review&quot; en la configuración
+de teclado del escritorio funciona en todos los escritorios. Ambas terminan con 1 si no se
+ejecuta ningún IDE.
+</translation>
+    </message>
+</context>
+<context>
     <name>HostMainWindow</name>
     <message>
         <source>Messages</source>

@@ -131,4 +131,40 @@ TEST_F(Installed, ManFindsACommandsPageByTheCommandsName) {
     EXPECT_TRUE(page.text.contains(QStringLiteral("jotrix-log list [options] LOG")));
 }
 
+// A program's page teaches by example and names what it reads: its EXAMPLES are the README's,
+// a command's page has that command's own, and both programs say where the settings, the log
+// and the catalogues are and which variables they follow.
+TEST_F(Installed, ThePagesShowTheReadmesExamplesTheFilesAndTheEnvironment) {
+    const QString manDir = file(QStringLiteral("share/man/man1/"));
+    const struct {
+        const char *page;
+        QStringList shows;
+    } pages[] = {
+        {"jotrix-log",
+         {"EXAMPLES", "jotrix-log list project1.dpr as the review shows it, newest first",
+          "jotrix-log merge", "FILES", "HKEY_CURRENT_USER.ini", "PROJECT.log",
+          "share/jotrix/translations", "ENVIRONMENT", "PAGER", "XDG_CONFIG_HOME", "LANGUAGE",
+          "LANG"}},
+        {"jotrix-log-export",
+         {"EXAMPLES", "jotrix-log export project1.log --to log.xlsx .txt, .csv, .xls, .xlsx"}},
+        {"jotrix-ide",
+         {"EXAMPLES", "jotrix-ide --new-entry", "FILES", "HKEY_CURRENT_USER.ini", "ENVIRONMENT",
+          "LANGUAGE", "Ctrl+Q", "Ctrl+W", "Jotrix Control Panel", "$XDG_CONFIG_HOME/jotrix/"}},
+    };
+    for (const auto &page : pages) {
+        SCOPED_TRACE(page.page);
+        const Rendered rendered =
+            render({QStringLiteral("-l"),
+                    manDir + QLatin1StringView(page.page) + QStringLiteral(".1.gz")});
+        ASSERT_EQ(rendered.exitCode, 0) << rendered.warnings.toStdString();
+        const QString shown = oneSpaced(rendered.text);
+        for (const QString &text : page.shows)
+            EXPECT_TRUE(shown.contains(text)) << text.toStdString();
+    }
+    // A command's page keeps to its own command.
+    const QString list = oneSpaced(
+        render({QStringLiteral("-l"), manDir + QStringLiteral("jotrix-log-list.1.gz")}).text);
+    EXPECT_FALSE(list.contains(QStringLiteral("jotrix-log export project1.log")));
+}
+
 } // namespace
