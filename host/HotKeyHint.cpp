@@ -4,6 +4,7 @@
 #include "platform/desktop/HotKeys.h"
 #include "platform/rtl/ShortCut.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace {
@@ -27,17 +28,34 @@ QString lowerFirst(QString text) {
     return text;
 }
 
+QString tr(const char *text) {
+    return QCoreApplication::translate("HotKeyHint", text);
+}
+
+// What serves elsewhere: "jotrix-ide --new-entry or --review".
+QString elsewhere(const QStringList &options) {
+    return QStringLiteral("jotrix-ide ") + options.join(tr(" or "));
+}
+
 QString reachText(Desktop::HotKeyReach reach, const QStringList &options) {
     switch (reach) {
     case Desktop::HotKeyReach::Desktop:
-        return QStringLiteral("(anywhere on the desktop)");
+        return tr("(anywhere on the desktop)");
     case Desktop::HotKeyReach::DesktopPortal:
-        return QStringLiteral("(anywhere on the desktop, as its keyboard settings bind them)");
+        return tr("(anywhere on the desktop, as its keyboard settings bind them)");
     case Desktop::HotKeyReach::Application:
         break;
     }
-    return QStringLiteral("(in the IDE's windows; elsewhere jotrix-ide %1)")
-        .arg(options.join(QStringLiteral(" or ")));
+    return tr("(in the IDE's windows; elsewhere %1)").arg(elsewhere(options));
+}
+
+// Where the desktop's portal bound only some of the held keys, or none.
+QString partlyBoundText(const QStringList &bound, const QStringList &unboundOptions) {
+    if (bound.isEmpty())
+        return tr("(in the IDE's windows: the desktop bound none of them; elsewhere %1)")
+            .arg(elsewhere(unboundOptions));
+    return tr("(the desktop bound only %1; the others work in the IDE's windows, elsewhere %2)")
+        .arg(bound.join(tr(" and ")), elsewhere(unboundOptions));
 }
 
 } // namespace
@@ -53,25 +71,35 @@ QString hotKeyHintText(Desktop::HotKeyReach reach) {
         return {};
     QStringList parts;
     QStringList options;
+    QStringList bound;          // what the desktop's portal bound
+    QStringList unboundOptions; // ... and the options of what it did not
     bool anyHeld = false;
     for (const Desktop::HotKeyActions::Action &action : actions) {
         quint32 modifiers = 0;
         quint16 virtualKey = 0;
         const QString what = lowerFirst(action.description);
+        const QString option = QStringLiteral("--") + action.name;
         if (!Desktop::registeredHotKey(action.target, action.id, &modifiers, &virtualKey)) {
-            parts.append(QStringLiteral("%1: no hot key").arg(action.description));
+            parts.append(tr("%1: no hot key").arg(action.description));
         } else {
             anyHeld = true;
             // Where the desktop chose the trigger itself, that is the key to press.
-            const QString bound = Desktop::boundHotKeyTrigger(action.target, action.id);
+            const QString trigger = Desktop::boundHotKeyTrigger(action.target, action.id);
             parts.append(QStringLiteral("%1: %2").arg(
-                bound.isEmpty() ? keyText(modifiers, virtualKey) : bound, what));
+                trigger.isEmpty() ? keyText(modifiers, virtualKey) : trigger, what));
+            if (trigger.isEmpty())
+                unboundOptions.append(option);
+            else
+                bound.append(what);
         }
-        options.append(QStringLiteral("--") + action.name);
+        options.append(option);
     }
-    // While no key is held (another program may hold them all) none reaches anywhere.
-    if (anyHeld)
+    // While no key is held (another program may hold them all) none reaches anywhere; a portal
+    // reaches only as far as it bound.
+    if (anyHeld && reach == Desktop::HotKeyReach::DesktopPortal && !unboundOptions.isEmpty())
+        parts.append(partlyBoundText(bound, unboundOptions));
+    else if (anyHeld)
         parts.append(reachText(reach, options));
-    parts.append(QStringLiteral("Tools > Jotrix Control Panel...: settings"));
+    parts.append(tr("Tools > Jotrix Control Panel...: settings"));
     return parts.join(gap);
 }

@@ -47,13 +47,26 @@ void TlogHotKey::SetDesktopAction(const QString &name, const QString &descriptio
     Desktop::HotKeyActions::instance().define(m_window, HotKeyId, name, description);
 }
 
-QString TlogHotKey::DesktopDescription() const {
+namespace {
+
+// The action defined for the hidden window's hot key; one without a name where none is.
+Desktop::HotKeyActions::Action actionOf(const QObject *window) {
     for (const Desktop::HotKeyActions::Action &action :
          Desktop::HotKeyActions::instance().actions()) {
-        if (action.target == m_window && action.id == HotKeyId)
-            return action.description;
+        if (action.target == window && action.id == HotKeyId)
+            return action;
     }
     return {};
+}
+
+} // namespace
+
+QString TlogHotKey::DesktopDescription() const {
+    return actionOf(m_window).description;
+}
+
+QString TlogHotKey::DesktopName() const {
+    return actionOf(m_window).name;
 }
 
 QString TlogHotKey::DesktopTrigger() const {

@@ -36,6 +36,8 @@ public:
     // What the desktop shows of the action: its description, and the trigger the desktop bound
     // for the key where it chooses one itself (empty otherwise, or while it has not said).
     QString DesktopDescription() const;
+    // The action's stable name ("new-entry"); empty while it has none.
+    QString DesktopName() const;
     QString DesktopTrigger() const;
     // Tells whoever asked for the press through the desktop's action what it led to: empty
     // when the window opened, else why nothing did.

@@ -55,6 +55,11 @@ TEST(HostOnItsOwnWindows, TheHintNamesTheConfiguredKeysAndHowFarTheyReach) {
                        "Tools > Jotrix Control Panel...: settings");
     EXPECT_EQ(hint(host.window()),
               "Ctrl+Q: new work log entry    Ctrl+W: review the work log    " + reach);
+    // A portal that bound neither key (or has not answered yet) gives them no wider reach.
+    EXPECT_EQ(hotKeyHintText(Desktop::HotKeyReach::DesktopPortal),
+              "Ctrl+Q: new work log entry    Ctrl+W: review the work log    (in the IDE's "
+              "windows: the desktop bound none of them; elsewhere jotrix-ide --new-entry or "
+              "--review)    Tools > Jotrix Control Panel...: settings");
 
     logHotKey1->SetHotKey(TextToShortCut(QStringLiteral("Shift+Ctrl+F5")));
     logHotKey2->SetHotKey(TextToShortCut(QStringLiteral("Shift+Ctrl+F5"))); // held already

@@ -1,8 +1,10 @@
 // A desktop's global-shortcuts backend for the portal frontend, for the tests: it binds every
 // shortcut it is asked for under a trigger of its own choosing ("LOGO+" before the proposed
-// one), prints each bind request on stdout as "bind id=trigger id=trigger" (ids in order), and
-// its method Press(id) tells the portal that the user pressed that shortcut, Rebind(id,
-// trigger) that the user bound it to another trigger in the desktop's settings,
+// one), except those named on its command line ("--refuse ID"), and keeps them across
+// sessions, as a desktop remembers them. It prints "session" for each new session, "list" for
+// each question of what it holds, and each bind request as "bind id=trigger id=trigger" (ids
+// in order). Its method Press(id) tells the portal that the user pressed that shortcut,
+// Rebind(id, trigger) that the user bound it to another trigger in the desktop's settings,
 // CloseSession() that the desktop ended the session.
 #include <QCoreApplication>
 #include <QDateTime>
@@ -69,6 +71,7 @@ class Backend : public QObject {
 public:
     QString session;
     QList<Shortcut> bound;
+    QStringList refused;
 
 public slots:
     uint CreateSession(const QDBusObjectPath &, const QDBusObjectPath &sessionHandle,
@@ -86,11 +89,13 @@ public slots:
                        const QList<Shortcut> &shortcuts, const QString &, const QVariantMap &,
                        QVariantMap &results) {
         QStringList line;
-        bound.clear();
         for (const Shortcut &shortcut : shortcuts) {
             const QString proposed =
                 shortcut.properties.value(QStringLiteral("preferred_trigger")).toString();
             line.append(shortcut.id + u'=' + proposed);
+            bound.removeIf([&](const Shortcut &held) { return held.id == shortcut.id; });
+            if (refused.contains(shortcut.id))
+                continue;
             bound.append({shortcut.id,
                           {{QStringLiteral("description"),
                             shortcut.properties.value(QStringLiteral("description"))},
@@ -138,9 +143,9 @@ public slots:
         say(QStringLiteral("ended"));
     }
 
-    uint ListShortcuts(const QDBusObjectPath &, const QDBusObjectPath &, const QVariantMap &,
-                       QVariantMap &results) {
+    uint ListShortcuts(const QDBusObjectPath &, const QDBusObjectPath &, QVariantMap &results) {
         results.insert(QStringLiteral("shortcuts"), QVariant::fromValue(bound));
+        say(QStringLiteral("list"));
         return 0;
     }
 };
@@ -153,6 +158,11 @@ int main(int argc, char **argv) {
     qDBusRegisterMetaType<QList<Shortcut>>();
     QDBusConnection bus = QDBusConnection::sessionBus();
     Backend backend;
+    const QStringList arguments = app.arguments();
+    for (qsizetype i = 1; i + 1 < arguments.size(); ++i) {
+        if (arguments.at(i) == QLatin1String("--refuse"))
+            backend.refused.append(arguments.at(i + 1));
+    }
     if (!bus.registerObject(QStringLiteral("/org/freedesktop/portal/desktop"), &backend,
                             QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals) ||
         !bus.registerService(QStringLiteral("org.example.JotrixTestPortal"))) {

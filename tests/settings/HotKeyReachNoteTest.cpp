@@ -7,9 +7,12 @@ namespace {
 using Desktop::HotKeyReach;
 
 TEST(HotKeyReachNote, SaysWhatTheDesktopDoesWithTheKeys) {
-    const QList<HotKeyReachNote::Bound> bound{{"New work log entry", "Logo+Ctrl+Q"},
-                                              {"Review the work log", ""}};
-    const QList<HotKeyReachNote::Bound> unanswered{{"New work log entry", ""}};
+    const QList<HotKeyReachNote::Bound> both{{"New work log entry", "--new-entry", "Logo+Ctrl+Q"},
+                                             {"Review the work log", "--review", "Ctrl+W"}};
+    const QList<HotKeyReachNote::Bound> one{{"New work log entry", "--new-entry", "Logo+Ctrl+Q"},
+                                            {"Review the work log", "--review", ""}};
+    const QList<HotKeyReachNote::Bound> none{{"New work log entry", "--new-entry", ""},
+                                             {"Review the work log", "--review", ""}};
     struct Row {
         const char *what;
         HotKeyReach reach;
@@ -17,14 +20,19 @@ TEST(HotKeyReachNote, SaysWhatTheDesktopDoesWithTheKeys) {
         const char *text;
     };
     const Row rows[] = {
-        {"X11: the chosen keys are global as they are", HotKeyReach::Desktop, bound, ""},
-        {"the portal bound a trigger of its own", HotKeyReach::DesktopPortal, bound,
-         "The desktop bound New work log entry: Logo+Ctrl+Q. Its keyboard settings change "
-         "them."},
-        {"the portal has not answered yet", HotKeyReach::DesktopPortal, unanswered,
-         "The desktop binds these keys and may choose others; its keyboard settings change "
-         "them."},
-        {"no global keys", HotKeyReach::Application, bound,
+        {"X11: the chosen keys are global as they are", HotKeyReach::Desktop, one, ""},
+        {"the portal bound both, one under a trigger of its own", HotKeyReach::DesktopPortal, both,
+         "The desktop bound New work log entry: Logo+Ctrl+Q; Review the work log: Ctrl+W. Its "
+         "keyboard settings change them."},
+        {"the portal bound one of the two", HotKeyReach::DesktopPortal, one,
+         "The desktop bound New work log entry: Logo+Ctrl+Q. Review the work log works in the "
+         "IDE's windows only: elsewhere, bind a key to \"jotrix-ide --review\" in the desktop's "
+         "keyboard settings."},
+        {"the portal bound none (or has not answered yet)", HotKeyReach::DesktopPortal, none,
+         "The desktop has bound none of these keys: they work in the IDE's windows. Elsewhere, "
+         "bind keys to \"jotrix-ide --new-entry\" and \"jotrix-ide --review\" in the desktop's "
+         "keyboard settings."},
+        {"no global keys", HotKeyReach::Application, one,
          "This desktop gives programs no global keys: these work in the IDE's windows. "
          "Elsewhere, bind keys to \"jotrix-ide --new-entry\" and \"jotrix-ide --review\" in the "
          "desktop's keyboard settings."},

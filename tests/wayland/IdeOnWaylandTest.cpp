@@ -33,13 +33,18 @@ protected:
         beforeIde();
         if (HasFatalFailure() || IsSkipped())
             return;
+        startIde();
+    }
+    void TearDown() override { stopIde(); }
+
+    void startIde() {
         ide = session.start(
             QStringLiteral(JOTRIX_BIN_DIR "/jotrix-ide"), {file(QStringLiteral("project1.dpr"))},
             QStringList{QStringLiteral("XDG_CONFIG_HOME=") + configHome()} + ideEnvironment);
         ASSERT_TRUE(session.waitForWindow(QStringLiteral("Delphi 5 - project1"), false, 20000))
             << session.windows().join(u'|').toStdString();
     }
-    void TearDown() override {
+    void stopIde() {
         if (ide && ide->state() != QProcess::NotRunning) {
             ide->terminate();
             if (!ide->waitForFinished(5000)) {
@@ -142,7 +147,8 @@ TEST_F(IdeOnWayland, TheDesktopsActionFromASecondProcessOpensTheEntryDialog) {
 }
 
 // The desktop's shortcuts portal: the real frontend with a backend of the test's own, which
-// binds each shortcut under a trigger of its choosing and reports the bind requests.
+// binds each shortcut under a trigger of its choosing, remembers them as a desktop does, and
+// reports the requests.
 class IdeWithPortal : public IdeOnWayland {
 protected:
     void beforeIde() override {
@@ -157,12 +163,14 @@ protected:
                           "UseIn=jotrixtest\n");
         description.close();
         session.handOver(file(QStringLiteral("portals")));
-        backend = session.start(QStringLiteral(JOTRIX_BIN_DIR "/jotrix-test-shortcuts-portal"), {});
+        backend = session.start(QStringLiteral(JOTRIX_BIN_DIR "/jotrix-test-shortcuts-portal"),
+                                backendArguments());
         ASSERT_TRUE(waitForBackendSaying("ready"));
         startPortal();
         // Readable as a screen reader reads it, once the accessibility bus runs.
         ideEnvironment.append(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1"));
     }
+    virtual QStringList backendArguments() const { return {}; }
     void startPortal() {
         portal = session.start(
             QStringLiteral("/usr/libexec/xdg-desktop-portal"), {QStringLiteral("--replace")},
@@ -198,6 +206,20 @@ protected:
         return false;
     }
     std::string heardSoFar() const { return heard.join(" | ").toStdString(); }
+    // Whether the backend is asked to bind anything within the time.
+    bool bindAskedWithin(int timeoutMs) {
+        const QDeadlineTimer deadline(timeoutMs);
+        while (!deadline.hasExpired()) {
+            while (backend->canReadLine()) {
+                const QByteArray said = backend->readLine().trimmed();
+                heard.append(said);
+                if (said.startsWith("bind"))
+                    return true;
+            }
+            backend->waitForReadyRead(100);
+        }
+        return false;
+    }
     bool callBackend(const char *method, const QStringList &arguments = {}) {
         return session.run(QStringLiteral("dbus-send"),
                            QStringList{"--session", "--dest=org.example.JotrixTestPortal",
@@ -246,9 +268,24 @@ TEST_F(IdeWithPortal, BindsTheConfiguredKeysAndOpensTheDialogWhenTheDesktopSaysS
     ASSERT_TRUE(session.type({"-k", "Escape"}));
     ASSERT_TRUE(session.waitUntilNoWindow(entryCaption));
 
-    // A new key chosen in the control panel is bound again at once.
+    // A new key chosen in the control panel is bound at once; the key left as it was is not
+    // asked for again.
     chooseANewEntryKeyInTheControlPanel();
-    EXPECT_TRUE(waitForBackendSaying("bind new-entry=CTRL+ALT+j review=CTRL+w")) << heardSoFar();
+    EXPECT_TRUE(waitForBackendSaying("bind new-entry=CTRL+ALT+j")) << heardSoFar();
+}
+
+// The desktop remembers the shortcuts: the next start asks what it holds and binds nothing,
+// so the triggers the user chose in the desktop's settings stay; the keys still work.
+TEST_F(IdeWithPortal, ASecondStartBindsNothingAndItsKeysWork) {
+    ASSERT_TRUE(waitForBackendSaying("bind new-entry=CTRL+q review=CTRL+w")) << heardSoFar();
+    stopIde();
+    startIde();
+    ASSERT_TRUE(waitForBackendSaying("session")) << heardSoFar();
+    ASSERT_TRUE(waitForBackendSaying("list")) << heardSoFar();
+    EXPECT_FALSE(bindAskedWithin(1000)) << heardSoFar();
+    ASSERT_TRUE(callBackend("Press", {"string:review"}));
+    EXPECT_TRUE(session.waitForWindow(entryCaption, false))
+        << session.windows().join(u'|').toStdString();
 }
 
 // The user binds the new-entry shortcut to another trigger in the desktop's settings: the
@@ -271,14 +308,18 @@ TEST_F(IdeWithPortal, ATriggerTheDesktopChangesIsShown) {
 }
 
 // The desktop's portal restarts (an update, a crash): the IDE opens a new session on the new
-// one and binds its keys there.
-TEST_F(IdeWithPortal, APortalThatComesBackIsBoundAgain) {
+// one, where the desktop still holds its keys, and presses reach it through that session.
+TEST_F(IdeWithPortal, APortalThatComesBackGetsANewSession) {
     ASSERT_TRUE(waitForBackendSaying("bind new-entry=CTRL+q review=CTRL+w")) << heardSoFar();
     portal->terminate();
     ASSERT_TRUE(portal->waitForFinished(10000));
     startPortal();
-    EXPECT_TRUE(waitForBackendSaying("session")) << heardSoFar();
-    EXPECT_TRUE(waitForBackendSaying("bind new-entry=CTRL+q review=CTRL+w")) << heardSoFar();
+    ASSERT_TRUE(waitForBackendSaying("session")) << heardSoFar();
+    ASSERT_TRUE(waitForBackendSaying("list")) << heardSoFar();
+    EXPECT_FALSE(bindAskedWithin(500)) << heardSoFar();
+    ASSERT_TRUE(callBackend("Press", {"string:new-entry"}));
+    EXPECT_TRUE(session.waitForWindow(entryCaption, false))
+        << session.windows().join(u'|').toStdString();
 }
 
 // A session the desktop ended is not used again: the next change opens a new one.
@@ -288,7 +329,31 @@ TEST_F(IdeWithPortal, AfterTheDesktopEndsTheSessionTheNextChangeOpensANewOne) {
     ASSERT_TRUE(waitForBackendSaying("ended")) << heardSoFar();
     chooseANewEntryKeyInTheControlPanel();
     EXPECT_TRUE(waitForBackendSaying("session")) << heardSoFar();
-    EXPECT_TRUE(waitForBackendSaying("bind new-entry=CTRL+ALT+j review=CTRL+w")) << heardSoFar();
+    EXPECT_TRUE(waitForBackendSaying("bind new-entry=CTRL+ALT+j")) << heardSoFar();
+}
+
+// A desktop that binds only some of the keys: the hint band says which reach the desktop and
+// how to reach the others.
+class IdeWithAPortalThatLeavesOutTheReview : public IdeWithPortal {
+protected:
+    QStringList backendArguments() const override {
+        return {QStringLiteral("--refuse"), QStringLiteral("review")};
+    }
+};
+
+TEST_F(IdeWithAPortalThatLeavesOutTheReview, TheHintSaysWhichKeysReachTheDesktop) {
+    const QString launcher = QStringLiteral("/usr/libexec/at-spi-bus-launcher");
+    if (!QFileInfo(launcher).isExecutable())
+        GTEST_SKIP() << "no accessibility bus to read the window through here: "
+                     << launcher.toStdString();
+    ASSERT_TRUE(waitForBackendSaying("bind new-entry=CTRL+q review=CTRL+w")) << heardSoFar();
+    QString shown;
+    EXPECT_TRUE(waitForIdeShowing(
+        QStringLiteral("LOGO+CTRL+q: new work log entry    Ctrl+W: review the work log    (the "
+                       "desktop bound only new work log entry; the others work in the IDE's "
+                       "windows, elsewhere jotrix-ide --review)"),
+        &shown))
+        << shown.toStdString();
 }
 
 } // namespace

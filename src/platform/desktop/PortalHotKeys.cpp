@@ -1,6 +1,7 @@
 #include "platform/desktop/PortalHotKeys.h"
 
 #include "platform/desktop/HotKeyActions.h"
+#include "platform/desktop/KdeShortcutStore.h"
 #include "platform/rtl/VirtualKey.h"
 
 #include <QDBusArgument>
@@ -91,10 +92,6 @@ QString keyName(quint16 virtualKey) {
     }
 }
 
-QDBusMessage portalCall(const QString &method) {
-    return QDBusMessage::createMethodCall(portalService, portalPath, shortcutsInterface, method);
-}
-
 } // namespace
 
 bool PortalHotKeys::isOffered() {
@@ -116,6 +113,10 @@ bool PortalHotKeys::isOffered() {
     get << shortcutsInterface << QStringLiteral("version");
     const QDBusMessage reply = bus.call(get, QDBus::Block, 3000);
     return reply.type() == QDBusMessage::ReplyMessage;
+}
+
+QString PortalHotKeys::sessionToken() {
+    return QStringLiteral("Jotrix");
 }
 
 QString PortalHotKeys::triggerOf(quint32 modifiers, quint16 virtualKey) {
@@ -142,7 +143,7 @@ PortalHotKeys::PortalHotKeys(Describe describe, Pressed pressed)
                 SLOT(activated(QDBusMessage)));
     bus.connect(portalService, portalPath, shortcutsInterface, QStringLiteral("ShortcutsChanged"),
                 this, SLOT(shortcutsChanged(QDBusMessage)));
-    // A portal that restarts has forgotten the session: the keys are bound again on a new one.
+    // A portal that restarts has forgotten the session: the keys get a new one.
     m_watcher =
         new QDBusServiceWatcher(portalService, bus, QDBusServiceWatcher::WatchForOwnerChange, this);
     connect(m_watcher, &QDBusServiceWatcher::serviceOwnerChanged, this,
@@ -163,22 +164,41 @@ PortalHotKeys::~PortalHotKeys() {
 }
 
 bool PortalHotKeys::grab(quint32 modifiers, quint16 virtualKey) {
-    m_held.append({modifiers, virtualKey, QString()});
+    // Chosen after the desktop said what it holds: the user's choice now, for the desktop too;
+    // unless it was released and is taken again as it was (the control panel sets both keys
+    // anew).
+    Combination added{modifiers, virtualKey, QString(), QString(), false, m_heardOnce};
+    const auto again =
+        std::find_if(m_released.cbegin(), m_released.cend(), [&](const Combination &released) {
+            return released.modifiers == modifiers && released.virtualKey == virtualKey;
+        });
+    if (again != m_released.cend()) {
+        added = *again;
+        m_released.erase(again);
+    }
+    m_held.append(added);
     scheduleBind();
     return true;
 }
 
 void PortalHotKeys::ungrab(quint32 modifiers, quint16 virtualKey) {
+    // The portal has no way to release a shortcut: a press of it is no longer acted on.
     m_held.removeIf([&](const Combination &held) {
-        return held.modifiers == modifiers && held.virtualKey == virtualKey;
+        if (held.modifiers != modifiers || held.virtualKey != virtualKey)
+            return false;
+        const bool known = std::any_of(m_released.cbegin(), m_released.cend(),
+                                       [&](const Combination &r) { return r.id == held.id; });
+        if (!held.id.isEmpty() && !known)
+            m_released.append(held);
+        return true;
     });
-    scheduleBind();
+    HotKeyActions::instance().notifyChanged();
 }
 
 QString PortalHotKeys::boundTrigger(quint32 modifiers, quint16 virtualKey) const {
     for (const Combination &held : m_held) {
         if (held.modifiers == modifiers && held.virtualKey == virtualKey)
-            return m_boundTriggers.value(held.id);
+            return held.id.isEmpty() ? QString() : m_boundTriggers.value(held.id);
     }
     return {};
 }
@@ -194,68 +214,116 @@ void PortalHotKeys::scheduleBind() {
     });
 }
 
+// One request at a time: each answer goes on from here.
 void PortalHotKeys::bindNow() {
+    if (!m_pendingRequest.isEmpty() || m_held.isEmpty())
+        return;
     if (m_session.isEmpty()) {
-        createSession(); // binds once the session exists
+        createSession();
         return;
     }
-    if (!m_pendingRequest.isEmpty()) {
-        scheduleBind(); // after the answer to the bind under way
+    if (!m_listed) {
+        listShortcuts();
         return;
     }
-    QList<PortalShortcut> shortcuts;
+    QList<Combination *> wanted;
     for (Combination &held : m_held) {
-        const Shortcut shortcut = m_describe(held.modifiers, held.virtualKey);
-        held.id = shortcut.id;
-        shortcuts.append(
-            {shortcut.id,
-             {{QStringLiteral("description"), shortcut.description},
-              {QStringLiteral("preferred_trigger"), triggerOf(held.modifiers, held.virtualKey)}}});
+        const QString before = held.id;
+        describe(held);
+        if (!before.isEmpty() && before != held.id) { // taken over from the other action
+            held.asked = false;
+            held.chosenNow = true;
+        }
+        if (!held.asked)
+            wanted.append(&held);
     }
-    const QString token = nextToken();
-    m_pendingRequest = requestPath(token);
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    bus.connect(portalService, m_pendingRequest, requestInterface, QStringLiteral("Response"), this,
-                SLOT(shortcutsBound(uint, QVariantMap)));
-    QDBusMessage call = portalCall(QStringLiteral("BindShortcuts"));
-    call << QVariant::fromValue(QDBusObjectPath(m_session)) << QVariant::fromValue(shortcuts)
-         << QString() << QVariantMap{{QStringLiteral("handle_token"), token}};
-    bus.call(call, QDBus::NoBlock);
+    if (wanted.isEmpty())
+        return;
+    QString token;
+    QDBusMessage call =
+        request(QStringLiteral("BindShortcuts"), SLOT(shortcutsBound(uint, QVariantMap)), &token);
+    const QVariant shortcuts = describedShortcuts(wanted);
+    m_binding.clear();
+    for (Combination *held : std::as_const(wanted)) {
+        held->asked = true;
+        held->chosenNow = false;
+        m_binding.append(held->id);
+    }
+    call << QVariant::fromValue(QDBusObjectPath(m_session)) << shortcuts << QString()
+         << QVariantMap{{QStringLiteral("handle_token"), token}};
+    QDBusConnection::sessionBus().call(call, QDBus::NoBlock);
 }
 
+// KDE Plasma before 6.1 takes the shortcuts only from here and ignores a bind; the others
+// pass over the option.
 void PortalHotKeys::createSession() {
-    if (m_creating)
-        return;
-    m_creating = true;
-    const QString token = nextToken();
-    m_pendingRequest = requestPath(token);
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    bus.connect(portalService, m_pendingRequest, requestInterface, QStringLiteral("Response"), this,
-                SLOT(sessionCreated(uint, QVariantMap)));
-    QDBusMessage call = portalCall(QStringLiteral("CreateSession"));
+    QList<Combination *> all;
+    for (Combination &held : m_held)
+        all.append(&held);
+    QString token;
+    QDBusMessage call =
+        request(QStringLiteral("CreateSession"), SLOT(sessionCreated(uint, QVariantMap)), &token);
     call << QVariantMap{{QStringLiteral("handle_token"), token},
-                        {QStringLiteral("session_handle_token"), nextToken()}};
-    bus.call(call, QDBus::NoBlock);
+                        {QStringLiteral("session_handle_token"), sessionToken()},
+                        {QStringLiteral("shortcuts"), describedShortcuts(all)}};
+    QDBusConnection::sessionBus().call(call, QDBus::NoBlock);
+}
+
+void PortalHotKeys::listShortcuts() {
+    QString token;
+    QDBusMessage call =
+        request(QStringLiteral("ListShortcuts"), SLOT(shortcutsListed(uint, QVariantMap)), &token);
+    call << QVariant::fromValue(QDBusObjectPath(m_session))
+         << QVariantMap{{QStringLiteral("handle_token"), token}};
+    QDBusConnection::sessionBus().call(call, QDBus::NoBlock);
 }
 
 // The portal answers on a request object whose path it makes from the caller's bus name and
-// the token, so the answer can be awaited before the call goes out.
+// the token, so the answer is awaited before the call goes out.
+QDBusMessage PortalHotKeys::request(const QString &method, const char *answerSlot, QString *token) {
+    *token = QStringLiteral("jotrix%1").arg(++m_requests);
+    m_pendingRequest = requestPath(*token);
+    m_pendingSlot = answerSlot;
+    QDBusConnection::sessionBus().connect(portalService, m_pendingRequest, requestInterface,
+                                          QStringLiteral("Response"), this, answerSlot);
+    return QDBusMessage::createMethodCall(portalService, portalPath, shortcutsInterface, method);
+}
+
+QVariant PortalHotKeys::describedShortcuts(const QList<Combination *> &combinations) {
+    QList<PortalShortcut> shortcuts;
+    for (Combination *held : combinations) {
+        describe(*held);
+        shortcuts.append({held->id,
+                          {{QStringLiteral("description"), held->description},
+                           {QStringLiteral("preferred_trigger"),
+                            triggerOf(held->modifiers, held->virtualKey)}}});
+    }
+    return QVariant::fromValue(shortcuts);
+}
+
+void PortalHotKeys::describe(Combination &held) const {
+    const Shortcut shortcut = m_describe(held.modifiers, held.virtualKey);
+    held.id = shortcut.id;
+    held.description = shortcut.description;
+}
+
 QString PortalHotKeys::requestPath(const QString &token) const {
     QString sender = QDBusConnection::sessionBus().baseService().mid(1);
     sender.replace(QLatin1Char('.'), QLatin1Char('_'));
     return QStringLiteral("/org/freedesktop/portal/desktop/request/%1/%2").arg(sender, token);
 }
 
-QString PortalHotKeys::nextToken() {
-    return QStringLiteral("jotrix%1").arg(++m_tokens);
+// Ends the wait for the answer that just came.
+void PortalHotKeys::answered() {
+    QDBusConnection::sessionBus().disconnect(portalService, m_pendingRequest, requestInterface,
+                                             QStringLiteral("Response"), this,
+                                             m_pendingSlot.constData());
+    m_pendingRequest.clear();
+    m_pendingSlot.clear();
 }
 
 void PortalHotKeys::sessionCreated(uint response, const QVariantMap &results) {
-    QDBusConnection::sessionBus().disconnect(portalService, m_pendingRequest, requestInterface,
-                                             QStringLiteral("Response"), this,
-                                             SLOT(sessionCreated(uint, QVariantMap)));
-    m_pendingRequest.clear();
-    m_creating = false;
+    answered();
     if (response != 0)
         return; // refused: the keys stay in the application's windows
     m_session = results.value(QStringLiteral("session_handle")).toString();
@@ -267,30 +335,79 @@ void PortalHotKeys::sessionCreated(uint response, const QVariantMap &results) {
     bindNow();
 }
 
-void PortalHotKeys::shortcutsBound(uint response, const QVariantMap &results) {
-    QDBusConnection::sessionBus().disconnect(portalService, m_pendingRequest, requestInterface,
-                                             QStringLiteral("Response"), this,
-                                             SLOT(shortcutsBound(uint, QVariantMap)));
-    m_pendingRequest.clear();
-    if (response == 0)
-        readBound(results.value(QStringLiteral("shortcuts")).value<QDBusArgument>());
+void PortalHotKeys::shortcutsListed(uint response, const QVariantMap &results) {
+    answered();
+    if (response != 0)
+        return;
+    m_listed = true;
+    m_heardOnce = true;
+    readBound(results.value(QStringLiteral("shortcuts")).value<QDBusArgument>(), true);
+    for (Combination &held : m_held)
+        held.asked = !held.chosenNow && m_boundTriggers.contains(held.id);
+    bindNow();
 }
 
-void PortalHotKeys::readBound(const QDBusArgument &shortcuts) {
+void PortalHotKeys::shortcutsBound(uint response, const QVariantMap &results) {
+    answered();
+    // What the answer leaves out is not bound, whatever was bound before.
+    for (const QString &id : std::as_const(m_binding))
+        m_boundTriggers.remove(id);
+    if (response == 0)
+        readBound(results.value(QStringLiteral("shortcuts")).value<QDBusArgument>(), false);
+    else
+        HotKeyActions::instance().notifyChanged(); // the user said no: those stay in the IDE
+    const bool storeChanged = response == 0 && bindIgnoredChangesInStore();
+    m_released.removeIf(
+        [this](const Combination &released) { return m_binding.contains(released.id); });
+    if (storeChanged) {
+        m_listed = false; // what the desktop holds now
+        bindNow();
+    }
+}
+
+// KDE before 6.1 answers a bind with what it held before and keeps it: where its store still
+// holds the combination a change replaced, the new one is set there. Whatever else it holds
+// (the user's own choice) stays.
+bool PortalHotKeys::bindIgnoredChangesInStore() {
+    bool any = false;
+    for (const Combination &held : std::as_const(m_held)) {
+        const auto replaced =
+            std::find_if(m_released.cbegin(), m_released.cend(),
+                         [&](const Combination &released) { return released.id == held.id; });
+        if (!m_binding.contains(held.id) || replaced == m_released.cend())
+            continue;
+        const QList<int> before{
+            KdeShortcutStore::keyCodeOf(replaced->modifiers, replaced->virtualKey)};
+        for (const QString &component : {sessionToken(), QGuiApplication::desktopFileName()}) {
+            if (KdeShortcutStore::keysOf(component, held.id) == before) {
+                any |= KdeShortcutStore::bind(component, held.id, held.description, held.modifiers,
+                                              held.virtualKey);
+                break;
+            }
+        }
+    }
+    return any;
+}
+
+void PortalHotKeys::readBound(const QDBusArgument &shortcuts, bool wholeSet) {
     QList<PortalShortcut> bound;
     shortcuts >> bound;
-    m_boundTriggers.clear();
-    for (const PortalShortcut &shortcut : std::as_const(bound))
-        m_boundTriggers.insert(
-            shortcut.id,
-            shortcut.properties.value(QStringLiteral("trigger_description")).toString());
+    if (wholeSet)
+        m_boundTriggers.clear();
+    for (const PortalShortcut &shortcut : std::as_const(bound)) {
+        const QString trigger =
+            shortcut.properties.value(QStringLiteral("trigger_description")).toString();
+        if (!trigger.isEmpty())
+            m_boundTriggers.insert(shortcut.id, trigger);
+    }
     HotKeyActions::instance().notifyChanged();
 }
 
 // Activated(o session_handle, s shortcut_id, t timestamp, a{sv} options)
 void PortalHotKeys::activated(const QDBusMessage &message) {
     const QVariantList arguments = message.arguments();
-    if (arguments.size() < 2 || arguments.at(0).value<QDBusObjectPath>().path() != m_session)
+    if (m_session.isEmpty() || arguments.size() < 2 ||
+        arguments.at(0).value<QDBusObjectPath>().path() != m_session)
         return;
     const QString id = arguments.at(1).toString();
     for (const Combination &held : std::as_const(m_held)) {
@@ -304,8 +421,9 @@ void PortalHotKeys::activated(const QDBusMessage &message) {
 // ShortcutsChanged(o session_handle, a(sa{sv}) shortcuts)
 void PortalHotKeys::shortcutsChanged(const QDBusMessage &message) {
     const QVariantList arguments = message.arguments();
-    if (arguments.size() >= 2 && arguments.at(0).value<QDBusObjectPath>().path() == m_session)
-        readBound(arguments.at(1).value<QDBusArgument>());
+    if (!m_session.isEmpty() && arguments.size() >= 2 &&
+        arguments.at(0).value<QDBusObjectPath>().path() == m_session)
+        readBound(arguments.at(1).value<QDBusArgument>(), true);
 }
 
 void PortalHotKeys::sessionClosed(const QVariantMap &) {
@@ -317,9 +435,14 @@ void PortalHotKeys::forgetSession() {
         QDBusConnection::sessionBus().disconnect(portalService, m_session, sessionInterface,
                                                  QStringLiteral("Closed"), this,
                                                  SLOT(sessionClosed(QVariantMap)));
+    if (!m_pendingRequest.isEmpty())
+        answered();
     m_session.clear();
-    m_pendingRequest.clear();
-    m_creating = false;
+    m_listed = false;
+    for (QList<Combination> *combinations : {&m_held, &m_released}) {
+        for (Combination &combination : *combinations)
+            combination.asked = false;
+    }
     m_boundTriggers.clear();
     HotKeyActions::instance().notifyChanged();
 }

@@ -222,7 +222,9 @@ void TfrmConfigLog::setupPages() {
         QList<HotKeyReachNote::Bound> bound;
         for (const TlogHotKey *hotKey : {logHotKey1, logHotKey2}) {
             if (hotKey)
-                bound.append({hotKey->DesktopDescription(), hotKey->DesktopTrigger()});
+                bound.append({hotKey->DesktopDescription(),
+                              QStringLiteral("--") + hotKey->DesktopName(),
+                              hotKey->DesktopTrigger()});
         }
         reachNote->setText(HotKeyReachNote::text(Desktop::hotKeyReach(), bound));
     };
