@@ -28,34 +28,38 @@ QString lowerFirst(QString text) {
     return text;
 }
 
-QString tr(const char *text) {
-    return QCoreApplication::translate("HotKeyHint", text);
-}
-
 // What serves elsewhere: "jotrix-ide --new-entry or --review".
 QString elsewhere(const QStringList &options) {
-    return QStringLiteral("jotrix-ide ") + options.join(tr(" or "));
+    return QStringLiteral("jotrix-ide ") +
+           options.join(QCoreApplication::translate("HotKeyHint", " or "));
 }
 
 QString reachText(Desktop::HotKeyReach reach, const QStringList &options) {
     switch (reach) {
     case Desktop::HotKeyReach::Desktop:
-        return tr("(anywhere on the desktop)");
+        return QCoreApplication::translate("HotKeyHint", "(anywhere on the desktop)");
     case Desktop::HotKeyReach::DesktopPortal:
-        return tr("(anywhere on the desktop, as its keyboard settings bind them)");
+        return QCoreApplication::translate(
+            "HotKeyHint", "(anywhere on the desktop, as its keyboard settings bind them)");
     case Desktop::HotKeyReach::Application:
         break;
     }
-    return tr("(in the IDE's windows; elsewhere %1)").arg(elsewhere(options));
+    return QCoreApplication::translate("HotKeyHint", "(in the IDE's windows; elsewhere %1)")
+        .arg(elsewhere(options));
 }
 
 // Where the desktop's portal bound only some of the held keys, or none.
 QString partlyBoundText(const QStringList &bound, const QStringList &unboundOptions) {
     if (bound.isEmpty())
-        return tr("(in the IDE's windows: the desktop bound none of them; elsewhere %1)")
+        return QCoreApplication::translate(
+                   "HotKeyHint",
+                   "(in the IDE's windows: the desktop bound none of them; elsewhere %1)")
             .arg(elsewhere(unboundOptions));
-    return tr("(the desktop bound only %1; the others work in the IDE's windows, elsewhere %2)")
-        .arg(bound.join(tr(" and ")), elsewhere(unboundOptions));
+    return QCoreApplication::translate(
+               "HotKeyHint",
+               "(the desktop bound only %1; the others work in the IDE's windows, elsewhere %2)")
+        .arg(bound.join(QCoreApplication::translate("HotKeyHint", " and ")),
+             elsewhere(unboundOptions));
 }
 
 } // namespace
@@ -80,7 +84,8 @@ QString hotKeyHintText(Desktop::HotKeyReach reach) {
         const QString what = lowerFirst(action.description);
         const QString option = QStringLiteral("--") + action.name;
         if (!Desktop::registeredHotKey(action.target, action.id, &modifiers, &virtualKey)) {
-            parts.append(tr("%1: no hot key").arg(action.description));
+            parts.append(QCoreApplication::translate("HotKeyHint", "%1: no hot key")
+                             .arg(action.description));
         } else {
             anyHeld = true;
             // Where the desktop chose the trigger itself, that is the key to press.
@@ -100,6 +105,7 @@ QString hotKeyHintText(Desktop::HotKeyReach reach) {
         parts.append(partlyBoundText(bound, unboundOptions));
     else if (anyHeld)
         parts.append(reachText(reach, options));
-    parts.append(tr("Tools > Jotrix Control Panel...: settings"));
+    parts.append(
+        QCoreApplication::translate("HotKeyHint", "Tools > Jotrix Control Panel...: settings"));
     return parts.join(gap);
 }

@@ -383,6 +383,72 @@ own keyboard settings works on every desktop. Both exit with 1 when no IDE runs.
     </message>
 </context>
 <context>
+    <name>HotKeyHint</name>
+    <message>
+        <source> or </source>
+        <translation> or </translation>
+    </message>
+    <message>
+        <source>(anywhere on the desktop)</source>
+        <translation>(anywhere on the desktop)</translation>
+    </message>
+    <message>
+        <source>(anywhere on the desktop, as its keyboard settings bind them)</source>
+        <translation>(anywhere on the desktop, as its keyboard settings bind them)</translation>
+    </message>
+    <message>
+        <source>(in the IDE&apos;s windows; elsewhere %1)</source>
+        <translation>(in the IDE&apos;s windows; elsewhere %1)</translation>
+    </message>
+    <message>
+        <source>(in the IDE&apos;s windows: the desktop bound none of them; elsewhere %1)</source>
+        <translation>(in the IDE&apos;s windows: the desktop bound none of them; elsewhere %1)</translation>
+    </message>
+    <message>
+        <source>(the desktop bound only %1; the others work in the IDE&apos;s windows, elsewhere %2)</source>
+        <translation>(the desktop bound only %1; the others work in the IDE&apos;s windows, elsewhere %2)</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> and </translation>
+    </message>
+    <message>
+        <source>%1: no hot key</source>
+        <translation>%1: no hot key</translation>
+    </message>
+    <message>
+        <source>Tools &gt; Jotrix Control Panel...: settings</source>
+        <translation>Tools &gt; Jotrix Control Panel...: settings</translation>
+    </message>
+</context>
+<context>
+    <name>HotKeyReachNote</name>
+    <message>
+        <source> and </source>
+        <translation> and </translation>
+    </message>
+    <message>
+        <source>This desktop gives programs no global keys: these work in the IDE&apos;s windows. Elsewhere, bind keys to %1 in the desktop&apos;s keyboard settings.</source>
+        <translation>This desktop gives programs no global keys: these work in the IDE&apos;s windows. Elsewhere, bind keys to %1 in the desktop&apos;s keyboard settings.</translation>
+    </message>
+    <message>
+        <source>The desktop has bound none of these keys: they work in the IDE&apos;s windows. Elsewhere, bind keys to %1 in the desktop&apos;s keyboard settings.</source>
+        <translation>The desktop has bound none of these keys: they work in the IDE&apos;s windows. Elsewhere, bind keys to %1 in the desktop&apos;s keyboard settings.</translation>
+    </message>
+    <message>
+        <source>The desktop bound %1.</source>
+        <translation>The desktop bound %1.</translation>
+    </message>
+    <message>
+        <source>Its keyboard settings change them.</source>
+        <translation>Its keyboard settings change them.</translation>
+    </message>
+    <message>
+        <source>%1 works in the IDE&apos;s windows only: elsewhere, bind a key to %2 in the desktop&apos;s keyboard settings.</source>
+        <translation>%1 works in the IDE&apos;s windows only: elsewhere, bind a key to %2 in the desktop&apos;s keyboard settings.</translation>
+    </message>
+</context>
+<context>
     <name>IniDocument</name>
     <message>
         <source>it is %1 with an odd number of bytes (a byte too many or too few)</source>

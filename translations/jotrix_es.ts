@@ -384,6 +384,72 @@ ejecuta ningún IDE.
     </message>
 </context>
 <context>
+    <name>HotKeyHint</name>
+    <message>
+        <source> or </source>
+        <translation> o </translation>
+    </message>
+    <message>
+        <source>(anywhere on the desktop)</source>
+        <translation>(en cualquier lugar del escritorio)</translation>
+    </message>
+    <message>
+        <source>(anywhere on the desktop, as its keyboard settings bind them)</source>
+        <translation>(en cualquier lugar del escritorio, según las asigne su configuración del teclado)</translation>
+    </message>
+    <message>
+        <source>(in the IDE&apos;s windows; elsewhere %1)</source>
+        <translation>(en las ventanas del IDE; fuera de ellas, %1)</translation>
+    </message>
+    <message>
+        <source>(in the IDE&apos;s windows: the desktop bound none of them; elsewhere %1)</source>
+        <translation>(en las ventanas del IDE: el escritorio no asignó ninguna; fuera de ellas, %1)</translation>
+    </message>
+    <message>
+        <source>(the desktop bound only %1; the others work in the IDE&apos;s windows, elsewhere %2)</source>
+        <translation>(el escritorio solo asignó %1; las demás funcionan en las ventanas del IDE, fuera de ellas, %2)</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> y </translation>
+    </message>
+    <message>
+        <source>%1: no hot key</source>
+        <translation>%1: sin tecla rápida</translation>
+    </message>
+    <message>
+        <source>Tools &gt; Jotrix Control Panel...: settings</source>
+        <translation>Herramientas &gt; Jotrix Control Panel...: ajustes</translation>
+    </message>
+</context>
+<context>
+    <name>HotKeyReachNote</name>
+    <message>
+        <source> and </source>
+        <translation> y </translation>
+    </message>
+    <message>
+        <source>This desktop gives programs no global keys: these work in the IDE&apos;s windows. Elsewhere, bind keys to %1 in the desktop&apos;s keyboard settings.</source>
+        <translation>Este escritorio no da teclas globales a los programas: estas funcionan en las ventanas del IDE. Fuera de ellas, asigne teclas a %1 en la configuración del teclado del escritorio.</translation>
+    </message>
+    <message>
+        <source>The desktop has bound none of these keys: they work in the IDE&apos;s windows. Elsewhere, bind keys to %1 in the desktop&apos;s keyboard settings.</source>
+        <translation>El escritorio no ha asignado ninguna de estas teclas: funcionan en las ventanas del IDE. Fuera de ellas, asigne teclas a %1 en la configuración del teclado del escritorio.</translation>
+    </message>
+    <message>
+        <source>The desktop bound %1.</source>
+        <translation>El escritorio asignó %1.</translation>
+    </message>
+    <message>
+        <source>Its keyboard settings change them.</source>
+        <translation>Su configuración del teclado las cambia.</translation>
+    </message>
+    <message>
+        <source>%1 works in the IDE&apos;s windows only: elsewhere, bind a key to %2 in the desktop&apos;s keyboard settings.</source>
+        <translation>%1 funciona solo en las ventanas del IDE: fuera de ellas, asigne una tecla a %2 en la configuración del teclado del escritorio.</translation>
+    </message>
+</context>
+<context>
     <name>IniDocument</name>
     <message>
         <source>it is %1 with an odd number of bytes (a byte too many or too few)</source>

@@ -6,15 +6,11 @@
 namespace HotKeyReachNote {
 namespace {
 
-QString tr(const char *text) {
-    return QCoreApplication::translate("HotKeyReachNote", text);
-}
-
 QString commands(const QList<const Bound *> &shortcuts) {
     QStringList named;
     for (const Bound *shortcut : shortcuts)
         named.append(QStringLiteral("\"jotrix-ide %1\"").arg(shortcut->option));
-    return named.join(tr(" and "));
+    return named.join(QCoreApplication::translate("HotKeyReachNote", " and "));
 }
 
 } // namespace
@@ -27,8 +23,10 @@ QString text(Desktop::HotKeyReach reach, const QList<Bound> &bound) {
     case Desktop::HotKeyReach::Desktop:
         return {};
     case Desktop::HotKeyReach::Application:
-        return tr("This desktop gives programs no global keys: these work in the IDE's windows. "
-                  "Elsewhere, bind keys to %1 in the desktop's keyboard settings.")
+        return QCoreApplication::translate(
+                   "HotKeyReachNote",
+                   "This desktop gives programs no global keys: these work in the IDE's windows. "
+                   "Elsewhere, bind keys to %1 in the desktop's keyboard settings.")
             .arg(commands(all));
     case Desktop::HotKeyReach::DesktopPortal:
         break;
@@ -42,19 +40,27 @@ QString text(Desktop::HotKeyReach reach, const QList<Bound> &bound) {
             triggers.append(QStringLiteral("%1: %2").arg(shortcut.description, shortcut.trigger));
     }
     if (triggers.isEmpty())
-        return tr("The desktop has bound none of these keys: they work in the IDE's windows. "
-                  "Elsewhere, bind keys to %1 in the desktop's keyboard settings.")
+        return QCoreApplication::translate(
+                   "HotKeyReachNote",
+                   "The desktop has bound none of these keys: they work in the IDE's windows. "
+                   "Elsewhere, bind keys to %1 in the desktop's keyboard settings.")
             .arg(commands(unbound));
-    const QString boundPart = tr("The desktop bound %1.").arg(triggers.join(QStringLiteral("; ")));
+    const QString boundPart =
+        QCoreApplication::translate("HotKeyReachNote", "The desktop bound %1.")
+            .arg(triggers.join(QStringLiteral("; ")));
     if (unbound.isEmpty())
-        return boundPart + u' ' + tr("Its keyboard settings change them.");
+        return boundPart + u' ' +
+               QCoreApplication::translate("HotKeyReachNote", "Its keyboard settings change them.");
     QStringList left;
     for (const Bound *shortcut : std::as_const(unbound))
         left.append(shortcut->description);
     return boundPart + u' ' +
-           tr("%1 works in the IDE's windows only: elsewhere, bind a key to %2 in the "
-              "desktop's keyboard settings.")
-               .arg(left.join(tr(" and ")), commands(unbound));
+           QCoreApplication::translate(
+               "HotKeyReachNote",
+               "%1 works in the IDE's windows only: elsewhere, bind a key to %2 in the "
+               "desktop's keyboard settings.")
+               .arg(left.join(QCoreApplication::translate("HotKeyReachNote", " and ")),
+                    commands(unbound));
 }
 
 } // namespace HotKeyReachNote
