@@ -113,6 +113,17 @@
     </message>
 </context>
 <context>
+    <name>EOutOfMemory</name>
+    <message>
+        <source>out of memory while reading %1</source>
+        <translation>out of memory while reading %1</translation>
+    </message>
+    <message>
+        <source>out of memory while writing %1</source>
+        <translation>out of memory while writing %1</translation>
+    </message>
+</context>
+<context>
     <name>EditCommand</name>
     <message>
         <source>Replaces the text of entry N, as editing it in the review does: its user, unit, date, time and number stay.</source>

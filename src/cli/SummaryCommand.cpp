@@ -7,6 +7,7 @@
 #include "cli/ReviewedLog.h"
 #include "cli/TerminalColumns.h"
 #include "cli/VisibleText.h"
+#include "platform/rtl/CheckedList.h"
 #include "platform/rtl/SafeWrite.h"
 #include "review/ExportLayout.h"
 #include "worklog/EntryStamp.h"
@@ -174,7 +175,7 @@ int summaryCommand(const QStringList &arguments) {
     if (const auto status = log.open(commandLine))
         return *status;
     QList<TLogObject> shown;
-    shown.reserve(log.shown().size());
+    reserveOrThrow(shown, log.shown().size());
     for (const qsizetype i : log.shown())
         shown.append(log.rows().at(i));
     QList<LogSummaryRow> lines = summarizeLog(shown);

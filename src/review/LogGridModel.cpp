@@ -1,5 +1,6 @@
 #include "review/LogGridModel.h"
 
+#include "platform/rtl/CheckedList.h"
 #include "platform/rtl/DateTime.h"
 #include "worklog/DateConv.h"
 #include "worklog/EntryText.h"
@@ -80,7 +81,7 @@ void LogGridModel::shownCellsAt(qsizetype index, ExportRow &cells) const {
 
 QList<ExportRow> LogGridModel::shownCells() const {
     QList<ExportRow> cells;
-    cells.reserve(m_shown.size());
+    reserveOrThrow(cells, m_shown.size());
     for (qsizetype index = 0; index < m_shown.size(); ++index) {
         ExportRow row;
         shownCellsAt(index, row);

@@ -1,5 +1,6 @@
 #include "review/LogOrdering.h"
 
+#include "platform/rtl/CheckedList.h"
 #include "platform/rtl/RunAtOnce.h"
 
 #include <QThread>
@@ -52,7 +53,7 @@ QList<qsizetype> sortedOrder(const QList<qsizetype> &order, KeyOf keyOf, bool as
                                &keyed[bound(p + width)], less);
         });
     }
-    QList<qsizetype> sorted(size);
+    QList<qsizetype> sorted = listOfSize<qsizetype>(size);
     runAtOnce(parts, [&](qsizetype p) {
         for (qsizetype i = bound(p); i < bound(p + 1); ++i)
             sorted[i] = keyed[i].position;
@@ -98,7 +99,7 @@ QList<qsizetype> orderLogRows(const LogRows &rows, const QList<qsizetype> &order
 }
 
 QList<qsizetype> fileOrder(const LogRows &rows) {
-    QList<qsizetype> order(rows.size());
+    QList<qsizetype> order = listOfSize<qsizetype>(rows.size());
     std::iota(order.begin(), order.end(), qsizetype(0));
     return order;
 }

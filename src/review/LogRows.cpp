@@ -1,5 +1,7 @@
 #include "review/LogRows.h"
 
+#include "platform/rtl/CheckedList.h"
+#include "platform/rtl/EOutOfMemory.h"
 #include "platform/rtl/IniValueCache.h"
 #include "platform/rtl/Utf8Text.h"
 #include "review/ReviewText.h"
@@ -36,6 +38,11 @@ LogRows::LogRows(std::initializer_list<TLogObject> rows)
     : LogRows(QList<TLogObject>(rows)) {}
 
 LogRows LogRows::readAll(const QString &fileName, bool *damaged) {
+    return EOutOfMemory::naming(fileName, EOutOfMemory::Doing::Reading,
+                                [&] { return read(fileName, damaged); });
+}
+
+LogRows LogRows::read(const QString &fileName, bool *damaged) {
     WorkLogFile(fileName).createIfMissing();
     WorkLogReader reader(fileName);
     // Each block's rows are made on their own, with their own tables, and joined in order on this
@@ -104,7 +111,8 @@ LogRows LogRows::readAll(const QString &fileName, bool *damaged) {
             // Blocks hold about as many bytes each, and so about as many rows: room for all is
             // made once, from the first block with rows.
             if (rows.m_records.capacity() == 0 && !read.isEmpty())
-                rows.m_records.reserve(read.size() * (reader.blockCount() - block) * 21 / 20);
+                reserveOrThrow(rows.m_records,
+                               read.size() * (reader.blockCount() - block) * 21 / 20);
             rows.appendBlock(read, dropped);
             read = LogRows();
         },
@@ -121,7 +129,7 @@ LogRows LogRows::readAll(const QString &fileName, bool *damaged) {
 }
 
 void LogRows::appendBlock(LogRows &block, const QList<qsizetype> &dropped) {
-    QList<quint32> texts(block.m_texts.size());
+    QList<quint32> texts = listOfSize<quint32>(block.m_texts.size());
     for (qsizetype t = 0; t < texts.size(); ++t) {
         texts[t] = textIndex(block.m_texts.at(t));
         if (block.m_unitNameOf.value(t, -1) >= 0)
@@ -178,7 +186,7 @@ qsizetype LogRows::entryCharacters() const {
 }
 
 void LogRows::reserve(qsizetype rows, qsizetype entryCharacters) {
-    m_records.reserve(rows);
+    reserveOrThrow(m_records, rows);
     if (m_openChunk < 0) {
         m_openChunk = m_chunks.size();
         m_chunks.append(QString());

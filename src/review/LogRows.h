@@ -23,7 +23,7 @@ public:
 
     // Every live entry of the work log file, in rising number order; the file is created when
     // missing, *damaged as WorkLogFile::readAll gives it. Throws EInOutError naming the file
-    // when it cannot be read or created.
+    // when it cannot be read or created, EOutOfMemory naming it when memory runs short.
     static LogRows readAll(const QString &fileName, bool *damaged = nullptr);
 
     qsizetype size() const { return m_records.size(); }
@@ -69,6 +69,7 @@ public:
     void append(const TLogObject &row);
 
 private:
+    static LogRows read(const QString &fileName, bool *damaged);
     struct Record {
         qint32 number;
         quint32 user;

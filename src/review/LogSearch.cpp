@@ -1,5 +1,6 @@
 #include "review/LogSearch.h"
 
+#include "platform/rtl/CheckedList.h"
 #include "worklog/EntryText.h"
 
 #include <algorithm>
@@ -57,7 +58,7 @@ LogSearch::LogSearch(const LogRows &rows)
     // Written through a pointer into room for the longest outcome, then cut to size.
     m_folded.resize(rows.entryCharacters() + rows.size());
     char *out = m_folded.data();
-    m_begins.reserve(rows.size() + 1);
+    reserveOrThrow(m_begins, rows.size() + 1);
     for (qsizetype i = 0; i < rows.size(); ++i) {
         m_begins.append(out - m_folded.constData());
         // The line the grid shows: each stored line break, a backslash and "r", is a blank.

@@ -1,5 +1,6 @@
 #include "review/LogSummary.h"
 
+#include "platform/rtl/CheckedList.h"
 #include "review/ReviewText.h"
 
 #include <map>
@@ -24,7 +25,7 @@ QList<LogSummaryRow> summarizeLog(const QList<TLogObject> &shown) {
             line.last = day;
     }
     QList<LogSummaryRow> out;
-    out.reserve(qsizetype(lines.size()));
+    reserveOrThrow(out, qsizetype(lines.size()));
     for (auto &entry : lines)
         out.append(std::move(entry.second));
     return out;

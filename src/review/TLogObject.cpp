@@ -1,5 +1,6 @@
 #include "review/TLogObject.h"
 
+#include "platform/rtl/CheckedList.h"
 #include "platform/rtl/DateTime.h"
 #include "review/LogRows.h"
 
@@ -21,7 +22,7 @@ void TLogObject::convertDateTime(const TFormatSettings &settings) {
 QList<TLogObject> TLogObject::readAll(const QString &fileName, bool *damaged) {
     const LogRows rows = LogRows::readAll(fileName, damaged);
     QList<TLogObject> list;
-    list.reserve(rows.size());
+    reserveOrThrow(list, rows.size());
     for (qsizetype i = 0; i < rows.size(); ++i)
         list.append(rows.at(i));
     return list;

@@ -1,5 +1,7 @@
 #include "worklog/WorkLogFile.h"
 
+#include "platform/rtl/CheckedList.h"
+#include "platform/rtl/EOutOfMemory.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/IniFile.h"
 #include "platform/rtl/IniFileLock.h"
@@ -97,72 +99,83 @@ bool WorkLogFile::createIfMissing() const {
 }
 
 int WorkLogFile::append(const WorkLogEntry &entry) const {
-    const IniFileLock lock(m_fileName);
-    TIniFile ini(m_fileName);
-    int highest = qMax(0, ini.ReadInteger(defaultsSection, logCountKey, 0));
-    ini.ForEachSection([&highest](QStringView section, const IniDocument::SectionValues &) {
-        highest = qMax(highest, entryNumber(section));
+    return EOutOfMemory::naming(m_fileName, EOutOfMemory::Doing::Writing, [&] {
+        const IniFileLock lock(m_fileName);
+        TIniFile ini(m_fileName);
+        int highest = qMax(0, ini.ReadInteger(defaultsSection, logCountKey, 0));
+        ini.ForEachSection([&highest](QStringView section, const IniDocument::SectionValues &) {
+            highest = qMax(highest, entryNumber(section));
+        });
+        if (highest == INT_MAX)
+            throw EInOutError(QStringLiteral("Cannot write %1: the log has given out every entry "
+                                             "number")
+                                  .arg(QDir::toNativeSeparators(m_fileName)));
+        const int number = highest + 1;
+        ini.BeginUpdate();
+        ini.WriteInteger(defaultsSection, logCountKey, number);
+        writeValues(ini, number, entry);
+        ini.EndUpdate();
+        return number;
     });
-    if (highest == INT_MAX)
-        throw EInOutError(QStringLiteral("Cannot write %1: the log has given out every entry "
-                                         "number")
-                              .arg(QDir::toNativeSeparators(m_fileName)));
-    const int number = highest + 1;
-    ini.BeginUpdate();
-    ini.WriteInteger(defaultsSection, logCountKey, number);
-    writeValues(ini, number, entry);
-    ini.EndUpdate();
-    return number;
 }
 
 void WorkLogFile::rewrite(const WorkLogEntry &entry) const {
-    Q_ASSERT(entry.number > 0);
-    const IniFileLock lock(m_fileName);
-    TIniFile ini(m_fileName);
-    ini.BeginUpdate();
-    writeValues(ini, entry.number, entry);
-    ini.EndUpdate();
+    EOutOfMemory::naming(m_fileName, EOutOfMemory::Doing::Writing, [&] {
+        Q_ASSERT(entry.number > 0);
+        const IniFileLock lock(m_fileName);
+        TIniFile ini(m_fileName);
+        ini.BeginUpdate();
+        writeValues(ini, entry.number, entry);
+        ini.EndUpdate();
+    });
 }
 
 bool WorkLogFile::rewriteText(int number, const QString &entry) const {
-    const IniFileLock lock(m_fileName);
-    TIniFile ini(m_fileName);
-    if (!ini.SectionExists(sectionName(number)))
-        return false;
-    ini.WriteString(sectionName(number), QStringLiteral("ENTRY"), entry);
-    return true;
+    return EOutOfMemory::naming(m_fileName, EOutOfMemory::Doing::Writing, [&] {
+        const IniFileLock lock(m_fileName);
+        TIniFile ini(m_fileName);
+        if (!ini.SectionExists(sectionName(number)))
+            return false;
+        ini.WriteString(sectionName(number), QStringLiteral("ENTRY"), entry);
+        return true;
+    });
 }
 
 bool WorkLogFile::erase(int number) const {
-    const IniFileLock lock(m_fileName);
-    TIniFile ini(m_fileName);
-    if (!ini.SectionExists(sectionName(number)))
-        return false;
-    ini.EraseSection(sectionName(number));
-    return true;
+    return EOutOfMemory::naming(m_fileName, EOutOfMemory::Doing::Writing, [&] {
+        const IniFileLock lock(m_fileName);
+        TIniFile ini(m_fileName);
+        if (!ini.SectionExists(sectionName(number)))
+            return false;
+        ini.EraseSection(sectionName(number));
+        return true;
+    });
 }
 
 QList<WorkLogEntry> WorkLogFile::readAll(bool *damaged) const {
-    // The blocks are kept until the last, so the list is made once at its size.
-    std::vector<std::vector<WorkLogEntry>> blocks;
-    qsizetype count = 0;
-    const bool ordered = forEachBlock(
-        [&](std::vector<WorkLogEntry> &block) {
-            count += qsizetype(block.size());
-            blocks.push_back(std::move(block));
-        },
-        damaged);
-    QList<WorkLogEntry> entries;
-    entries.reserve(count);
-    for (std::vector<WorkLogEntry> &block : blocks) {
-        for (WorkLogEntry &entry : block)
-            entries.append(std::move(entry));
-        block = {};
-    }
-    if (!ordered)
-        std::sort(entries.begin(), entries.end(),
-                  [](const WorkLogEntry &a, const WorkLogEntry &b) { return a.number < b.number; });
-    return entries;
+    return EOutOfMemory::naming(m_fileName, EOutOfMemory::Doing::Reading, [&] {
+        // The blocks are kept until the last, so the list is made once at its size.
+        std::vector<std::vector<WorkLogEntry>> blocks;
+        qsizetype count = 0;
+        const bool ordered = forEachBlock(
+            [&](std::vector<WorkLogEntry> &block) {
+                count += qsizetype(block.size());
+                blocks.push_back(std::move(block));
+            },
+            damaged);
+        QList<WorkLogEntry> entries;
+        reserveOrThrow(entries, count);
+        for (std::vector<WorkLogEntry> &block : blocks) {
+            for (WorkLogEntry &entry : block)
+                entries.append(std::move(entry));
+            block = {};
+        }
+        if (!ordered)
+            std::sort(
+                entries.begin(), entries.end(),
+                [](const WorkLogEntry &a, const WorkLogEntry &b) { return a.number < b.number; });
+        return entries;
+    });
 }
 
 bool WorkLogFile::forEachEntry(const std::function<void(WorkLogEntry &entry)> &visit,

@@ -22,7 +22,39 @@ TEST(LastResortTest, MemoryRunningShortIsToldAndEndsWithStatusTwo) {
     const LogRun run =
         LogRun::runLimited({"check", fixture.path("huge.log")}, RLIMIT_AS, quint64(512) << 20);
     EXPECT_EQ(run.exitCode, 2);
-    EXPECT_EQ(run.err, "jotrix-log: stopped: out of memory\n");
+    EXPECT_EQ(run.err, "jotrix-log: stopped: out of memory while reading " +
+                           fixture.path("huge.log").toUtf8() + "\n");
+}
+
+// Whichever allocation of a change is the one that fails, the run ends with the message: a log
+// of tiny sections, whose tables take many times the file's own size, under limits rising
+// until the change is made.
+TEST(LastResortTest, EveryAllocationOfAChangeThatFailsIsTold) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer's shadow memory does not fit under an address-space "
+                    "limit";
+#endif
+    CliFixture fixture;
+    const QString log = fixture.path("tiny-sections.log");
+    QByteArray bytes = "[DEFAULTS]\r\nLOGCOUNT=1\r\n";
+    bytes += QByteArray("[a]\n").repeated(5'000'000);
+    CliFixture::write(log, bytes);
+    int refused = 0;
+    for (quint64 limit = quint64(256) << 20; limit <= quint64(6) << 30;
+         limit += quint64(192) << 20) {
+        const LogRun run =
+            LogRun::runLimited({"add", log, "--unit", "main", "text"}, RLIMIT_AS, limit);
+        if (run.exitCode == 0)
+            break;
+        ++refused;
+        ASSERT_EQ(run.exitCode, 2) << "under " << (limit >> 20) << " MB: " << run.err.constData();
+        EXPECT_TRUE(
+            run.err == "jotrix-log: stopped: out of memory while reading " + log.toUtf8() + "\n" ||
+            run.err == "jotrix-log: stopped: out of memory while writing " + log.toUtf8() + "\n")
+            << "under " << (limit >> 20) << " MB: " << run.err.constData();
+        ASSERT_EQ(CliFixture::read(log), bytes);
+    }
+    EXPECT_GT(refused, 0);
 }
 
 } // namespace

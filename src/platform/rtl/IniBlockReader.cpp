@@ -1,5 +1,6 @@
 #include "platform/rtl/IniBlockReader.h"
 
+#include "platform/rtl/EOutOfMemory.h"
 #include "platform/rtl/FileKind.h"
 
 #include "platform/rtl/Exception.h"
@@ -117,9 +118,13 @@ bool IniBlockReader::Block::next(Section &section) {
 IniBlockReader::IniBlockReader(const QString &fileName, qsizetype blockSize)
     : m_fileName(fileName)
     , m_file(fileName) {
+    EOutOfMemory::naming(fileName, EOutOfMemory::Doing::Reading, [&] { open(blockSize); });
+}
+
+void IniBlockReader::open(qsizetype blockSize) {
     QString cause;
     if (!FileKind::openRegular(m_file, &cause)) {
-        if (QFileInfo::exists(fileName) || QFileInfo(fileName).isSymLink())
+        if (QFileInfo::exists(m_fileName) || QFileInfo(m_fileName).isSymLink())
             failed(cause);
         m_readWhole = true;
         chooseBlocks(blockSize);
@@ -192,6 +197,17 @@ void IniBlockReader::forEachBlock(
 void IniBlockReader::read(std::span<const QLatin1StringView> keys,
                           const std::function<void(Block &)> &parse,
                           const std::function<void(qsizetype block)> &take) {
+    if (!m_fileName.isEmpty()) {
+        EOutOfMemory::naming(m_fileName, EOutOfMemory::Doing::Reading,
+                             [&] { readBlocks(keys, parse, take); });
+        return;
+    }
+    readBlocks(keys, parse, take);
+}
+
+void IniBlockReader::readBlocks(std::span<const QLatin1StringView> keys,
+                                const std::function<void(Block &)> &parse,
+                                const std::function<void(qsizetype block)> &take) {
     std::vector<qsizetype> unparsed(static_cast<std::size_t>(m_blocks));
     m_unparsedLines = 0;
     forEachBlock(

@@ -68,7 +68,7 @@ public:
 
     // Opens the file and reads its encoding (a pass over it, shared out over threads). A
     // missing file reads as empty. blockSize 0 lets the reader choose. Throws EInOutError naming
-    // the file when it cannot be read.
+    // the file when it cannot be read, EOutOfMemory naming it when memory runs short.
     explicit IniBlockReader(const QString &fileName, qsizetype blockSize = 0);
     // Bytes held in memory, from `first` on, cut as a file's blocks are, for a parse of the
     // whole over threads; no encoding is read. The bytes must outlive the reader.
@@ -99,6 +99,11 @@ public:
 
 private:
     enum class Cut { Character, Header };
+
+    void open(qsizetype blockSize);
+    void readBlocks(std::span<const QLatin1StringView> keys,
+                    const std::function<void(Block &)> &parse,
+                    const std::function<void(qsizetype block)> &take);
 
     // Bytes [offset, offset + length) of the file, fewer at its end: of a file read whole where
     // they lie, else read into `buffer`.

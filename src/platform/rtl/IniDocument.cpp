@@ -1,5 +1,6 @@
 #include "platform/rtl/IniDocument.h"
 
+#include "platform/rtl/CheckedList.h"
 #include "platform/rtl/CodePage.h"
 #include "platform/rtl/IniBlockReader.h"
 #include "platform/rtl/IniLineSyntax.h"
@@ -239,7 +240,7 @@ IniDocument IniDocument::fromBytes(QByteArray bytes, qsizetype blockSize,
         for (const Parsed &part : parsed)
             total += part.sections.size();
         doc.m_sections = std::move(parsed[0].sections);
-        doc.m_sections.reserve(total);
+        reserveOrThrow(doc.m_sections, total);
         for (Parsed &part : parsed) {
             if (&part != &parsed[0])
                 doc.m_sections.append(part.sections);

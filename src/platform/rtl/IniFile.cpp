@@ -1,5 +1,6 @@
 #include "platform/rtl/IniFile.h"
 
+#include "platform/rtl/EOutOfMemory.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/FileKind.h"
 #include "platform/rtl/RunAtOnce.h"
@@ -90,12 +91,14 @@ TIniFile::TIniFile(const QString &fileName)
             return;
         throw EInOutError(failure(QStringLiteral("read"), fileName, cause));
     }
-    QByteArray bytes = file.size() >= 2 * partBytes ? readInParts(file) : QByteArray();
-    if (bytes.isNull())
-        bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw EInOutError(failure(QStringLiteral("read"), fileName, file.errorString()));
-    m_document = IniDocument::fromBytes(std::move(bytes));
+    EOutOfMemory::naming(fileName, EOutOfMemory::Doing::Reading, [&] {
+        QByteArray bytes = file.size() >= 2 * partBytes ? readInParts(file) : QByteArray();
+        if (bytes.isNull())
+            bytes = file.readAll();
+        if (file.error() != QFileDevice::NoError)
+            throw EInOutError(failure(QStringLiteral("read"), fileName, file.errorString()));
+        m_document = IniDocument::fromBytes(std::move(bytes));
+    });
 }
 
 QString TIniFile::ReadString(const QString &section, const QString &ident,
@@ -193,10 +196,12 @@ void TIniFile::save() {
     // A rewrite of a damaged file would drop what could not be read.
     if (!m_document.damage().isEmpty())
         throw EInOutError(failure(QStringLiteral("write"), m_fileName, m_document.damage()));
-    SafeWrite file(m_fileName);
-    if (!file.open() ||
-        !m_document.write([&file](QByteArrayView bytes) { return file.write(bytes); }) ||
-        !file.commit())
-        throw EInOutError(failure(QStringLiteral("write"), m_fileName, file.errorString()));
+    EOutOfMemory::naming(m_fileName, EOutOfMemory::Doing::Writing, [this] {
+        SafeWrite file(m_fileName);
+        if (!file.open() ||
+            !m_document.write([&file](QByteArrayView bytes) { return file.write(bytes); }) ||
+            !file.commit())
+            throw EInOutError(failure(QStringLiteral("write"), m_fileName, file.errorString()));
+    });
     m_unsaved = false;
 }

@@ -1,5 +1,6 @@
 #include "platform/rtl/LastResort.h"
 
+#include "platform/rtl/EOutOfMemory.h"
 #include "platform/rtl/ExceptionText.h"
 
 #include <cstdio>
@@ -19,6 +20,8 @@ void stopped(const char *program, const QString &cause) {
 int runToTheEnd(const char *program, const std::function<int()> &run) {
     try {
         return run();
+    } catch (const EOutOfMemory &error) {
+        stopped(program, error.message());
     } catch (const std::bad_alloc &) {
         stopped(program, QStringLiteral("out of memory"));
     } catch (const std::exception &error) {
