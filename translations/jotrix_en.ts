@@ -104,6 +104,10 @@
         <source>delete from</source>
         <translation>delete from</translation>
     </message>
+    <message>
+        <source>Deleted entry %1 of %2, but the log holds another copy of it, which shows now (&quot;jotrix-log check&quot; names it)</source>
+        <translation>Deleted entry %1 of %2, but the log holds another copy of it, which shows now (&quot;jotrix-log check&quot; names it)</translation>
+    </message>
 </context>
 <context>
     <name>DrawingCommands</name>
@@ -570,16 +574,28 @@ own keyboard settings works on every desktop. Both exit with 1 when no IDE runs.
         <translation>%1 a DATE written under another locale&apos;s date format</translation>
     </message>
     <message>
-        <source>LOGCOUNT is missing; the next entry gets number %1</source>
-        <translation>LOGCOUNT is missing; the next entry gets number %1</translation>
+        <source>no entry number is left, so add refuses every new entry</source>
+        <translation>no entry number is left, so add refuses every new entry</translation>
     </message>
     <message>
-        <source>LOGCOUNT &quot;%1&quot; is not a number; the next entry gets number %2</source>
-        <translation>LOGCOUNT &quot;%1&quot; is not a number; the next entry gets number %2</translation>
+        <source>the next entry gets number %1</source>
+        <translation>the next entry gets number %1</translation>
     </message>
     <message>
-        <source>LOGCOUNT %1 is below the highest entry number, %2; the next entry gets number %3</source>
-        <translation>LOGCOUNT %1 is below the highest entry number, %2; the next entry gets number %3</translation>
+        <source>LOGCOUNT is missing; %1</source>
+        <translation>LOGCOUNT is missing; %1</translation>
+    </message>
+    <message>
+        <source>LOGCOUNT &quot;%1&quot; is not a number; %2</source>
+        <translation>LOGCOUNT &quot;%1&quot; is not a number; %2</translation>
+    </message>
+    <message>
+        <source>LOGCOUNT %1 is below the highest entry number, %2; %3</source>
+        <translation>LOGCOUNT %1 is below the highest entry number, %2; %3</translation>
+    </message>
+    <message>
+        <source>LOGCOUNT %1 is the highest entry number there is; %2</source>
+        <translation>LOGCOUNT %1 is the highest entry number there is; %2</translation>
     </message>
 </context>
 <context>
@@ -898,6 +914,14 @@ own keyboard settings works on every desktop. Both exit with 1 when no IDE runs.
     <message>
         <source>(standard input)</source>
         <translation>(standard input)</translation>
+    </message>
+    <message>
+        <source>%1 holds a second copy of an entry, which is passed over (&quot;jotrix-log check&quot; names it)</source>
+        <translation>%1 holds a second copy of an entry, which is passed over (&quot;jotrix-log check&quot; names it)</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 further copies of entries, which are passed over (&quot;jotrix-log check&quot; names them)</source>
+        <translation>%1 holds %2 further copies of entries, which are passed over (&quot;jotrix-log check&quot; names them)</translation>
     </message>
 </context>
 <context>

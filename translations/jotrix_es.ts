@@ -104,6 +104,10 @@
         <source>delete from</source>
         <translation>borrar de</translation>
     </message>
+    <message>
+        <source>Deleted entry %1 of %2, but the log holds another copy of it, which shows now (&quot;jotrix-log check&quot; names it)</source>
+        <translation>Se eliminó la entrada %1 de %2, pero el registro tiene otra copia de ella, que ahora se muestra (&quot;jotrix-log check&quot; la nombra)</translation>
+    </message>
 </context>
 <context>
     <name>DrawingCommands</name>
@@ -571,16 +575,28 @@ ejecuta ningún IDE.
         <translation>%1 una DATE escrita con el formato de fecha de otro locale</translation>
     </message>
     <message>
-        <source>LOGCOUNT is missing; the next entry gets number %1</source>
-        <translation>falta LOGCOUNT; la próxima entrada recibe el número %1</translation>
+        <source>no entry number is left, so add refuses every new entry</source>
+        <translation>no queda ningún número de entrada, así que add rechaza toda entrada nueva</translation>
     </message>
     <message>
-        <source>LOGCOUNT &quot;%1&quot; is not a number; the next entry gets number %2</source>
-        <translation>LOGCOUNT &quot;%1&quot; no es un número; la próxima entrada recibe el número %2</translation>
+        <source>the next entry gets number %1</source>
+        <translation>la próxima entrada recibe el número %1</translation>
     </message>
     <message>
-        <source>LOGCOUNT %1 is below the highest entry number, %2; the next entry gets number %3</source>
-        <translation>LOGCOUNT %1 está por debajo del número de entrada más alto, %2; la próxima entrada recibe el número %3</translation>
+        <source>LOGCOUNT is missing; %1</source>
+        <translation>falta LOGCOUNT; %1</translation>
+    </message>
+    <message>
+        <source>LOGCOUNT &quot;%1&quot; is not a number; %2</source>
+        <translation>LOGCOUNT &quot;%1&quot; no es un número; %2</translation>
+    </message>
+    <message>
+        <source>LOGCOUNT %1 is below the highest entry number, %2; %3</source>
+        <translation>LOGCOUNT %1 está por debajo del número de entrada más alto, %2; %3</translation>
+    </message>
+    <message>
+        <source>LOGCOUNT %1 is the highest entry number there is; %2</source>
+        <translation>LOGCOUNT %1 es el número de entrada más alto que existe; %2</translation>
     </message>
 </context>
 <context>
@@ -899,6 +915,14 @@ ejecuta ningún IDE.
     <message>
         <source>(standard input)</source>
         <translation>(entrada estándar)</translation>
+    </message>
+    <message>
+        <source>%1 holds a second copy of an entry, which is passed over (&quot;jotrix-log check&quot; names it)</source>
+        <translation>%1 tiene una segunda copia de una entrada, que se pasa por alto (&quot;jotrix-log check&quot; la nombra)</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 further copies of entries, which are passed over (&quot;jotrix-log check&quot; names them)</source>
+        <translation>%1 tiene %2 copias más de entradas, que se pasan por alto (&quot;jotrix-log check&quot; las nombra)</translation>
     </message>
 </context>
 <context>

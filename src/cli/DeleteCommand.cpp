@@ -3,9 +3,11 @@
 #include "cli/Console.h"
 #include "cli/EntryChange.h"
 #include "cli/ExitStatus.h"
+#include "platform/rtl/IniFile.h"
 #include "worklog/WorkLogFile.h"
 
 #include <QCoreApplication>
+#include <QDir>
 
 int deleteCommand(const QStringList &arguments) {
     CommandLine commandLine(QStringLiteral("delete"), QStringLiteral("LOG N"),
@@ -20,7 +22,24 @@ int deleteCommand(const QStringList &arguments) {
     const std::optional<int> number = commandLine.entryNumber();
     if (!number)
         return esError;
-    return changeEntry(commandLine.positional().at(0), *number,
-                       QCoreApplication::translate("DeleteCommand", "delete from"),
-                       [&](const WorkLogFile &log) { return log.erase(*number); });
+    QString copyLeftIn;
+    const int status = changeEntry(
+        commandLine.positional().at(0), *number,
+        QCoreApplication::translate("DeleteCommand", "delete from"), [&](const WorkLogFile &log) {
+            if (!log.erase(*number))
+                return false;
+            // A log joined to itself holds a section twice; the erase takes the
+            // first copy, and the next shows in its place.
+            if (TIniFile(log.fileName()).SectionExists(WorkLogFile::sectionName(*number)))
+                copyLeftIn = log.fileName();
+            return true;
+        });
+    if (status != esDone || copyLeftIn.isEmpty())
+        return status;
+    Console::error(QCoreApplication::translate("DeleteCommand",
+                                               "Deleted entry %1 of %2, but the log holds another "
+                                               "copy of it, which shows now (\"jotrix-log check\" "
+                                               "names it)")
+                       .arg(QString::number(*number), QDir::toNativeSeparators(copyLeftIn)));
+    return esFindings;
 }

@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QSet>
 
+#include <climits>
 #include <optional>
 #include <vector>
 
@@ -25,6 +26,16 @@ constexpr std::size_t kDate = 2;
 constexpr std::size_t kTime = 3;
 constexpr std::size_t kMoment = 5;
 constexpr std::size_t kLogCount = 6;
+
+// What add does next, the highest number given out being highest.
+QString nextEntryAfter(int highest) {
+    return highest == INT_MAX
+               ? QCoreApplication::translate("LogFindings",
+                                             "no entry number is left, so add refuses every new "
+                                             "entry")
+               : QCoreApplication::translate("LogFindings", "the next entry gets number %1")
+                     .arg(highest + 1);
+}
 
 QString entriesHave(int count) {
     return count == 1 ? QCoreApplication::translate("LogFindings", "1 entry has")
@@ -282,21 +293,23 @@ LogFindings logFindings(const QString &fileName, qsizetype blockSize) {
                          .arg(entriesHave(otherLocale)));
     const std::optional<int> count = logCount ? iniInteger(*logCount) : std::nullopt;
     if (!logCount)
-        found.append(QCoreApplication::translate(
-                         "LogFindings", "LOGCOUNT is missing; the next entry gets number %1")
-                         .arg(highest + 1));
+        found.append(QCoreApplication::translate("LogFindings", "LOGCOUNT is missing; %1")
+                         .arg(nextEntryAfter(highest)));
     else if (!count || *count < 0)
-        found.append(QCoreApplication::translate(
-                         "LogFindings", "LOGCOUNT \"%1\" is not a number; the next entry gets "
-                                        "number %2")
-                         .arg(*logCount, QString::number(highest + 1)));
+        found.append(
+            QCoreApplication::translate("LogFindings", "LOGCOUNT \"%1\" is not a number; %2")
+                .arg(*logCount, nextEntryAfter(highest)));
     else if (*count < highest)
         found.append(QCoreApplication::translate(
-                         "LogFindings", "LOGCOUNT %1 is below the highest entry number, %2; the "
-                                        "next entry gets number %3")
+                         "LogFindings", "LOGCOUNT %1 is below the highest entry number, %2; %3")
                          .arg(*count)
                          .arg(highest)
-                         .arg(highest + 1));
+                         .arg(nextEntryAfter(highest)));
+    else if (*count == INT_MAX)
+        found.append(QCoreApplication::translate(
+                         "LogFindings", "LOGCOUNT %1 is the highest entry number there is; %2")
+                         .arg(*count)
+                         .arg(nextEntryAfter(*count)));
     LogFindings result{
         reader.encoding(), unparsed.count + repeated.count + entries.count + found.count, {}};
     for (Lines *part : {&unparsed, &repeated, &entries, &found}) {

@@ -133,6 +133,19 @@ bool ReviewedLog::load(const QString &argument) {
                                         "%1 is damaged: it holds lines that are not INI syntax, "
                                         "which were passed over (\"jotrix-log check\" names them)")
                 .arg(name));
+    if (const qsizetype repeated = m_rows.repeatedEntries()) {
+        m_damaged = true;
+        Console::error(repeated == 1
+                           ? QCoreApplication::translate(
+                                 "ReviewedLog", "%1 holds a second copy of an entry, which is "
+                                                "passed over (\"jotrix-log check\" names it)")
+                                 .arg(name)
+                           : QCoreApplication::translate(
+                                 "ReviewedLog", "%1 holds %2 further copies of entries, which are "
+                                                "passed over (\"jotrix-log check\" names them)")
+                                 .arg(name)
+                                 .arg(repeated));
+    }
     m_shown = orderLogRows(m_rows, fileOrder(m_rows), m_key, m_ascending);
     for (const TLogFilter &filter : m_filters)
         m_shown = filter.shownRows(m_rows, m_shown);

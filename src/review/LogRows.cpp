@@ -123,6 +123,7 @@ LogRows LogRows::read(const QString &fileName, bool *damaged) {
         rows.m_records.squeeze();
     rows.m_recent.clear();
     rows.m_openChunk = -1; // the blocks' buffers are cut to size
+    rows.m_repeatedEntries = reader.repeatedSections();
     if (!ordered)
         rows.sortByNumber();
     return rows;

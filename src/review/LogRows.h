@@ -58,6 +58,9 @@ public:
     QStringView entry(qsizetype i) const;
     // How many characters the stored entries hold together.
     qsizetype entryCharacters() const;
+    // How many sections of the file were further copies of an entry and passed over: only the
+    // first copy of each is read.
+    qsizetype repeatedEntries() const { return m_repeatedEntries; }
 
     // The place in texts() of a row's user.
     qsizetype userIndex(qsizetype i) const { return m_records.at(i).user; }
@@ -109,6 +112,7 @@ private:
     QStringList m_chunks;
     qsizetype m_openChunk = -1; // the buffer that entries are appended to
     qsizetype m_entryCharacters = 0;
+    qsizetype m_repeatedEntries = 0;
     QStringList m_texts;
     QList<qsizetype> m_unitNameOf; // per text: its place in m_unitNames when it is a unit
     QStringList m_unitNames;

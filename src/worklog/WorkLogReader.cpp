@@ -35,8 +35,12 @@ bool WorkLogReader::Entries::claimed(int number) {
 bool WorkLogReader::Entries::next(Entry &entry) {
     for (IniBlockReader::Section section; m_block.next(section);) {
         const int number = WorkLogFile::entryNumberOf(section.name);
-        if (number == 0 || claimed(number))
+        if (number == 0)
             continue;
+        if (claimed(number)) {
+            ++m_repeats;
+            continue;
+        }
         // An entry with an empty text is listed too: nothing in the file is hidden.
         m_claims.push_back(number);
         entry = {number,
@@ -60,6 +64,8 @@ bool WorkLogReader::read(
     const std::function<void(qsizetype block, const QList<qsizetype> &dropped)> &take,
     bool *damaged) {
     std::vector<std::vector<int>> claims(std::size_t(m_reader.blockCount()));
+    std::vector<qsizetype> repeats(claims.size());
+    m_repeatedSections = 0;
     EntryNumberSet seen;
     bool ordered = true;
     int last = 0;
@@ -71,6 +77,7 @@ bool WorkLogReader::read(
             parse(entries);
             for (Entry entry; entries.next(entry);) {
             }
+            repeats[std::size_t(block.index())] = entries.m_repeats;
         },
         [&](qsizetype block) {
             dropped.clear();
@@ -85,6 +92,7 @@ bool WorkLogReader::read(
                 }
             }
             claims[std::size_t(block)] = {};
+            m_repeatedSections += repeats[std::size_t(block)] + dropped.size();
             take(block, dropped);
         });
     if (damaged)

@@ -47,7 +47,8 @@ public:
         IniBlockReader::Block &m_block;
         std::vector<int> &m_claims; // the numbers handed out, in order
         int m_highest = 0;
-        QSet<int> m_numbers; // made only once a number comes out of order
+        QSet<int> m_numbers;     // made only once a number comes out of order
+        qsizetype m_repeats = 0; // the block's further copies of its own entries
     };
 
     // Opens the file; see IniBlockReader.
@@ -72,6 +73,10 @@ public:
               const std::function<void(qsizetype block, const QList<qsizetype> &dropped)> &take,
               bool *damaged = nullptr);
 
+    // After read(): how many entry sections were further copies of an entry, passed over.
+    qsizetype repeatedSections() const { return m_repeatedSections; }
+
 private:
     IniBlockReader m_reader;
+    qsizetype m_repeatedSections = 0;
 };

@@ -30,6 +30,12 @@ const CheckCase checkCases[] = {
     {"LogCountBelowTheHighestEntry",
      "[DEFAULTS]\r\nLOGCOUNT=1\r\n" + entry1 + QByteArray(entry1).replace("ENTRY1", "ENTRY4"), 1,
      "LOGCOUNT 1 is below the highest entry number, 4; the next entry gets number 5\n"},
+    // The last number there is: add refuses, and check says so instead of a number past it.
+    {"LastNumberWithoutLogCount", QByteArray(entry1).replace("ENTRY1]", "ENTRY2147483647]"), 1,
+     "LOGCOUNT is missing; no entry number is left, so add refuses every new entry\n"},
+    {"LogCountAtTheLastNumber", "[DEFAULTS]\r\nLOGCOUNT=2147483647\r\n" + entry1, 1,
+     "LOGCOUNT 2147483647 is the highest entry number there is; no entry number is left, so "
+     "add refuses every new entry\n"},
     {"MissingKeys", "[DEFAULTS]\r\nLOGCOUNT=2\r\n[LOGENTRY2]\r\nUSER=bob\r\nENTRY=x\r\n", 1,
      "[LOGENTRY2] has no UNIT, DATE, TIME\n"},
     {"DateAndTimeThatDoNotConvert",
@@ -72,6 +78,10 @@ const CheckCase checkCases[] = {
     {"SectionTwice",
      "[DEFAULTS]\r\nLOGCOUNT=1\r\n" + entry1 + QByteArray(entry1).replace("first", "copy"), 1,
      "[LOGENTRY1] stands more than once; only its first copy is read and written\n"},
+    {"SectionThreeTimes",
+     "[DEFAULTS]\r\nLOGCOUNT=1\r\n" + entry1 + QByteArray(entry1).replace("first", "copy") +
+         QByteArray(entry1).replace("first", "third"),
+     1, "[LOGENTRY1] stands more than once; only its first copy is read and written\n"},
     {"LinesThatAreNoIniSyntax",
      "stray=before\r\n[DEFAULTS]\r\nLOGCOUNT=1\r\n" + entry1 + "<<<<<<< HEAD\r\n", 1,
      "line 1 is not INI syntax: stray=before\nline 10 is not INI syntax: <<<<<<< HEAD\n"},

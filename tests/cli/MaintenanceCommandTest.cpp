@@ -261,4 +261,38 @@ TEST(ChangeCommandMessage, NamesALogWhoseNameHoldsAPercentSign) {
         << run.err.constData();
 }
 
+// A log joined to itself holds entry 2 twice (duplicate-section.log: "ours", then "theirs"). A
+// delete takes the copy that shows, and says the other now shows in its place; list says the
+// log holds a copy it passes over.
+TEST(RepeatedEntryCommandTest, DeleteAndListSayACopyRemains) {
+    const CliFixture fixture;
+    ASSERT_TRUE(QFile::remove(fixture.logPath()));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(JOTRIX_TEST_DATA "/worklog/duplicate-section.log"),
+                            fixture.logPath()));
+    QFile::setPermissions(fixture.logPath(), QFile::ReadOwner | QFile::WriteOwner);
+    const QByteArray name = fixture.logPath().toUtf8();
+
+    const LogRun listed = fixture.run({"list", "LOG", "--format", "csv"});
+    EXPECT_EQ(listed.exitCode, 1);
+    EXPECT_TRUE(listed.out.contains("ours") && !listed.out.contains("theirs"))
+        << listed.out.constData();
+    EXPECT_EQ(listed.err.toStdString(),
+              "jotrix-log: " + name.toStdString() +
+                  " holds a second copy of an entry, which is passed over (\"jotrix-log check\" "
+                  "names it)\n");
+
+    const LogRun deleted = fixture.run({"delete", "LOG", "2"});
+    EXPECT_EQ(deleted.exitCode, 1);
+    EXPECT_EQ(deleted.err.toStdString(),
+              "jotrix-log: Deleted entry 2 of " + name.toStdString() +
+                  ", but the log holds another copy of it, which shows now (\"jotrix-log check\" "
+                  "names it)\n");
+    EXPECT_EQ(value(fixture.logPath(), 2, "ENTRY"), QStringLiteral("theirs"));
+
+    const LogRun again = fixture.run({"delete", "LOG", "2"});
+    EXPECT_EQ(again.exitCode, 0) << again.err.constData();
+    EXPECT_EQ(again.err, "");
+    EXPECT_EQ(fixture.run({"list", "LOG"}).err, "");
+}
+
 } // namespace
