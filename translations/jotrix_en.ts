@@ -76,10 +76,6 @@
         <translation>See &quot;jotrix-log %1 --help&quot;.</translation>
     </message>
     <message>
-        <source>unknown option &quot;%1%2&quot;</source>
-        <translation>unknown option &quot;%1%2&quot;</translation>
-    </message>
-    <message>
         <source>option &quot;%1&quot; needs a value</source>
         <translation>option &quot;%1&quot; needs a value</translation>
     </message>
@@ -92,6 +88,14 @@
 </source>
         <translation>Usage: jotrix-log %1 [options] %2
 </translation>
+    </message>
+    <message>
+        <source>unknown option &quot;%1&quot; (a file of that name is ./%1, or follows --)</source>
+        <translation>unknown option &quot;%1&quot; (a file of that name is ./%1, or follows --)</translation>
+    </message>
+    <message>
+        <source>unknown option &quot;%1&quot;</source>
+        <translation>unknown option &quot;%1&quot;</translation>
     </message>
 </context>
 <context>
@@ -615,6 +619,14 @@ own keyboard settings works on every desktop. Both exit with 1 when no IDE runs.
     <message>
         <source>Cannot read %1: %2</source>
         <translation>Cannot read %1: %2</translation>
+    </message>
+    <message>
+        <source>its symbolic links form a loop</source>
+        <translation>its symbolic links form a loop</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names no work log: name its .log file or an existing project file (.dpr, .dpk)</source>
+        <translation>&quot;%1&quot; names no work log: name its .log file or an existing project file (.dpr, .dpk)</translation>
     </message>
 </context>
 <context>

@@ -76,10 +76,6 @@
         <translation>Vea &quot;jotrix-log %1 --help&quot;.</translation>
     </message>
     <message>
-        <source>unknown option &quot;%1%2&quot;</source>
-        <translation>opción desconocida &quot;%1%2&quot;</translation>
-    </message>
-    <message>
         <source>option &quot;%1&quot; needs a value</source>
         <translation>la opción &quot;%1&quot; necesita un valor</translation>
     </message>
@@ -92,6 +88,14 @@
 </source>
         <translation>Uso: jotrix-log %1 [opciones] %2
 </translation>
+    </message>
+    <message>
+        <source>unknown option &quot;%1&quot; (a file of that name is ./%1, or follows --)</source>
+        <translation>opción desconocida &quot;%1&quot; (un archivo con ese nombre es ./%1, o va tras --)</translation>
+    </message>
+    <message>
+        <source>unknown option &quot;%1&quot;</source>
+        <translation>opción desconocida &quot;%1&quot;</translation>
     </message>
 </context>
 <context>
@@ -616,6 +620,14 @@ ejecuta ningún IDE.
     <message>
         <source>Cannot read %1: %2</source>
         <translation>No se puede leer %1: %2</translation>
+    </message>
+    <message>
+        <source>its symbolic links form a loop</source>
+        <translation>sus enlaces simbólicos forman un bucle</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names no work log: name its .log file or an existing project file (.dpr, .dpk)</source>
+        <translation>&quot;%1&quot; no nombra ningún registro de trabajo: indique su archivo .log o un archivo de proyecto existente (.dpr, .dpk)</translation>
     </message>
 </context>
 <context>

@@ -55,7 +55,10 @@ int addCommand(const QStringList &arguments) {
         Console::error(error);
         return esError;
     }
-    const LogTarget target = LogTarget::of(commandLine.positional().at(0));
+    const std::optional<LogTarget> named = LogTarget::forWriting(commandLine.positional().at(0));
+    if (!named)
+        return esError;
+    const LogTarget &target = *named;
     // As an empty commit message is refused: an entry without text says nothing.
     if (text->trimmed().isEmpty()) {
         Console::error(

@@ -36,7 +36,7 @@ std::optional<int> CommandLine::parse(const QStringList &arguments, qsizetype mi
                                       qsizetype maxPositional) {
     // The parser takes the first argument for the program's name.
     if (!parser.parse(QStringList{QStringLiteral("jotrix-log")} + arguments))
-        return usageError(parseError());
+        return usageError(parseError(arguments));
     if (parser.isSet(QStringLiteral("help"))) {
         Console::print(helpText());
         return esDone;
@@ -65,13 +65,27 @@ std::optional<int> CommandLine::entryNumber() const {
     return number;
 }
 
-QString CommandLine::parseError() const {
+QString CommandLine::parseError(const QStringList &arguments) const {
     // The tool's own words, not the parser's.
     const QStringList unknown = parser.unknownOptionNames();
     if (!unknown.isEmpty()) {
+        // As typed: the parser takes -rf.log for --rf.log.
         const QString &name = unknown.first();
-        return QCoreApplication::translate("CommandLine", "unknown option \"%1%2\"")
-            .arg(name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), name);
+        QString typed = (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+        for (const QString &argument : arguments) {
+            const QString option = argument.section(u'=', 0, 0);
+            if (option == u'-' + name || option == QStringLiteral("--") + name) {
+                typed = option;
+                break;
+            }
+        }
+        const bool fileName = typed.contains(u'.') || typed.contains(u'/');
+        return fileName
+                   ? QCoreApplication::translate("CommandLine",
+                                                 "unknown option \"%1\" (a file of that name is "
+                                                 "./%1, or follows --)")
+                         .arg(typed)
+                   : QCoreApplication::translate("CommandLine", "unknown option \"%1\"").arg(typed);
     }
     const QString error = parser.errorText();
     static const QRegularExpression missing(QStringLiteral("^Missing value after '(.*)'\\.$"));

@@ -36,7 +36,7 @@ public:
 
 private:
     QString helpText() const;
-    QString parseError() const;
+    QString parseError(const QStringList &arguments) const;
 
     QString m_command;
     QString m_syntax;

@@ -9,6 +9,57 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <sys/stat.h>
+
+namespace {
+
+bool endsWith(const QString &name, const char *extension) {
+    return name.endsWith(QLatin1StringView(extension), Qt::CaseInsensitive);
+}
+
+bool namesAProject(const QString &name) {
+    return endsWith(name, ".dpr") || endsWith(name, ".dpk");
+}
+
+// Why the log cannot be reached, or nothing when it can or is missing.
+std::optional<QString> symbolicLinkLoop(const QString &logFile) {
+    const QByteArray path = QFile::encodeName(logFile);
+    struct stat status {};
+    if (::stat(path.constData(), &status) != 0 && errno == ELOOP)
+        return QCoreApplication::translate("LogTarget", "its symbolic links form a loop");
+    return std::nullopt;
+}
+
+void tellCannotRead(const LogTarget &target, const QString &cause) {
+    Console::error(QCoreApplication::translate("LogTarget", "Cannot read %1: %2")
+                       .arg(QDir::toNativeSeparators(target.logFile), cause));
+}
+
+} // namespace
+
+std::optional<LogTarget> LogTarget::named(const QString &argument, bool projectMustExist) {
+    if (endsWith(argument, ".log") ||
+        (namesAProject(argument) && (!projectMustExist || QFileInfo(argument).isFile())))
+        return of(argument);
+    Console::error(QCoreApplication::translate(
+                       "LogTarget", "\"%1\" names no work log: name its .log file or an existing "
+                                    "project file (.dpr, .dpk)")
+                       .arg(QDir::toNativeSeparators(argument)));
+    return std::nullopt;
+}
+
+std::optional<LogTarget> LogTarget::forWriting(const QString &argument) {
+    std::optional<LogTarget> target = named(argument, true);
+    if (!target)
+        return std::nullopt;
+    if (const std::optional<QString> loop = symbolicLinkLoop(target->logFile)) {
+        tellCannotRead(*target, *loop);
+        return std::nullopt;
+    }
+    return target;
+}
+
 LogTarget LogTarget::of(const QString &argument) {
     LogTarget target;
     QString project = argument;
@@ -31,11 +82,15 @@ LogTarget LogTarget::of(const QString &argument) {
 }
 
 std::optional<LogTarget> LogTarget::existing(const QString &argument) {
-    LogTarget target = of(argument);
+    const std::optional<LogTarget> named = LogTarget::named(argument, false);
+    if (!named)
+        return std::nullopt;
+    const LogTarget &target = *named;
     const QFileInfo info(target.logFile);
-    const QString name = QDir::toNativeSeparators(target.logFile);
     QString cause;
-    if (!info.exists())
+    if (const std::optional<QString> loop = symbolicLinkLoop(target.logFile))
+        cause = *loop;
+    else if (!info.exists())
         cause = QCoreApplication::translate("LogTarget", "no such file");
     else if (info.isDir())
         cause = QCoreApplication::translate("LogTarget", "it is a folder");
@@ -43,6 +98,6 @@ std::optional<LogTarget> LogTarget::existing(const QString &argument) {
         cause = QCoreApplication::translate("LogTarget", "permission denied");
     if (cause.isEmpty())
         return target;
-    Console::error(QCoreApplication::translate("LogTarget", "Cannot read %1: %2").arg(name, cause));
+    tellCannotRead(target, cause);
     return std::nullopt;
 }
