@@ -1196,6 +1196,22 @@ Consult the system&apos;s supplier.</translation>
         <source>Filter value</source>
         <translation>Filter value</translation>
     </message>
+    <message>
+        <source>The log file no longer holds this log entry as it was shown: it was replaced or changed meanwhile. Your text was not saved; the review now shows the log as it is.</source>
+        <translation>The log file no longer holds this log entry as it was shown: it was replaced or changed meanwhile. Your text was not saved; the review now shows the log as it is.</translation>
+    </message>
+    <message>
+        <source>The text of this log entry was changed in the log file while you edited it (its new text is below).
+
+Save your text in its place? No keeps the new text.</source>
+        <translation>The text of this log entry was changed in the log file while you edited it (its new text is below).
+
+Save your text in its place? No keeps the new text.</translation>
+    </message>
+    <message>
+        <source>The log file no longer holds this log entry as it was shown: it was replaced or changed meanwhile. Nothing was deleted; the review now shows the log as it is.</source>
+        <translation>The log file no longer holds this log entry as it was shown: it was replaced or changed meanwhile. Nothing was deleted; the review now shows the log as it is.</translation>
+    </message>
 </context>
 <context>
     <name>UserInterface</name>

@@ -1197,6 +1197,22 @@ Consulte con el proveedor del sistema.</translation>
         <source>Filter value</source>
         <translation>Valor del filtro</translation>
     </message>
+    <message>
+        <source>The log file no longer holds this log entry as it was shown: it was replaced or changed meanwhile. Your text was not saved; the review now shows the log as it is.</source>
+        <translation>El archivo de registro ya no contiene esta entrada tal como se mostró: se reemplazó o cambió mientras tanto. Su texto no se guardó; la revisión muestra ahora el registro tal como está.</translation>
+    </message>
+    <message>
+        <source>The text of this log entry was changed in the log file while you edited it (its new text is below).
+
+Save your text in its place? No keeps the new text.</source>
+        <translation>El texto de esta entrada se cambió en el archivo de registro mientras usted la editaba (su nuevo texto está abajo).
+
+¿Guardar su texto en su lugar? No conserva el texto nuevo.</translation>
+    </message>
+    <message>
+        <source>The log file no longer holds this log entry as it was shown: it was replaced or changed meanwhile. Nothing was deleted; the review now shows the log as it is.</source>
+        <translation>El archivo de registro ya no contiene esta entrada tal como se mostró: se reemplazó o cambió mientras tanto. No se borró nada; la revisión muestra ahora el registro tal como está.</translation>
+    </message>
 </context>
 <context>
     <name>UserInterface</name>

@@ -64,6 +64,22 @@ void writeValues(TIniFile &ini, int number, const WorkLogEntry &entry) {
     ini.WriteString(section, QStringLiteral("ENTRY"), entry.entry);
 }
 
+// The entry of that number as the section read holds it; none without the section.
+std::optional<WorkLogEntry> entryIn(const TIniFile &ini, int number) {
+    const QString section = WorkLogFile::sectionName(number);
+    if (!ini.SectionExists(section))
+        return std::nullopt;
+    const auto read = [&](const QString &key) { return ini.ReadString(section, key, QString()); };
+    return WorkLogEntry{number,
+                        read(QStringLiteral("USER")),
+                        read(QStringLiteral("UNIT")),
+                        read(QStringLiteral("DATE")),
+                        read(QStringLiteral("TIME")),
+                        read(QStringLiteral("ENTRY")),
+                        read(EntryMoment::key),
+                        read(EntryLine::key)};
+}
+
 } // namespace
 
 WorkLogFile::WorkLogFile(QString fileName)
@@ -116,6 +132,37 @@ int WorkLogFile::append(const WorkLogEntry &entry) const {
         writeValues(ini, number, entry);
         ini.EndUpdate();
         return number;
+    });
+}
+
+std::optional<WorkLogEntry> WorkLogFile::entry(int number) const {
+    return EOutOfMemory::naming(m_fileName, EOutOfMemory::Doing::Reading, [&] {
+        const IniFileLock lock(m_fileName);
+        return entryIn(TIniFile(m_fileName), number);
+    });
+}
+
+bool WorkLogFile::rewriteIf(const WorkLogEntry &entry, const StillSo &stillSo) const {
+    return EOutOfMemory::naming(m_fileName, EOutOfMemory::Doing::Writing, [&] {
+        const IniFileLock lock(m_fileName);
+        TIniFile ini(m_fileName);
+        if (!stillSo(entryIn(ini, entry.number)))
+            return false;
+        ini.BeginUpdate();
+        writeValues(ini, entry.number, entry);
+        ini.EndUpdate();
+        return true;
+    });
+}
+
+bool WorkLogFile::eraseIf(int number, const StillSo &stillSo) const {
+    return EOutOfMemory::naming(m_fileName, EOutOfMemory::Doing::Writing, [&] {
+        const IniFileLock lock(m_fileName);
+        TIniFile ini(m_fileName);
+        if (!stillSo(entryIn(ini, number)))
+            return false;
+        ini.EraseSection(sectionName(number));
+        return true;
     });
 }
 

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 // A project's work log: an INI file beside the project file. Section DEFAULTS holds LOGCOUNT,
@@ -53,6 +54,17 @@ public:
     bool rewriteText(int number, const QString &entry) const;
     // Removes the entry's section; nothing is renumbered. False when there was none.
     bool erase(int number) const;
+
+    // Whether a change may go on, asked with the entry as the file holds it at that moment
+    // (none when it has no section of that number).
+    using StillSo = std::function<bool(const std::optional<WorkLogEntry> &now)>;
+    // The entry with that number as the file holds it now; none when there is no section.
+    std::optional<WorkLogEntry> entry(int number) const;
+    // As rewrite() and erase(), made only when `stillSo` agrees, under the one lock of the
+    // write, so that no other writer can change the entry between; false, and nothing
+    // written, else.
+    bool rewriteIf(const WorkLogEntry &entry, const StillSo &stillSo) const;
+    bool eraseIf(int number, const StillSo &stillSo) const;
 
     // Creates the file if missing, then lists every entry, in rising number order. Every entry
     // section counts, whatever LOGCOUNT says and also when its text is empty or missing, so no

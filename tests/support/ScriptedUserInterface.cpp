@@ -25,8 +25,12 @@ ScriptedUserInterface::messageBox(QWidget *, QMessageBox::Icon icon, const QStri
                                   const QString &text, QMessageBox::StandardButtons buttons,
                                   QMessageBox::StandardButton, const QString &informativeText) {
     m_messages.append({icon, caption, text, buttons, informativeText});
-    if (!m_answers.isEmpty())
-        return m_answers.takeFirst();
+    if (!m_answers.isEmpty()) {
+        const Answer answer = m_answers.takeFirst();
+        if (answer.meanwhile)
+            answer.meanwhile();
+        return answer.button;
+    }
     // Unscripted: the first button offered, as pressing Enter on a plain box would.
     for (int b = QMessageBox::FirstButton; b <= QMessageBox::LastButton; b <<= 1) {
         if (buttons.testFlag(static_cast<QMessageBox::StandardButton>(b)))

@@ -24,7 +24,13 @@ public:
     ~ScriptedUserInterface() override { install(nullptr); }
 
     void onNextModal(ModalStep step) { m_modalSteps.append(std::move(step)); }
-    void answerNextMessage(QMessageBox::StandardButton answer) { m_answers.append(answer); }
+    void answerNextMessage(QMessageBox::StandardButton answer) {
+        m_answers.append(Answer{answer, {}});
+    }
+    // The same, once `meanwhile` ran while the box showed.
+    void answerNextMessage(QMessageBox::StandardButton answer, std::function<void()> meanwhile) {
+        m_answers.append(Answer{answer, std::move(meanwhile)});
+    }
     // The user confirms fileName with the filter at filterIndex chosen (the first by default).
     void answerNextSave(const QString &fileName, int filterIndex = 0) {
         m_saveAnswers.append({fileName, filterIndex});
@@ -70,7 +76,11 @@ public:
 
 private:
     QList<ModalStep> m_modalSteps;
-    QList<QMessageBox::StandardButton> m_answers;
+    struct Answer {
+        QMessageBox::StandardButton button;
+        std::function<void()> meanwhile;
+    };
+    QList<Answer> m_answers;
     QList<SaveChoice> m_saveAnswers;
     QList<std::function<bool(QPrinter &)>> m_printerSteps;
     QList<std::function<bool(QPrinter &)>> m_printDialogSteps;

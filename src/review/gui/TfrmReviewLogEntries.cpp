@@ -7,6 +7,7 @@
 #include "review/gui/LogReport.h"
 #include "review/LogGridModel.h"
 #include "review/ReviewText.h"
+#include "review/ShownEntry.h"
 #include "worklog/EntryText.h"
 #include "worklog/gui/TfrmEntryLog.h"
 #include "worklog/WorkLogFile.h"
@@ -55,7 +56,41 @@ void TfrmReviewLog::ToolButton2Click() {
     dialog->Label2->setText(
         QStringLiteral("Provide adjustments to the existing log details below."));
     logentrypos = record.number;
-    if (runEntryDialog(*dialog))
+    const WorkLogFile log(TfrmEntryLog::getfullpathINI());
+    bool changedMeanwhile = false;
+    dialog->rewriteEntry = [&, shown = ShownEntry(record)](const WorkLogEntry &entry) mutable {
+        for (;;) {
+            std::optional<WorkLogEntry> now;
+            switch (shown.rewrite(log, entry, &now)) {
+            case ShownEntry::Now::AsShown:
+                return true;
+            case ShownEntry::Now::Replaced:
+                changedMeanwhile = true;
+                UserInterface::current().messageBox(
+                    dialog.get(), QMessageBox::Warning, QStringLiteral("Jotrix Expert"),
+                    tr("The log file no longer holds this log entry as it was shown: it was "
+                       "replaced or changed meanwhile. Your text was not saved; the review now "
+                       "shows the log as it is."),
+                    QMessageBox::Ok, QMessageBox::Ok, EntryText::expand(entry.entry));
+                return false;
+            case ShownEntry::Now::TextChanged:
+                if (UserInterface::current().messageBox(
+                        dialog.get(), QMessageBox::Question, QStringLiteral("Jotrix Expert"),
+                        tr("The text of this log entry was changed in the log file while you "
+                           "edited it (its new text is below).\n\nSave your text in its "
+                           "place? No keeps the new text."),
+                        QMessageBox::Yes | QMessageBox::No, QMessageBox::No,
+                        EntryText::expand(now->entry)) != QMessageBox::Yes) {
+                    changedMeanwhile = true;
+                    return false;
+                }
+                // Theirs was seen: ours goes over it, unless it changes once more.
+                shown = ShownEntry(*now);
+                break;
+            }
+        }
+    };
+    if (runEntryDialog(*dialog) || changedMeanwhile)
         reloadLog(); // the edited entry stays selected, wherever its new text sorts it
 }
 
@@ -63,7 +98,7 @@ void TfrmReviewLog::ToolButton3Click() {
     const TLogObject *selected = selectedRow();
     if (!selected)
         return;
-    const int number = selected->number;
+    const ShownEntry shown(*selected);
     // Which entry the question is about, as the grid shows it.
     const int row = logGrid->Row();
     const QString which = QStringLiteral("%1, %2, %3: %4")
@@ -76,7 +111,13 @@ void TfrmReviewLog::ToolButton3Click() {
             QStringLiteral("Are you sure you want to delete the selected log entry?"),
             QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton, which) != QMessageBox::Yes)
         return;
-    WorkLogFile(TfrmEntryLog::getfullpathINI()).erase(number);
+    if (shown.erase(WorkLogFile(TfrmEntryLog::getfullpathINI())) != ShownEntry::Now::AsShown)
+        UserInterface::current().messageBox(
+            this, QMessageBox::Warning, QStringLiteral("Jotrix Expert"),
+            tr("The log file no longer holds this log entry as it was shown: it was replaced "
+               "or changed meanwhile. Nothing was deleted; the review now shows the log as it "
+               "is."),
+            QMessageBox::Ok, QMessageBox::Ok, which);
     reloadLog();
 }
 

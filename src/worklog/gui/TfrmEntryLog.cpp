@@ -227,13 +227,18 @@ void TfrmEntryLog::setMemoText(const QString &text) {
 }
 
 void TfrmEntryLog::done(int result) {
-    if (result == QDialog::Accepted && !writeEntry())
-        return;
+    if (result == QDialog::Accepted) {
+        const Written written = writeEntry();
+        if (written == Written::Failed)
+            return;
+        if (written == Written::Nothing)
+            result = QDialog::Rejected;
+    }
     FormClose();
     QDialog::done(result);
 }
 
-bool TfrmEntryLog::writeEntry() {
+TfrmEntryLog::Written TfrmEntryLog::writeEntry() {
     // A rewrite keeps the moment and line the entry was first written at; a unit set by the
     // opener was not found in the editor the line was read from.
     const bool adding = logentrypos == 0;
@@ -247,18 +252,22 @@ bool TfrmEntryLog::writeEntry() {
                              adding && unitLabel->text() == m_lineUnit ? EntryLine::text(m_line)
                                                                        : QString()};
     try {
-        if (!adding) {
-            m_log.rewrite(entry);
+        if (adding) {
+            m_written = m_log.append(entry);
+        } else if (rewriteEntry) {
+            if (!rewriteEntry(entry))
+                return Written::Nothing;
             m_written = logentrypos;
         } else {
-            m_written = m_log.append(entry);
+            m_log.rewrite(entry);
+            m_written = logentrypos;
         }
-        return true;
+        return Written::Yes;
     } catch (const Exception &error) {
         UserInterface::current().messageBox(
             this, QMessageBox::Critical, QStringLiteral("Jotrix Expert"),
             QStringLiteral("The log entry was not saved.\n\n%1").arg(error.Message()));
-        return false;
+        return Written::Failed;
     }
 }
 

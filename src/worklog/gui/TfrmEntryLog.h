@@ -2,9 +2,12 @@
 
 #include "platform/gui/ElidedLabel.h"
 #include "platform/ota/Services.h"
+#include "worklog/WorkLogEntry.h"
 #include "worklog/WorkLogFile.h"
 
 #include <QDialog>
+
+#include <functional>
 
 class QFrame;
 class QLabel;
@@ -31,6 +34,10 @@ public:
     // OK writes the entry first; when that fails the user is told why and the dialog stays
     // open with the text intact. Every close saves the position while positions are saved.
     void done(int result) override;
+    // Set by an opener that checks the entry before OK rewrites it: called in place of the
+    // rewrite, it writes the entry itself, and gives false when it wrote nothing and told the
+    // user why; the dialog then closes as cancelled.
+    std::function<bool(const WorkLogEntry &entry)> rewriteEntry;
     // The number of the entry OK wrote; 0 until then.
     qint32 writtenNumber() const { return m_written; }
     // Places the window before it first shows, where the last close left it.
@@ -78,7 +85,8 @@ private:
     void placeWindow();
     void FormShow();
     bool Memo1KeyPress(int key);
-    bool writeEntry();
+    enum class Written { Yes, Nothing, Failed };
+    Written writeEntry();
     void FormClose();
 
     QWidget *m_header;
