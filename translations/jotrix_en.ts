@@ -99,6 +99,29 @@
     </message>
 </context>
 <context>
+    <name>DateRange</name>
+    <message>
+        <source>Dates = %1 to %2</source>
+        <translation>Dates = %1 to %2</translation>
+    </message>
+    <message>
+        <source>Dates = from %1</source>
+        <translation>Dates = from %1</translation>
+    </message>
+    <message>
+        <source>Dates = to %1</source>
+        <translation>Dates = to %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no date (YYYY-MM-DD, today, yesterday, or days or weeks back as 3d or 2w)</source>
+        <translation>&quot;%1&quot; is no date (YYYY-MM-DD, today, yesterday, or days or weeks back as 3d or 2w)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no date (%2, YYYY-MM-DD, today, yesterday, or days or weeks back as 3d or 2w)</source>
+        <translation>&quot;%1&quot; is no date (%2, YYYY-MM-DD, today, yesterday, or days or weeks back as 3d or 2w)</translation>
+    </message>
+</context>
+<context>
     <name>DeleteCommand</name>
     <message>
         <source>Deletes entry N, as the review does: its section goes, nothing is renumbered and its number is never given out again.</source>
@@ -1211,6 +1234,18 @@ Save your text in its place? No keeps the new text.</translation>
     <message>
         <source>The log file no longer holds this log entry as it was shown: it was replaced or changed meanwhile. Nothing was deleted; the review now shows the log as it is.</source>
         <translation>The log file no longer holds this log entry as it was shown: it was replaced or changed meanwhile. Nothing was deleted; the review now shows the log as it is.</translation>
+    </message>
+    <message>
+        <source>A date as the list shows it (%1), as YYYY-MM-DD, today, yesterday, or days or weeks back (7d, 2w); empty for no end</source>
+        <translation>A date as the list shows it (%1), as YYYY-MM-DD, today, yesterday, or days or weeks back (7d, 2w); empty for no end</translation>
+    </message>
+    <message>
+        <source>from %1</source>
+        <translation>from %1</translation>
+    </message>
+    <message>
+        <source>to %1</source>
+        <translation>to %1</translation>
     </message>
 </context>
 <context>

@@ -99,6 +99,29 @@
     </message>
 </context>
 <context>
+    <name>DateRange</name>
+    <message>
+        <source>Dates = %1 to %2</source>
+        <translation>Fechas = del %1 al %2</translation>
+    </message>
+    <message>
+        <source>Dates = from %1</source>
+        <translation>Fechas = desde el %1</translation>
+    </message>
+    <message>
+        <source>Dates = to %1</source>
+        <translation>Fechas = hasta el %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no date (YYYY-MM-DD, today, yesterday, or days or weeks back as 3d or 2w)</source>
+        <translation>&quot;%1&quot; no es una fecha (AAAA-MM-DD, today, yesterday, o días o semanas atrás como 3d o 2w)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no date (%2, YYYY-MM-DD, today, yesterday, or days or weeks back as 3d or 2w)</source>
+        <translation>&quot;%1&quot; no es una fecha (%2, AAAA-MM-DD, today, yesterday, o días o semanas atrás como 3d o 2w)</translation>
+    </message>
+</context>
+<context>
     <name>DeleteCommand</name>
     <message>
         <source>Deletes entry N, as the review does: its section goes, nothing is renumbered and its number is never given out again.</source>
@@ -1212,6 +1235,18 @@ Save your text in its place? No keeps the new text.</source>
     <message>
         <source>The log file no longer holds this log entry as it was shown: it was replaced or changed meanwhile. Nothing was deleted; the review now shows the log as it is.</source>
         <translation>El archivo de registro ya no contiene esta entrada tal como se mostró: se reemplazó o cambió mientras tanto. No se borró nada; la revisión muestra ahora el registro tal como está.</translation>
+    </message>
+    <message>
+        <source>A date as the list shows it (%1), as YYYY-MM-DD, today, yesterday, or days or weeks back (7d, 2w); empty for no end</source>
+        <translation>Una fecha como la muestra la lista (%1), como AAAA-MM-DD, today, yesterday, o días o semanas atrás (7d, 2w); vacío para ningún extremo</translation>
+    </message>
+    <message>
+        <source>from %1</source>
+        <translation>desde %1</translation>
+    </message>
+    <message>
+        <source>to %1</source>
+        <translation>hasta %1</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,11 @@
 #include "review/DateRange.h"
 
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/FormatSettings.h"
 #include "review/TLogObject.h"
+#include "worklog/DateConv.h"
+
+#include <QCoreApplication>
 
 #include <QRegularExpression>
 
@@ -26,11 +31,12 @@ QList<qsizetype> DateRange::shownRows(const LogRows &rows, const QList<qsizetype
 QString DateRange::text() const {
     const auto iso = [](const QDate &day) { return day.toString(Qt::ISODate); };
     if (from && to)
-        return QStringLiteral("Dates = %1 to %2").arg(iso(*from), iso(*to));
+        return QCoreApplication::translate("DateRange", "Dates = %1 to %2")
+            .arg(iso(*from), iso(*to));
     if (from)
-        return QStringLiteral("Dates = from %1").arg(iso(*from));
+        return QCoreApplication::translate("DateRange", "Dates = from %1").arg(iso(*from));
     if (to)
-        return QStringLiteral("Dates = to %1").arg(iso(*to));
+        return QCoreApplication::translate("DateRange", "Dates = to %1").arg(iso(*to));
     return {};
 }
 
@@ -52,8 +58,29 @@ std::optional<QDate> DateRange::parseDay(const QString &text, const QDate &today
             return date;
     }
     if (error)
-        *error = QStringLiteral("\"%1\" is no date (YYYY-MM-DD, today, yesterday, or days or "
-                                "weeks back as 3d or 2w)")
+        *error = QCoreApplication::translate("DateRange",
+                                             "\"%1\" is no date (YYYY-MM-DD, today, yesterday, "
+                                             "or days or weeks back as 3d or 2w)")
                      .arg(text);
     return std::nullopt;
+}
+
+std::optional<QDate> DateRange::parseShownDay(const QString &text, const QDate &today,
+                                              QString *error) {
+    if (const std::optional<QDate> day = parseDay(text, today, nullptr))
+        return day;
+    QDate shown;
+    if (TryStrToDate(text.trimmed(), shown))
+        return shown;
+    if (error)
+        *error = QCoreApplication::translate("DateRange",
+                                             "\"%1\" is no date (%2, YYYY-MM-DD, today, "
+                                             "yesterday, or days or weeks back as 3d or 2w)")
+                     .arg(text, shownDayForm());
+    return std::nullopt;
+}
+
+QString DateRange::shownDayForm() {
+    // The grid's own form, with the separator it shows in place of the slash.
+    return DefDateFormat(FourDigitYear()).replace(u'/', FormatSettings().DateSeparator);
 }

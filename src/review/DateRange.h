@@ -26,4 +26,10 @@ struct DateRange {
     // or a number of days or weeks back ("3d", "2w"), counted from today. Nothing, with the
     // reason, for anything else.
     static std::optional<QDate> parseDay(const QString &text, const QDate &today, QString *error);
+    // The same, and a date as the review's grid shows one: in the order of the locale's short
+    // date, with its separator ("12/31/26", "31/12/2026").
+    static std::optional<QDate> parseShownDay(const QString &text, const QDate &today,
+                                              QString *error);
+    // The form of those dates, as a box asking for one shows it: "MM/DD/YY", "DD.MM.YYYY".
+    static QString shownDayForm();
 };

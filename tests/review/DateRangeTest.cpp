@@ -1,4 +1,5 @@
 #include "review/DateRange.h"
+#include "support/ScopedFormatSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +31,35 @@ TEST(DateRange, ReadsTheDaysPeopleAndScriptsGive) {
             DateRange::parseDay(QString::fromLatin1(c.text), today, &error);
         EXPECT_EQ(day.value_or(QDate()), c.day);
         EXPECT_EQ(error.isEmpty(), c.day.isValid()) << error.toStdString();
+    }
+}
+
+// The review's boxes also take a date as its list shows one, in the locale's order.
+TEST(DateRange, TheReviewAlsoReadsTheDatesItsListShows) {
+    const struct {
+        const char *shortDate;
+        char separator;
+        const char *text;
+        QDate day; // invalid: refused
+        const char *form;
+    } cases[] = {
+        {"MM/dd/yy", '/', "12/31/26", QDate(2026, 12, 31), "MM/DD/YY"},
+        {"MM/dd/yy", '/', "31/12/26", {}, "MM/DD/YY"}, // no 31st month
+        {"dd/MM/yyyy", '/', "31/12/2026", QDate(2026, 12, 31), "DD/MM/YYYY"},
+        {"dd.MM.yyyy", '.', "31.12.2026", QDate(2026, 12, 31), "DD.MM.YYYY"},
+        {"dd/MM/yy", '/', "2026-12-24", QDate(2026, 12, 24), "DD/MM/YY"},
+        {"dd/MM/yy", '/', "2w", QDate(2026, 12, 20), "DD/MM/YY"},
+        {"dd/MM/yy", '/', "last week", {}, "DD/MM/YY"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.shortDate) + " " + c.text);
+        const ScopedFormatSettings locale(c.shortDate, c.separator);
+        QString error;
+        const std::optional<QDate> day =
+            DateRange::parseShownDay(QString::fromLatin1(c.text), today, &error);
+        EXPECT_EQ(day.value_or(QDate()), c.day);
+        EXPECT_EQ(error.isEmpty(), c.day.isValid()) << error.toStdString();
+        EXPECT_EQ(DateRange::shownDayForm(), QLatin1String(c.form));
     }
 }
 

@@ -40,6 +40,7 @@ TEST_F(ReviewDateRangeTest, FromAndToKeepTheEntriesOfTheirDays) {
             {"2026-12-25", "2026-12-25", {2}},
             {"1w", "", {3}}, // a week back from the 3rd of January
             {"", "yesterday", {3, 2, 1}},
+            {"25/12/2026", "", {3, 2}}, // as the list shows it
         };
         for (const auto &c : cases) {
             SCOPED_TRACE(std::string(c.from) + " to " + c.to);
@@ -52,6 +53,14 @@ TEST_F(ReviewDateRangeTest, FromAndToKeepTheEntriesOfTheirDays) {
         EXPECT_TRUE(w.ComboBox4->isVisibleTo(&w));
         EXPECT_FALSE(w.DateEdit1->isVisibleTo(&w));
         EXPECT_EQ(shownNumbers(w).size(), 4);
+    });
+}
+
+TEST_F(ReviewDateRangeTest, TheBoxesShowTheFormTheyTake) {
+    review([](TfrmReviewLog &w) {
+        EXPECT_EQ(w.DateEdit1->placeholderText(), QStringLiteral("from DD/MM/YYYY"));
+        EXPECT_EQ(w.DateEdit2->placeholderText(), QStringLiteral("to DD/MM/YYYY"));
+        EXPECT_TRUE(w.DateEdit1->toolTip().contains(QStringLiteral("DD/MM/YYYY")));
     });
 }
 

@@ -5,6 +5,7 @@
 #include "platform/gui/StringGrid.h"
 #include "platform/gui/UserInterface.h"
 #include "platform/rtl/Exception.h"
+#include "review/DateRange.h"
 #include "review/gui/LogFindBar.h"
 #include "review/LogFileWatch.h"
 #include "review/LogGridModel.h"
@@ -26,6 +27,8 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 TfrmReviewLog *frmReviewLog = nullptr;
 
@@ -221,17 +224,23 @@ void TfrmReviewLog::setupBottomPanel() {
         auto *edit = new QLineEdit(Panel1);
         edit->setObjectName(QLatin1String(name));
         edit->setPlaceholderText(placeholder);
-        edit->setToolTip(QStringLiteral("A date as YYYY-MM-DD, today, yesterday, or days or "
-                                        "weeks back (7d, 2w); empty for no end"));
-        // Room for a whole date, which a clear button would share at the designed width.
-        edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("0000-00-00")) +
-                              edit->minimumSizeHint().width());
-        edit->setMaximumWidth(110);
+        edit->setToolTip(tr("A date as the list shows it (%1), as YYYY-MM-DD, today, yesterday, "
+                            "or days or weeks back (7d, 2w); empty for no end")
+                             .arg(DateRange::shownDayForm()));
+        // Room for a whole date and for the form the box shows, which a clear button would
+        // share at the designed width.
+        const QFontMetrics metrics = edit->fontMetrics();
+        const int room = std::max(metrics.horizontalAdvance(QStringLiteral("0000-00-00")),
+                                  metrics.horizontalAdvance(placeholder)) +
+                         edit->minimumSizeHint().width();
+        edit->setMinimumWidth(room);
+        edit->setMaximumWidth(std::max(110, room));
         edit->hide();
         return edit;
     };
-    DateEdit1 = dateEdit("DateEdit1", QStringLiteral("from"));
-    DateEdit2 = dateEdit("DateEdit2", QStringLiteral("to"));
+    // The boxes show the form they take.
+    DateEdit1 = dateEdit("DateEdit1", tr("from %1").arg(DateRange::shownDayForm()));
+    DateEdit2 = dateEdit("DateEdit2", tr("to %1").arg(DateRange::shownDayForm()));
     // What a screen reader says of the controls that have no caption of their own.
     DateEdit1->setAccessibleName(tr("Filter from date"));
     DateEdit2->setAccessibleName(tr("Filter to date"));

@@ -107,7 +107,7 @@ void TfrmReviewLog::drawlogGrid() {
     // An end that is not a date is marked, as the find bar marks a text found nowhere.
     for (QLineEdit *edit : {DateEdit1, DateEdit2}) {
         const bool unread = edit->isVisible() && !edit->text().trimmed().isEmpty() &&
-                            !DateRange::parseDay(edit->text(), Now().date(), nullptr);
+                            !DateRange::parseShownDay(edit->text(), Now().date(), nullptr);
         QPalette palette = edit->style()->standardPalette();
         if (unread)
             palette.setColor(QPalette::Base, QColor(255, 200, 200));

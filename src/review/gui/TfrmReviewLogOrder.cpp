@@ -104,7 +104,7 @@ DateRange TfrmReviewLog::currentDateRange() const {
     for (const auto &[edit, end] :
          {std::pair{DateEdit1, &range.from}, std::pair{DateEdit2, &range.to}}) {
         if (!edit->text().trimmed().isEmpty())
-            *end = DateRange::parseDay(edit->text(), today, nullptr);
+            *end = DateRange::parseShownDay(edit->text(), today, nullptr);
     }
     return range;
 }
