@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 const QString settingsKey = QStringLiteral("Software\\Borland\\Delphi\\5.0\\");
@@ -136,6 +138,82 @@ TEST_F(IdeOnWayland, TheApplicationWindowIsNotShown) {
                  shown.contains(QStringLiteral("*Delphi 5")))
         << shown.join(u'|').toStdString();
     EXPECT_EQ(shown.size(), 3) << shown.join(u'|').toStdString(); // the main window, 2 editors
+}
+
+// A tiling compositor tiles a main window and floats a dialog that names the window it belongs
+// to: every dialog of the add-in and of the host floats, at the size it asked for.
+TEST_F(IdeOnWayland, EveryDialogFloatsOverTheTiledIde) {
+    const QString main = QStringLiteral("Delphi 5 - project1");
+    const auto expectFloating = [this](const char *what, const QString &dialog,
+                                       const QString &size = QString()) {
+        SCOPED_TRACE(what);
+        ASSERT_TRUE(session.waitForWindow(dialog, true))
+            << session.windows().join(u'|').toStdString();
+        // Only the IDE's own windows tile: the main window and the editors.
+        for (const QString &window : session.tiledWindows())
+            EXPECT_TRUE(window.startsWith(QStringLiteral("Delphi 5 ")) ||
+                        window.contains(QStringLiteral(".pas ")))
+                << window.toStdString();
+        const QStringList floating = session.floatingWindows();
+        const auto named = [&](const QString &window) {
+            return window.startsWith(dialog + u' ') &&
+                   !window.mid(dialog.size() + 1).contains(u' ');
+        };
+        const auto found = std::find_if(floating.cbegin(), floating.cend(), named);
+        ASSERT_NE(found, floating.cend()) << floating.join(u'|').toStdString();
+        // A dialog of a fixed size gets it whole.
+        if (!size.isEmpty())
+            EXPECT_EQ(*found, dialog + u' ' + size);
+    };
+    ASSERT_TRUE(session.focus(main));
+    ASSERT_TRUE(session.type({"-M", "ctrl", "q", "-m", "ctrl"}));
+    expectFloating("entry dialog", entryCaption, QStringLiteral("394x310"));
+    ASSERT_TRUE(session.type({"-k", "Escape"}));
+    ASSERT_TRUE(session.waitUntilNoWindow(entryCaption));
+
+    // An entry to print, preview and export.
+    QFile logFile(file(QStringLiteral("project1.log")));
+    ASSERT_TRUE(logFile.open(QIODevice::WriteOnly));
+    logFile.write("[DEFAULTS]\r\nLOGCOUNT=1\r\n[LOGENTRY1]\r\nUSER=amy\r\nUNIT=main\r\n"
+                  "DATE=12/20/26\r\nTIME=09:00 AM\r\nENTRY=First\r\n");
+    logFile.close();
+    session.handOver(logFile.fileName());
+    ASSERT_TRUE(session.type({"-M", "ctrl", "w", "-m", "ctrl"}));
+    expectFloating("review", entryCaption);
+    ASSERT_TRUE(session.type({"-M", "ctrl", "p", "-m", "ctrl"}));
+    expectFloating("print dialog", QStringLiteral("Print"));
+    ASSERT_TRUE(session.type({"-k", "Escape"}));
+    ASSERT_TRUE(session.waitForWindow(entryCaption, true));
+    ASSERT_TRUE(session.type({"-k", "Menu", "-s", "300", "v"}));
+    expectFloating("print preview", QStringLiteral("Jotrix Expert (Print Preview)"));
+    ASSERT_TRUE(session.type({"-M", "alt", "c", "-m", "alt"}));
+    ASSERT_TRUE(session.waitForWindow(entryCaption, true));
+    ASSERT_TRUE(session.type({"-k", "Menu", "-s", "300", "x"}));
+    expectFloating("export dialog", QStringLiteral("Jotrix: Export log details"));
+    ASSERT_TRUE(session.type({"-k", "Escape"}));
+    ASSERT_TRUE(session.waitForWindow(entryCaption, true));
+    ASSERT_TRUE(session.type({"-k", "Escape"}));
+    ASSERT_TRUE(session.waitUntilNoWindow(entryCaption));
+
+    ASSERT_TRUE(session.focus(main));
+    ASSERT_TRUE(session.type({"-M", "alt", "t", "-m", "alt", "-s", "500", "-k", "Return"}));
+    expectFloating("control panel", entryCaption, QStringLiteral("418x260"));
+    ASSERT_TRUE(session.type({"-M", "alt", "a", "-m", "alt"}));
+    expectFloating("about box", QStringLiteral("About Jotrix Expert"), QStringLiteral("380x221"));
+    ASSERT_TRUE(session.type({"-k", "Return"}));
+    ASSERT_TRUE(session.waitForWindow(entryCaption, true));
+    ASSERT_TRUE(session.type({"-k", "Escape"}));
+    ASSERT_TRUE(session.waitUntilNoWindow(entryCaption));
+
+    // File > Close All, then the key: a message box says there is no project.
+    ASSERT_TRUE(session.focus(main));
+    ASSERT_TRUE(session.type({"-M", "alt", "f", "-m", "alt", "-s", "500", "a"}));
+    ASSERT_TRUE(session.waitForWindow(QStringLiteral("Delphi 5"), true))
+        << session.windows().join(u'|').toStdString();
+    ASSERT_TRUE(session.type({"-M", "ctrl", "q", "-m", "ctrl"}));
+    expectFloating("message box", entryCaption);
+    ASSERT_TRUE(session.type({"-k", "Return"}));
+    ASSERT_TRUE(session.waitUntilNoWindow(entryCaption));
 }
 
 TEST_F(IdeOnWayland, TheDesktopsActionFromASecondProcessOpensTheEntryDialog) {

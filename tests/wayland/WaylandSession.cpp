@@ -41,6 +41,22 @@ void collect(const QJsonObject &node, QStringList *titles) {
     }
 }
 
+// Windows under node, tiled or floating as asked: floating nodes lie in a workspace's
+// "floating_nodes", everything a workspace tiles in its "nodes".
+void collectPlaced(const QJsonObject &node, bool floating, bool underFloating, QStringList *found) {
+    if (node.contains(QStringLiteral("app_id")) && underFloating == floating) {
+        const QJsonObject geometry = node.value(QStringLiteral("geometry")).toObject();
+        found->append(QStringLiteral("%1 %2x%3")
+                          .arg(node.value(QStringLiteral("name")).toString())
+                          .arg(geometry.value(QStringLiteral("width")).toInt())
+                          .arg(geometry.value(QStringLiteral("height")).toInt()));
+    }
+    for (const QJsonValue child : node.value(QStringLiteral("nodes")).toArray())
+        collectPlaced(child.toObject(), floating, underFloating, found);
+    for (const QJsonValue child : node.value(QStringLiteral("floating_nodes")).toArray())
+        collectPlaced(child.toObject(), floating, true, found);
+}
+
 } // namespace
 
 WaylandSession::WaylandSession() {
@@ -198,14 +214,30 @@ int WaylandSession::run(const QString &program, const QStringList &arguments, QB
     return process->exitStatus() == QProcess::NormalExit ? process->exitCode() : -1;
 }
 
-QStringList WaylandSession::windows() const {
+QJsonObject WaylandSession::tree() const {
     QByteArray tree;
     if (run(QStringLiteral("swaymsg"), {QStringLiteral("-t"), QStringLiteral("get_tree")}, &tree) !=
         0)
         return {};
+    return QJsonDocument::fromJson(tree).object();
+}
+
+QStringList WaylandSession::windows() const {
     QStringList titles;
-    collect(QJsonDocument::fromJson(tree).object(), &titles);
+    collect(tree(), &titles);
     return titles;
+}
+
+QStringList WaylandSession::tiledWindows() const {
+    QStringList found;
+    collectPlaced(tree(), false, false, &found);
+    return found;
+}
+
+QStringList WaylandSession::floatingWindows() const {
+    QStringList found;
+    collectPlaced(tree(), true, false, &found);
+    return found;
 }
 
 bool WaylandSession::waitForWindow(const QString &title, bool focused, int timeoutMs) const {

@@ -33,6 +33,10 @@ public:
     // The compositor's windows as "title" (focused ones marked with a leading '*'), in the
     // tree's order.
     QStringList windows() const;
+    // The windows the compositor tiles, and those it floats, as "title WIDTHxHEIGHT" with the
+    // size the program gave its window (the compositor's tile may be smaller).
+    QStringList tiledWindows() const;
+    QStringList floatingWindows() const;
     bool waitForWindow(const QString &title, bool focused, int timeoutMs = 10000) const;
     bool waitUntilNoWindow(const QString &title, int timeoutMs = 10000) const;
     // Gives the focus to the window with this exact title.
@@ -41,6 +45,7 @@ public:
     bool type(const QStringList &wtypeArguments) const;
 
 private:
+    QJsonObject tree() const;
     QStringList environmentFor(const QStringList &extra) const;
     QStringList commandFor(const QString &program, const QStringList &arguments,
                            const QStringList &extra) const;

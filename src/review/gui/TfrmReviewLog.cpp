@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 #include <QFont>
 #include <QFrame>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -205,7 +206,6 @@ void TfrmReviewLog::setupGrid() {
 void TfrmReviewLog::setupBottomPanel() {
     Panel1 = new QWidget(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setFixedHeight(32);
     Label3 = new QLabel(QStringLiteral("&Order"), Panel1);
     Label3->setObjectName(QStringLiteral("Label3"));
     ComboBox1 = dropDownList(Panel1, "ComboBox1",
@@ -259,20 +259,27 @@ void TfrmReviewLog::setupBottomPanel() {
     // Enter in the grid must not close the window; Escape does, as QDialog's reject.
     Button1->setAutoDefault(false);
 
-    auto *row = new QHBoxLayout(Panel1);
-    row->setContentsMargins(8, 4, 8, 4);
-    row->setSpacing(4); // everything fits the design width of 640
-    row->addWidget(Label3);
-    row->addWidget(ComboBox1);
-    row->addWidget(ComboBox2);
-    row->addWidget(Label4);
-    row->addWidget(ComboBox3);
-    row->addWidget(ComboBox4, 1);
-    row->addWidget(DateEdit1, 1);
-    row->addWidget(DateEdit2, 1);
-    row->addWidget(SpeedButton1);
-    row->addStretch();
-    row->addWidget(Button1);
+    // The order and the filter, each a row of its own that the panel puts side by side, or
+    // the filter under the order where the window is too narrow for both.
+    m_orderRow = new QHBoxLayout;
+    m_orderRow->setSpacing(4);
+    m_orderRow->addWidget(Label3);
+    m_orderRow->addWidget(ComboBox1);
+    m_orderRow->addWidget(ComboBox2);
+    m_filterRow = new QHBoxLayout;
+    m_filterRow->setSpacing(4);
+    m_filterRow->addWidget(Label4);
+    m_filterRow->addWidget(ComboBox3);
+    m_filterRow->addWidget(ComboBox4, 1);
+    m_filterRow->addWidget(DateEdit1, 1);
+    m_filterRow->addWidget(DateEdit2, 1);
+    m_filterRow->addWidget(SpeedButton1);
+    m_filterRow->addStretch(1); // a line of its own keeps its controls together at the left
+    m_bottomGrid = new QGridLayout(Panel1);
+    m_bottomGrid->setContentsMargins(8, 4, 8, 4);
+    m_bottomGrid->setSpacing(4);
+    m_bottomGrid->setColumnStretch(2, 1);
+    arrangeBottomPanel();
 
     const auto changed = QOverload<int>::of(&QComboBox::currentIndexChanged);
     connect(ComboBox1, changed, this, [this] { guarded([this] { ComboBox1Change(); }); });
@@ -408,7 +415,47 @@ void TfrmReviewLog::showEvent(QShowEvent *event) {
 
 void TfrmReviewLog::resizeEvent(QResizeEvent *event) {
     QDialog::resizeEvent(event);
+    arrangeBottomPanel();
     FormResize();
+}
+
+void TfrmReviewLog::arrangeBottomPanel() {
+    m_orderRow->invalidate();
+    m_filterRow->invalidate();
+    const QMargins margins = m_bottomGrid->contentsMargins();
+    const int spacing = m_bottomGrid->spacing();
+    const int order = m_orderRow->sizeHint().width();
+    const int filter = m_filterRow->sizeHint().width();
+    const int close = Button1->sizeHint().width();
+    const int oneLine =
+        margins.left() + order + spacing + filter + spacing + close + margins.right();
+    // However narrow the window is made, the two lines fit, the filter in its widest state
+    // (a value list, or the two dates): so the window never grows when the filter changes.
+    const auto least = [](const QWidget *widget) {
+        return std::max(widget->minimumWidth(), widget->minimumSizeHint().width());
+    };
+    const int rowSpacing = m_filterRow->spacing();
+    const int values = std::max(least(ComboBox4), least(DateEdit1) + rowSpacing + least(DateEdit2));
+    const int widestFilter = least(Label4) + least(ComboBox3) + values +
+                             SpeedButton1->sizeHint().width() + 3 * rowSpacing;
+    Panel1->setMinimumWidth(
+        margins.left() +
+        std::max(m_orderRow->minimumSize().width() + spacing + least(Button1), widestFilter) +
+        margins.right());
+    const bool twoLines = width() < oneLine;
+    if (m_bottomGrid->count() > 0 && twoLines == m_bottomTwoLines)
+        return;
+    m_bottomTwoLines = twoLines;
+    m_bottomGrid->removeItem(m_orderRow);
+    m_bottomGrid->removeItem(m_filterRow);
+    m_bottomGrid->removeWidget(Button1);
+    m_bottomGrid->addItem(m_orderRow, 0, 0);
+    if (twoLines)
+        m_bottomGrid->addItem(m_filterRow, 1, 0, 1, 4);
+    else
+        m_bottomGrid->addItem(m_filterRow, 0, 1);
+    m_bottomGrid->addWidget(Button1, 0, 3);
+    Panel1->setFixedHeight(twoLines ? 60 : 32);
 }
 
 void TfrmReviewLog::done(int result) {

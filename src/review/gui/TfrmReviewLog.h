@@ -16,6 +16,8 @@ class LogFindBar;
 class LogGridModel;
 class QAction;
 class QComboBox;
+class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -151,6 +153,8 @@ private:
     void showOrderInHeader();
     void placeWindow();
     void showStatus();
+    // Puts the filter beside the order, or under it where the window is too narrow for both.
+    void arrangeBottomPanel();
     void showSelectedLine();
     // Runs an action of the window; a failure is shown to the user, naming the file and the
     // cause, instead of leaving the event loop.
@@ -167,6 +171,10 @@ private:
     qsizetype m_unreadableShown = 0;
     int m_orderSection = -1; // the heading last clicked, so Time keeps the mark it was given
     bool m_shown = false;
+    QHBoxLayout *m_orderRow = nullptr;
+    QHBoxLayout *m_filterRow = nullptr;
+    QGridLayout *m_bottomGrid = nullptr;
+    bool m_bottomTwoLines = false;
 };
 
 extern TfrmReviewLog *frmReviewLog;

@@ -134,6 +134,7 @@ void TfrmReviewLog::ComboBox3Change() {
     ComboBox4->setVisible(kind != fkDates);
     DateEdit1->setVisible(kind == fkDates);
     DateEdit2->setVisible(kind == fkDates);
+    arrangeBottomPanel();
     if (kind == fkDates) {
         drawlogGrid();
         return;
