@@ -99,32 +99,41 @@ ExportWorkbook::~ExportWorkbook() {
 
 QByteArray ExportWorkbook::cellText(QStringView text, CellChanges *changes) {
     CellChanges found;
-    if (text.size() > maxCellLength) {
-        qsizetype length = maxCellLength;
-        if (text[length - 1].isHighSurrogate() && text[length].isLowSurrogate())
-            --length;
-        text = text.left(length);
-        found.cut = true;
-    }
-    // Most texts hold nothing to change and are converted as they are.
+    // Most texts hold nothing to change and are converted as they are, up to a cell's length.
     qsizetype first = 0;
-    while (first < text.size() && storable(text, first) && !opensEscape(text, first))
+    const qsizetype plain = qMin(text.size(), maxCellLength);
+    while (first < plain && storable(text, first) && !opensEscape(text, first))
         ++first;
+    if (first == maxCellLength && first < text.size() && text[first - 1].isHighSurrogate())
+        --first; // a pair stays whole
     QByteArray bytes;
     if (first == text.size()) {
         bytes = text.toUtf8();
     } else {
+        // The cell's limit holds for the text as stored, its escapes grown: what does not fit
+        // whole is cut, an escape with what it escapes, a pair with its other half.
         QString held = text.left(first).toString();
-        held.reserve(text.size() + 16);
+        held.reserve(qMin(text.size() + 16, maxCellLength));
         for (qsizetype i = first; i < text.size(); ++i) {
+            QString piece;
+            bool replaced = false;
             if (!storable(text, i)) {
-                held += QChar::ReplacementCharacter;
-                found.replaced = true;
-                continue;
+                piece = QChar::ReplacementCharacter;
+                replaced = true;
+            } else if (opensEscape(text, i)) {
+                piece = QStringLiteral("_x005F_");
+            } else if (text[i].isHighSurrogate()) {
+                piece = text.sliced(i, 2).toString();
+            } else {
+                piece = text[i];
             }
-            if (opensEscape(text, i))
-                held += QLatin1StringView("_x005F");
-            held += text[i];
+            if (held.size() + piece.size() > maxCellLength) {
+                found.cut = true;
+                break;
+            }
+            held += piece;
+            found.replaced = found.replaced || replaced;
+            i += text[i].isHighSurrogate() && !replaced ? 1 : 0;
         }
         bytes = held.toUtf8();
     }

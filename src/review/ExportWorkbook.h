@@ -44,10 +44,10 @@ public:
         bool cut = false;
         bool replaced = false;
     };
-    // The text as a cell holds it: cut to maxCellLength (never between the two halves of a
-    // character); U+0000, U+FFFE, U+FFFF and half surrogate pairs, which XML cannot hold,
-    // replaced by U+FFFD; each "_x" that opens an escape like "_x0041_" itself escaped, so
-    // that readers show the text as typed.
+    // The text as a cell holds it: U+0000, U+FFFE, U+FFFF and half surrogate pairs, which XML
+    // cannot hold, replaced by U+FFFD; each "_x" that opens an escape like "_x0041_" itself
+    // escaped, so that readers show the text as typed; cut where the text so stored would pass
+    // maxCellLength (never inside an escape or between the two halves of a character).
     static QByteArray cellText(QStringView text, CellChanges *changes = nullptr);
 
 private:

@@ -103,6 +103,8 @@ bool ExportWriter::writeFile(const QString &fileName, ExportFormat format) {
     m_error.clear();
     m_changedEntries = 0;
     m_changedFormat = format;
+    // What an export to this name killed before its end left beside the target.
+    SafeWrite::removeLeftovers(fileName);
     if (format == efSpreadsheet)
         return writeSpreadsheet(fileName);
     if (format == efWorkbook)
@@ -179,7 +181,8 @@ bool ExportWriter::writeWorkbook(const QString &fileName) {
     // The library writes a file of its own naming; it is made beside the target, then copied
     // into the save file, which alone replaces the target.
     const QString folder = QFileInfo(fileName).absolutePath();
-    QTemporaryFile built(fileName + QLatin1StringView(".jotrix-save-XXXXXX"));
+    // Named as a save file, so that the next export clears it when this one is killed.
+    QTemporaryFile built(fileName + QLatin1StringView(".jotrix-save-XXXXXXXX"));
     if (!built.open())
         return failed(what, fileName, built.errorString());
     {

@@ -1,5 +1,7 @@
 #include "CliFixture.h"
 
+#include <QDir>
+
 #include "support/PdfText.h"
 #include "support/SpreadsheetReaders.h"
 
@@ -141,6 +143,52 @@ TEST(ExportCommand, AWorkbookThatCutATextSaysSoAndEndsWithOne) {
     const OpenpyxlSheet sheet = readWithOpenpyxl(python, fixture.path("out.xlsx"));
     ASSERT_EQ(sheet.rows.size(), 7);
     EXPECT_EQ(sheet.rows[1][5], longText.left(32767)); // the newest first
+}
+
+// Typed escapes grow as the workbook stores them; the entry is cut where the cell is full,
+// never refused, and counted.
+TEST(ExportCommand, AWorkbookCutsAnEntryOfTypedEscapesWhereTheCellIsFull) {
+    CliFixture fixture;
+    const QString typed = QString(QStringLiteral("_x0041_")).repeated(4000);
+    ASSERT_EQ(fixture.run({"add", "LOG", "--unit", "unit1", "--user", "cy", typed}).exitCode, 0);
+    const LogRun run =
+        fixture.run({"export", "LOG", "--to", fixture.path("out.xlsx"), "--user", "cy"});
+    EXPECT_EQ(run.exitCode, 1) << run.err.constData();
+    EXPECT_EQ(run.err.toStdString(), "jotrix-log: 1 entry had a text longer than the 32767 "
+                                     "characters a cell holds, cut there.\n");
+    const QString python = pythonWithOpenpyxl();
+    if (python.isEmpty())
+        GTEST_SKIP() << "no Python with openpyxl";
+    const OpenpyxlSheet sheet = readWithOpenpyxl(python, fixture.path("out.xlsx"));
+    ASSERT_EQ(sheet.rows.size(), 2);
+    // 2,520 escapes of 13 stored characters each, and the first character of the next.
+    EXPECT_EQ(sheet.rows[1][5], typed.left(32767 / 13 * 7 + 1));
+}
+
+// An export killed before its end leaves its save file beside the target; the next export to
+// that name clears it, and only it.
+TEST(ExportCommand, RemovesWhatAKilledExportToTheSameNameLeft) {
+    CliFixture fixture;
+    for (const char *extension : {"txt", "csv", "xls", "xlsx"}) {
+        SCOPED_TRACE(extension);
+        const QString target = fixture.path("out.") + QLatin1StringView(extension);
+        const QStringList left = {target + ".jotrix-save-Ab3dEf7h",
+                                  target + ".jotrix-save-zz9ZZ9zz"};
+        const QStringList others = {fixture.path("other.") + extension + ".jotrix-save-Ab3dEf7h",
+                                    target + ".jotrix-save-kept", target + ".bak"};
+        for (const QString &file : left + others)
+            CliFixture::write(file, "left");
+        const LogRun run = fixture.run({"export", "LOG", "--to", target});
+        EXPECT_EQ(run.exitCode, 0) << run.err.constData();
+        for (const QString &file : left)
+            EXPECT_FALSE(QFile::exists(file)) << file.toStdString();
+        for (const QString &file : others)
+            EXPECT_TRUE(QFile::exists(file)) << file.toStdString();
+        const QStringList beside =
+            QDir(fixture.path(""))
+                .entryList({QStringLiteral("out.") + extension + ".jotrix-save-*"}, QDir::Files);
+        EXPECT_EQ(beside, QStringList{QStringLiteral("out.") + extension + ".jotrix-save-kept"});
+    }
 }
 
 // Texts as users type them go through add and export into the workbook as typed.

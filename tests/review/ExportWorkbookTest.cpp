@@ -165,6 +165,13 @@ const CellTextCase cellTexts[] = {
     {"CutBeforeAPair", QString(full - 1, u'x') + smile, QString(full - 1, u'x'), true, false},
     {"CutAfterAPair", QString(full - 2, u'x') + smile + "y", QString(full - 2, u'x') + smile, true,
      false},
+    // Typed escapes grow by six characters each as stored: the cut is made where the stored
+    // text reaches the cell's limit, and an escape stays whole.
+    {"CutWhereEscapesFillTheCell", QString(QStringLiteral("_x0041_")).repeated(4000),
+     QString(QStringLiteral("_x005F_x0041_")).repeated(full / 13) + QStringLiteral("_x005F_"), true,
+     false},
+    {"CutBeforeAnEscapeThatDoesNotFit", QString(full - 3, u'x') + QStringLiteral("_x0041_"),
+     QString(full - 3, u'x'), true, false},
 };
 
 class ExportWorkbookCellText : public testing::TestWithParam<CellTextCase> {};
