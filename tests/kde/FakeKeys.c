@@ -65,7 +65,8 @@ int main(int argc, char **argv) {
         fprintf(stderr, "no Wayland display\n");
         return 2;
     }
-    wl_registry_add_listener(wl_display_get_registry(display), &listener, NULL);
+    struct wl_registry *registry = wl_display_get_registry(display);
+    wl_registry_add_listener(registry, &listener, NULL);
     wl_display_roundtrip(display);
     if (!fake) {
         fprintf(stderr, "the compositor offers no fake input\n");
@@ -99,6 +100,8 @@ int main(int argc, char **argv) {
         }
         press(display, codes, count);
     }
+    org_kde_kwin_fake_input_destroy(fake);
+    wl_registry_destroy(registry);
     wl_display_disconnect(display);
     return 0;
 }
