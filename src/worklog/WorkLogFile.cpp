@@ -4,6 +4,7 @@
 #include "platform/rtl/EOutOfMemory.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/IniFile.h"
+#include "platform/rtl/IniFileAppend.h"
 #include "platform/rtl/IniFileLock.h"
 #include "worklog/EntryLine.h"
 #include "worklog/EntryMoment.h"
@@ -13,6 +14,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <vector>
 
@@ -114,19 +116,45 @@ bool WorkLogFile::createIfMissing() const {
     return true;
 }
 
+namespace {
+
+int numberAfter(int highest, const QString &fileName) {
+    if (highest == INT_MAX)
+        throw EInOutError(QStringLiteral("Cannot write %1: the log has given out every entry "
+                                         "number")
+                              .arg(QDir::toNativeSeparators(fileName)));
+    return highest + 1;
+}
+
+} // namespace
+
 int WorkLogFile::append(const WorkLogEntry &entry) const {
     return EOutOfMemory::naming(m_fileName, EOutOfMemory::Doing::Writing, [&] {
         const IniFileLock lock(m_fileName);
+        // A long log is not read whole: only its head changes, and the entry goes at its end.
+        IniFileAppend file(m_fileName);
+        std::atomic<int> highestEntry = 0;
+        const auto eachSection = [&highestEntry](QByteArrayView name) {
+            const int number = entryNumberOf(name);
+            for (int highest = highestEntry; number > highest;)
+                highestEntry.compare_exchange_weak(highest, number);
+        };
+        if (file.open(defaultsSection, eachSection)) {
+            TIniFile &head = file.head();
+            const int number =
+                numberAfter(qMax(qMax(0, head.ReadInteger(defaultsSection, logCountKey, 0)),
+                                 highestEntry.load()),
+                            m_fileName);
+            head.WriteInteger(defaultsSection, logCountKey, number);
+            if (file.commit([&](TIniFile &tail) { writeValues(tail, number, entry); }))
+                return number;
+        }
         TIniFile ini(m_fileName);
         int highest = qMax(0, ini.ReadInteger(defaultsSection, logCountKey, 0));
         ini.ForEachSection([&highest](QStringView section, const IniDocument::SectionValues &) {
             highest = qMax(highest, entryNumber(section));
         });
-        if (highest == INT_MAX)
-            throw EInOutError(QStringLiteral("Cannot write %1: the log has given out every entry "
-                                             "number")
-                                  .arg(QDir::toNativeSeparators(m_fileName)));
-        const int number = highest + 1;
+        const int number = numberAfter(highest, m_fileName);
         ini.BeginUpdate();
         ini.WriteInteger(defaultsSection, logCountKey, number);
         writeValues(ini, number, entry);

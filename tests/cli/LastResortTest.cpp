@@ -28,7 +28,7 @@ TEST(LastResortTest, MemoryRunningShortIsToldAndEndsWithStatusTwo) {
 
 // Whichever allocation of a change is the one that fails, the run ends with the message: a log
 // of tiny sections, whose tables take many times the file's own size, under limits rising
-// until the change is made.
+// until the change is made. Its defaults come last, so the append reads and rewrites it whole.
 TEST(LastResortTest, EveryAllocationOfAChangeThatFailsIsTold) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the address sanitizer's shadow memory does not fit under an address-space "
@@ -36,8 +36,8 @@ TEST(LastResortTest, EveryAllocationOfAChangeThatFailsIsTold) {
 #endif
     CliFixture fixture;
     const QString log = fixture.path("tiny-sections.log");
-    QByteArray bytes = "[DEFAULTS]\r\nLOGCOUNT=1\r\n";
-    bytes += QByteArray("[a]\n").repeated(5'000'000);
+    QByteArray bytes = QByteArray("[a]\n").repeated(5'000'000);
+    bytes += "[DEFAULTS]\r\nLOGCOUNT=1\r\n";
     CliFixture::write(log, bytes);
     int refused = 0;
     for (quint64 limit = quint64(256) << 20; limit <= quint64(6) << 30;

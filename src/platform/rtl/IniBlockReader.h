@@ -43,8 +43,9 @@ public:
     class Block {
     public:
         qsizetype index() const { return m_index; }
-        // How many bytes of the file it holds.
+        // How many bytes of the file it holds, and those bytes.
         qsizetype size() const { return m_bytes.size(); }
+        QByteArrayView bytes() const { return m_bytes; }
         // The next section; false after the last.
         bool next(Section &section);
         // The lines next() has read so far; all of the block's once it gave false.

@@ -101,6 +101,10 @@ TIniFile::TIniFile(const QString &fileName)
     });
 }
 
+TIniFile::TIniFile(const QString &fileName, IniDocument document)
+    : m_fileName(fileName)
+    , m_document(std::move(document)) {}
+
 QString TIniFile::ReadString(const QString &section, const QString &ident,
                              const QString &def) const {
     return m_document.value(section, ident).value_or(def);

@@ -34,6 +34,8 @@ public:
     // A missing file reads as empty and is created by the first write. Throws EInOutError when
     // the file exists but cannot be read.
     explicit TIniFile(const QString &fileName);
+    // The file's text as already read, or a part of it; nothing is read. Writes go to fileName.
+    TIniFile(const QString &fileName, IniDocument document);
 
     const QString &FileName() const { return m_fileName; }
 
@@ -77,6 +79,8 @@ public:
     QList<IniDocument::UnparsedLine> UnparsedLines() const { return m_document.unparsedLines(); }
     QStringList RepeatedSections() const { return m_document.repeatedSections(); }
     IniDocument::Encoding Encoding() const { return m_document.encoding(); }
+    // The text as changed so far.
+    const IniDocument &Document() const { return m_document; }
 
 private:
     void checkNames(const QString &section, const QString &ident, const QString &value) const;

@@ -150,6 +150,52 @@ bool SafeWrite::write(QByteArrayView bytes) {
     return true;
 }
 
+bool SafeWrite::copyFrom(int fd, qint64 offset, qint64 length) {
+    if (m_failed || m_fd < 0)
+        return false;
+    // What QFile wrote it wrote through m_fd, so the system's copy goes on from there.
+    const qint64 start = m_file.pos();
+    qint64 done = 0;
+    while (!m_direct && done < length) {
+        loff_t from = offset + done;
+        const ssize_t copied =
+            ::copy_file_range(fd, &from, m_fd, nullptr, std::size_t(length - done), 0);
+        if (copied < 0 && errno == EINTR)
+            continue;
+        if (copied < 0 &&
+            (errno == EXDEV || errno == ENOSYS || errno == EOPNOTSUPP || errno == EINVAL) &&
+            done == 0)
+            break; // no copy by the system here: the bytes pass through this process
+        if (copied < 0)
+            return fail(systemError(errno));
+        if (copied == 0)
+            return fail(QStringLiteral("the file was cut short while it was copied"));
+        done += copied;
+    }
+    if (done > 0) {
+        if (!m_file.seek(start + done))
+            return fail();
+        // Only a hint, as for the bytes written: the sync at commit writes them all.
+        ::sync_file_range(m_fd, start, done, SYNC_FILE_RANGE_WRITE);
+        m_file.wroteOutTo(start + done);
+    }
+    QByteArray buffer;
+    while (done < length) {
+        buffer.resize(std::min<qint64>(length - done, writeOutStep));
+        const ssize_t got = ::pread(fd, buffer.data(), std::size_t(buffer.size()), offset + done);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return fail(systemError(errno));
+        if (got == 0)
+            return fail(QStringLiteral("the file was cut short while it was copied"));
+        if (!write(QByteArrayView(buffer.constData(), got)))
+            return false;
+        done += got;
+    }
+    return true;
+}
+
 bool SafeWrite::openDirect() {
     // Without a reader a pipe would hold the writer for ever; the open tells instead.
     m_fd = ::open(QFile::encodeName(m_target).constData(),

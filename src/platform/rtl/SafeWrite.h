@@ -34,6 +34,10 @@ public:
     // does a target that is read-only.
     bool open();
     bool write(QByteArrayView bytes);
+    // Writes bytes [offset, offset + length) of the file open on fd, copied by the system where
+    // it can (without passing through this process), else read and written here. False, with
+    // the cause, when fd holds fewer bytes.
+    bool copyFrom(int fd, qint64 offset, qint64 length);
     // Syncs the file, renames it over the target and syncs the folder that holds it.
     bool commit();
     const QString &errorString() const { return m_error; }
@@ -54,6 +58,10 @@ private:
     // The save file. Once a long file's bytes pile up, the system is asked to start writing
     // them out while the rest is written, so that the sync at commit waits for the last only.
     class SaveFile : public QFile {
+    public:
+        // Bytes up to end were put in the file past QFile, their writing out started.
+        void wroteOutTo(qint64 end) { m_written = m_writtenOut = end; }
+
     protected:
         qint64 writeData(const char *data, qint64 size) override;
 

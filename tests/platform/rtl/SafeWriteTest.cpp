@@ -132,6 +132,51 @@ TEST_F(SafeWriteTest, ALinkStaysALinkAndItsTargetIsReplaced) {
     EXPECT_EQ(QDir(path("real")).entryList(QDir::Files | QDir::Hidden), QStringList{"out.dat"});
 }
 
+// Bytes copied from another file land between those written, whether the system copies them
+// (into a file) or they pass through the writer (into a pipe); a source that holds fewer bytes,
+// or a full disk, fails the write with its cause and keeps the old file.
+TEST_F(SafeWriteTest, CopiesARangeOfAnotherFileBetweenWrites) {
+    QByteArray source(300000, Qt::Uninitialized);
+    for (qsizetype i = 0; i < source.size(); ++i)
+        source[i] = char('a' + i % 26);
+    putFile(path("source"), source);
+    QFile from(path("source"));
+    ASSERT_TRUE(from.open(QIODevice::ReadOnly));
+    const auto copyInto = [&](const QString &target, qint64 offset, qint64 length) {
+        SafeWrite file(target);
+        const bool done = file.open() && file.write("head ") &&
+                          file.copyFrom(from.handle(), offset, length) && file.write(" tail") &&
+                          file.commit();
+        return std::pair{done, file.errorString()};
+    };
+
+    putFile(path(), oldBytes);
+    EXPECT_EQ(copyInto(path(), 7, 250000), std::pair(true, QString()));
+    EXPECT_EQ(contents(path()), "head " + source.mid(7, 250000) + " tail");
+
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path("pipe")).constData(), 0600), 0);
+    QByteArray read;
+    std::thread reader([&] { read = contents(path("pipe")); });
+    std::pair<bool, QString> piped;
+    for (int attempt = 0; !piped.first && attempt < 500; ++attempt) {
+        piped = copyInto(path("pipe"), 3, 100000);
+        if (!piped.first)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10)); // the reader opens it
+    }
+    reader.join();
+    EXPECT_TRUE(piped.first) << piped.second.toStdString();
+    EXPECT_EQ(read, "head " + source.mid(3, 100000) + " tail");
+
+    putFile(path(), oldBytes);
+    EXPECT_EQ(copyInto(path(), 299990, 20),
+              std::pair(false, QStringLiteral("the file was cut short while it was copied")));
+    {
+        const FileSizeLimit full(4096);
+        EXPECT_EQ(copyInto(path(), 0, 200000), std::pair(false, QStringLiteral("File too large")));
+    }
+    EXPECT_EQ(contents(path()), oldBytes);
+}
+
 // A pipe takes the bytes as they come and stays a pipe; without a reader the open says so
 // instead of waiting for one.
 TEST_F(SafeWriteTest, APipeIsWrittenIntoAndStaysAPipe) {
