@@ -626,6 +626,13 @@ own keyboard settings works on every desktop. Both exit with 1 when no IDE runs.
     </message>
 </context>
 <context>
+    <name>LogReportLayout</name>
+    <message>
+        <source>Jotrix Report Log</source>
+        <translation>Jotrix Report Log</translation>
+    </message>
+</context>
+<context>
     <name>LogTarget</name>
     <message>
         <source>no such file</source>

@@ -627,6 +627,13 @@ ejecuta ningún IDE.
     </message>
 </context>
 <context>
+    <name>LogReportLayout</name>
+    <message>
+        <source>Jotrix Report Log</source>
+        <translation>Informe del registro de Jotrix</translation>
+    </message>
+</context>
+<context>
     <name>LogTarget</name>
     <message>
         <source>no such file</source>

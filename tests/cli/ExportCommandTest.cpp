@@ -325,4 +325,19 @@ TEST(ExportToStandardOutput, AWorkbookOrPdfIsNotWrittenOntoATerminal) {
     EXPECT_TRUE(text.out.contains("Wrote the parser")) << text.out.toStdString();
 }
 
+// Each report's PDF carries its title, the log report's as the summary's.
+TEST(PdfReports, AreTitledAfterTheirReport) {
+    if (!pdfToolsPresent())
+        GTEST_SKIP() << "no pdfinfo";
+    const CliFixture fixture;
+    for (const auto &[command, title] :
+         {std::pair{"export", "Jotrix Report Log"}, std::pair{"summary", "Jotrix Log Summary"}}) {
+        SCOPED_TRACE(command);
+        const QString file = fixture.path("report.pdf");
+        const LogRun run = fixture.run({QLatin1StringView(command), "LOG", "--to", file});
+        ASSERT_EQ(run.exitCode, 0) << run.err.constData();
+        EXPECT_EQ(pdfInfoField(file, QStringLiteral("Title")), QLatin1StringView(title));
+    }
+}
+
 } // namespace

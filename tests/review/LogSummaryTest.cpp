@@ -207,6 +207,17 @@ TEST_F(SummaryFromReview, FollowsTheFilter) {
     EXPECT_TRUE(page.contains(QStringLiteral(" TOTAL GENERAL                  3")));
 }
 
+// Printed from the preview into a PDF file, the summary proposes one beside the project, as
+// the log report does.
+TEST_F(SummaryFromReview, ThePreviewProposesAPdfFileBesideTheProject) {
+    QString proposed;
+    whilePreviewing = [&](TPgPrinter &printer) { proposed = printer.PdfFile(); };
+    playReview(ui, [](TfrmReviewLog &w) { w.Summary1->trigger(); });
+    ASSERT_EQ(previews, 1);
+    EXPECT_EQ(QFileInfo(proposed).absolutePath(), QFileInfo(host.projectFile()).absolutePath());
+    EXPECT_EQ(QFileInfo(proposed).suffix(), QStringLiteral("pdf"));
+}
+
 TEST_F(SummaryFromReview, IsOffWhileNoRowIsShown) {
     QFile::remove(WorkLogFile::fileNameFor(host.projectFile()));
     playReview(ui, [](TfrmReviewLog &w) {

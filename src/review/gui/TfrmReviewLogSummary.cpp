@@ -8,6 +8,9 @@
 #include "review/report/LogSummaryRun.h"
 #include "worklog/gui/TfrmEntryLog.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 QList<TLogObject> TfrmReviewLog::shownRows() const {
     QList<TLogObject> rows;
     rows.reserve(m_model->shownCount());
@@ -30,7 +33,14 @@ void TfrmReviewLog::Summary1Click() {
         lines = summarizeLog(shownRows());
     }
     try {
-        LogSummaryRun(heading, std::move(lines)).execute(true);
+        LogSummaryRun run(heading, std::move(lines));
+        // The preview's save dialog opens beside the project, as the report's does.
+        if (project) {
+            const QFileInfo file(project->GetFileName());
+            run.setPdfFile(file.absoluteDir().filePath(file.completeBaseName() +
+                                                       QStringLiteral("-summary.pdf")));
+        }
+        run.execute(true);
     } catch (const EPrinterError &error) {
         // Why the pages could not be made, under the engine's own message.
         UserInterface::current().messageBox(this, QMessageBox::Critical,

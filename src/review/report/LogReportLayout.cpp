@@ -4,6 +4,8 @@
 #include "report/TPgPrinter.h"
 #include "review/ReviewText.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace {
@@ -88,8 +90,12 @@ LogReportLayout::LogReportLayout(PgPageWriter &page, const LogReportHeading &hea
     placeFoot();
 }
 
+QString LogReportLayout::title() {
+    return QCoreApplication::translate("LogReportLayout", "Jotrix Report Log");
+}
+
 void LogReportLayout::placeFirstPageHeading(const LogReportHeading &heading) {
-    place(LeftColumn, 2, QStringLiteral("Jotrix Report Log"), {fntBold, fntUnderline});
+    place(LeftColumn, 2, title(), {fntBold, fntUnderline});
 
     // Order and filter end at column 146; the filter starts where the order does.
     const int n = int(heading.order.size());

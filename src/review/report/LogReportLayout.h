@@ -23,6 +23,9 @@ public:
     static constexpr int RuleLength = 147;
     static constexpr int PieceLength = 75;
 
+    // The report's title, over its first page and in the document it prints into.
+    static QString title();
+
     // Starts the report on printer (its pages are cleared) for its LinesPerPage as it is now,
     // and writes the first page's heading and foot.
     LogReportLayout(TPgPrinter &printer, const LogReportHeading &heading);

@@ -3,6 +3,7 @@
 #include "report/PgPrintDevice.h"
 #include "report/TPgCustomReport.h"
 #include "report/TPgPrinter.h"
+#include "review/report/LogReportLayout.h"
 #include "review/report/LogReportPages.h"
 
 LogReportRun::LogReportRun(const LogReportHeading &heading, const QList<ExportRow> &rows)
@@ -24,6 +25,8 @@ void LogReportRun::createprintcomponent() {
     pgprinter1->setCopies(m_copies);
     pgprinter1->setPrintRange(m_firstPage, m_lastPage);
     pgprinter1->setPdfFile(m_pdfFile);
+    // The document's title, as the summary's is its report's; one page printed adds its number.
+    pgprinter1->setTitle(LogReportLayout::title());
     pgprinter1->setFastFont({});
     pgprinter1->SetModelo(Epson_FX);
     // Text mode needs a parallel printer; the report goes through the platform printer.

@@ -14,6 +14,7 @@ void LogSummaryRun::execute(bool preview) {
     // Text mode needs a parallel printer; the summary goes through the platform printer.
     printer.setMode(pmWindows);
     printer.setZoom(zWidth);
+    printer.setPdfFile(m_pdfFile);
     LogSummaryReport summary(printer, m_lines, m_heading);
     summary.report().setPreview(preview ? pYes : pNo);
     summary.report().Execute();

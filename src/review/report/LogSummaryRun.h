@@ -12,8 +12,11 @@ class LogSummaryRun {
 public:
     LogSummaryRun(const LogSummaryHeading &heading, QList<LogSummaryRow> lines);
     void execute(bool preview);
+    // The PDF file proposed when the preview prints into one.
+    void setPdfFile(const QString &fileName) { m_pdfFile = fileName; }
 
 private:
     LogSummaryHeading m_heading;
     QList<LogSummaryRow> m_lines;
+    QString m_pdfFile;
 };
