@@ -184,6 +184,21 @@
     </message>
 </context>
 <context>
+    <name>EntryGrep</name>
+    <message>
+        <source>&quot;%1&quot; is no regular expression: %2 at character %3</source>
+        <translation>&quot;%1&quot; is no regular expression: %2 at character %3</translation>
+    </message>
+    <message>
+        <source>Text matches %1</source>
+        <translation>Text matches %1</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> or </translation>
+    </message>
+</context>
+<context>
     <name>ExportCommand</name>
     <message>
         <source>export: a %1 file is not written to a terminal; send standard output to a file or a pipe, or name the file with --to</source>
@@ -965,6 +980,14 @@ own keyboard settings works on every desktop. Both exit with 1 when no IDE runs.
         <source>%1 holds %2 further copies of entries, which are passed over (&quot;jotrix-log check&quot; names them)</source>
         <translation>%1 holds %2 further copies of entries, which are passed over (&quot;jotrix-log check&quot; names them)</translation>
     </message>
+    <message>
+        <source>Only the entries whose text matches the regular expression PATTERN (^ and $ at each of its lines, as git log --grep); given more than once, those matching any.</source>
+        <translation>Only the entries whose text matches the regular expression PATTERN (^ and $ at each of its lines, as git log --grep); given more than once, those matching any.</translation>
+    </message>
+    <message>
+        <source>--grep ignores the case of letters.</source>
+        <translation>--grep ignores the case of letters.</translation>
+    </message>
 </context>
 <context>
     <name>SummaryCommand</name>
@@ -1253,6 +1276,18 @@ Save your text in its place? No keeps the new text.</translation>
     <message>
         <source>to %1</source>
         <translation>to %1</translation>
+    </message>
+    <message>
+        <source>text the entry holds</source>
+        <translation>text the entry holds</translation>
+    </message>
+    <message>
+        <source>Shows only the entries whose text holds this, ignoring case</source>
+        <translation>Shows only the entries whose text holds this, ignoring case</translation>
+    </message>
+    <message>
+        <source>Filter text</source>
+        <translation>Filter text</translation>
     </message>
 </context>
 <context>

@@ -184,6 +184,21 @@
     </message>
 </context>
 <context>
+    <name>EntryGrep</name>
+    <message>
+        <source>&quot;%1&quot; is no regular expression: %2 at character %3</source>
+        <translation>&quot;%1&quot; no es una expresión regular: %2 en el carácter %3</translation>
+    </message>
+    <message>
+        <source>Text matches %1</source>
+        <translation>Texto que coincide con %1</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> o </translation>
+    </message>
+</context>
+<context>
     <name>ExportCommand</name>
     <message>
         <source>export: a %1 file is not written to a terminal; send standard output to a file or a pipe, or name the file with --to</source>
@@ -966,6 +981,14 @@ ejecuta ningún IDE.
         <source>%1 holds %2 further copies of entries, which are passed over (&quot;jotrix-log check&quot; names them)</source>
         <translation>%1 tiene %2 copias más de entradas, que se pasan por alto (&quot;jotrix-log check&quot; las nombra)</translation>
     </message>
+    <message>
+        <source>Only the entries whose text matches the regular expression PATTERN (^ and $ at each of its lines, as git log --grep); given more than once, those matching any.</source>
+        <translation>Solo las entradas cuyo texto coincide con la expresión regular PATTERN (^ y $ en cada una de sus líneas, como git log --grep); dada más de una vez, las que coinciden con cualquiera.</translation>
+    </message>
+    <message>
+        <source>--grep ignores the case of letters.</source>
+        <translation>--grep no distingue mayúsculas de minúsculas.</translation>
+    </message>
 </context>
 <context>
     <name>SummaryCommand</name>
@@ -1254,6 +1277,18 @@ Save your text in its place? No keeps the new text.</source>
     <message>
         <source>to %1</source>
         <translation>hasta %1</translation>
+    </message>
+    <message>
+        <source>text the entry holds</source>
+        <translation>texto que contiene la entrada</translation>
+    </message>
+    <message>
+        <source>Shows only the entries whose text holds this, ignoring case</source>
+        <translation>Muestra solo las entradas cuyo texto contiene esto, sin distinguir mayúsculas de minúsculas</translation>
+    </message>
+    <message>
+        <source>Filter text</source>
+        <translation>Texto del filtro</translation>
     </message>
 </context>
 <context>

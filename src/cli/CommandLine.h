@@ -28,6 +28,7 @@ public:
                              qsizetype maxPositional);
     QStringList positional() const { return parser.positionalArguments(); }
     QString value(const QString &option) const { return parser.value(option); }
+    QStringList values(const QString &option) const { return parser.values(option); }
     bool isSet(const QString &option) const { return parser.isSet(option); }
     // A usage error: the message on stderr, then a pointer to --help; returns esError.
     int usageError(const QString &message) const;

@@ -20,6 +20,8 @@ const QString userOption = QStringLiteral("user");
 const QString unitOption = QStringLiteral("unit");
 const QString sinceOption = QStringLiteral("since");
 const QString untilOption = QStringLiteral("until");
+const QString grepOption = QStringLiteral("grep");
+const QString ignoreCaseOption = QStringLiteral("regexp-ignore-case");
 
 } // namespace
 
@@ -58,6 +60,14 @@ void ReviewedLog::addOptions(CommandLine &commandLine, Options options) {
          QCoreApplication::translate("ReviewedLog",
                                      "Only the entries of DATE or earlier, given as for --since."),
          QStringLiteral("DATE")},
+        {grepOption,
+         QCoreApplication::translate("ReviewedLog",
+                                     "Only the entries whose text matches the regular expression "
+                                     "PATTERN (^ and $ at each of its lines, as git log --grep); "
+                                     "given more than once, those matching any."),
+         QStringLiteral("PATTERN")},
+        {{QStringLiteral("i"), ignoreCaseOption},
+         QCoreApplication::translate("ReviewedLog", "--grep ignores the case of letters.")},
     });
 }
 
@@ -84,6 +94,11 @@ bool ReviewedLog::takeOptions(const CommandLine &commandLine, QString *error) {
         m_filters.append({fkLoggingUser, commandLine.value(userOption)});
     if (commandLine.isSet(unitOption))
         m_filters.append({fkUnit, commandLine.value(unitOption)});
+    if (!m_grep.setPatterns(commandLine.values(grepOption), commandLine.isSet(ignoreCaseOption),
+                            error)) {
+        *error = QStringLiteral("--grep: %1").arg(*error);
+        return false;
+    }
     const QDate today = Now().date();
     for (const auto &[option, end] :
          {std::pair{sinceOption, &m_range.from}, std::pair{untilOption, &m_range.to}}) {
@@ -150,6 +165,7 @@ bool ReviewedLog::load(const QString &argument) {
     for (const TLogFilter &filter : m_filters)
         m_shown = filter.shownRows(m_rows, m_shown);
     m_shown = m_range.shownRows(m_rows, m_shown);
+    m_shown = m_grep.shownRows(m_rows, m_shown);
     m_grid.setRows(m_rows, m_shown);
     return true;
 }
@@ -191,6 +207,8 @@ QString ReviewedLog::filterText() const {
         texts.append(filter.text());
     if (m_range.isActive())
         texts.append(m_range.text());
+    if (m_grep.isActive())
+        texts.append(m_grep.text());
     return texts.join(QLatin1StringView(", "));
 }
 

@@ -2,6 +2,7 @@
 
 #include "cli/LogTarget.h"
 #include "review/DateRange.h"
+#include "review/EntryGrep.h"
 #include "review/ExportDetails.h"
 #include "review/LogGridModel.h"
 #include "review/LogOrdering.h"
@@ -19,7 +20,8 @@ class CommandLine;
 // (newest first unless told otherwise) and through its filters, with the grid's cell texts.
 class ReviewedLog {
 public:
-    // --sort, --ascending, --user, --unit, --since and --until. WithoutOrder keeps --sort and
+    // --sort, --ascending, --user, --unit, --since, --until, --grep and -i. WithoutOrder keeps
+    // --sort and
     // --ascending out of the help, for a command that refuses them.
     enum Options { WithOrder, WithoutOrder };
     static void addOptions(CommandLine &commandLine, Options options = WithOrder);
@@ -58,6 +60,7 @@ private:
     bool m_ascending = false;
     QList<TLogFilter> m_filters;
     DateRange m_range;
+    EntryGrep m_grep;
     LogRows m_rows;
     bool m_damaged = false;
     QList<qsizetype> m_shown;

@@ -1,6 +1,7 @@
 #include "review/TLogFilter.h"
 
 #include "review/ReviewText.h"
+#include "worklog/EntryText.h"
 
 #include <QSet>
 
@@ -14,18 +15,29 @@ const QString &valueOf(const LogRows &rows, qsizetype i, TLogFilterKind kind) {
     return kind == fkLoggingUser ? rows.user(i) : rows.unitName(i);
 }
 
+bool holdsText(QStringView entry, const QString &text, QString &flat) {
+    EntryText::flattenInto(entry, flat);
+    return flat.contains(text, Qt::CaseInsensitive);
+}
+
 } // namespace
 
 bool TLogFilter::accepts(const TLogObject &row) const {
-    return !isActive() || valueOf(row, kind) == QStringView(*value);
+    if (!isActive())
+        return true;
+    QString flat;
+    return kind == fkText ? holdsText(row.entry, *value, flat)
+                          : valueOf(row, kind) == QStringView(*value);
 }
 
 QList<qsizetype> TLogFilter::shownRows(const LogRows &rows, const QList<qsizetype> &order) const {
     if (!isActive())
         return order;
     QList<qsizetype> shown;
+    QString flat;
     for (qsizetype i : order) {
-        if (valueOf(rows, i, kind) == *value)
+        if (kind == fkText ? holdsText(rows.entry(i), *value, flat)
+                           : valueOf(rows, i, kind) == *value)
             shown.append(i);
     }
     return shown;
@@ -34,7 +46,7 @@ QList<qsizetype> TLogFilter::shownRows(const LogRows &rows, const QList<qsizetyp
 QStringList TLogFilter::values(const LogRows &rows, const QList<qsizetype> &order,
                                TLogFilterKind kind, const QString &currentUnitName) {
     QStringList result;
-    if (kind == fkNone)
+    if (kind == fkNone || kind == fkText)
         return result;
     QSet<QStringView> seen;
     if (kind == fkUnit) {
@@ -65,6 +77,8 @@ QString TLogFilter::kindText(TLogFilterKind kind) {
         return QStringLiteral("Unit");
     case fkDates:
         return QStringLiteral("Dates");
+    case fkText:
+        return QStringLiteral("Text");
     }
     Q_UNREACHABLE();
 }

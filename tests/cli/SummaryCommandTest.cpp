@@ -38,6 +38,14 @@ const SummaryCase summaryCases[] = {
      "bob        unit1          1\n"
      "bob        (total)        1\n"
      "Total                     3\n"},
+    {"FollowsTheTextSearch",
+     {"summary", "LOG", "--grep", "^Fixed|moment"},
+     "Logged By  Unit          Entries  First date  Last date\n"
+     "Zoe        main                1  12/25/01    12/25/01\n"
+     "Zoe        (total)             1\n"
+     "anna       project1.dpr        1  12/25/01    12/25/01\n"
+     "anna       (total)             1\n"
+     "Total                          2\n"},
     // For scripts: the lines without totals, dates in ISO 8601.
     {"Csv",
      {"summary", "LOG", "--format", "csv", "--user", "anna"},

@@ -40,6 +40,22 @@ TEST(TLogFilter, ShowsTheRowsOfOneUserOrUnitName) {
     }
 }
 
+TEST(TLogFilter, TextKeepsTheEntriesHoldingItIgnoringCase) {
+    QList<TLogObject> texts = rows;
+    const char *const entries[] = {"Fixed the Parser", "parsing\\rof dates", "tests", "", "PARSER"};
+    for (qsizetype i = 0; i < texts.size(); ++i)
+        texts[i].entry = QString::fromLatin1(entries[i]);
+    const LogRows log(texts);
+    EXPECT_EQ((TLogFilter{fkText, QStringLiteral("parser")}.shownRows(log, {4, 3, 2, 1, 0})),
+              (QList<qsizetype>{4, 0}));
+    EXPECT_EQ((TLogFilter{fkText, QStringLiteral("parsing of")}.shownRows(log, {0, 1, 2, 3, 4})),
+              (QList<qsizetype>{1}));
+    EXPECT_TRUE((TLogFilter{fkText, QStringLiteral("tests")}.accepts(texts.at(2))));
+    EXPECT_FALSE((TLogFilter{fkText, QStringLiteral("tests")}.accepts(texts.at(0))));
+    EXPECT_EQ((TLogFilter{fkText, QStringLiteral("Parser")}.text()), "Text = Parser");
+    EXPECT_TRUE(TLogFilter::values(log, {0, 1}, fkText, QString()).isEmpty());
+}
+
 TEST(TLogFilter, OffersEachValueOnceInTheOrderFirstMet) {
     const QList<qsizetype> fileOrder{0, 1, 2, 3, 4};
     EXPECT_EQ(TLogFilter::values(rows, fileOrder, fkLoggingUser, QStringLiteral("main")),

@@ -216,7 +216,8 @@ void TfrmReviewLog::setupBottomPanel() {
     Label4->setObjectName(QStringLiteral("Label4"));
     ComboBox3 = dropDownList(Panel1, "ComboBox3",
                              {TLogFilter::kindText(fkNone), TLogFilter::kindText(fkLoggingUser),
-                              TLogFilter::kindText(fkUnit), TLogFilter::kindText(fkDates)});
+                              TLogFilter::kindText(fkUnit), TLogFilter::kindText(fkDates),
+                              TLogFilter::kindText(fkText)});
     ComboBox3->setCurrentIndex(-1);
     ComboBox4 = dropDownList(Panel1, "ComboBox4", {});
     ComboBox4->setMinimumWidth(100);
@@ -241,11 +242,19 @@ void TfrmReviewLog::setupBottomPanel() {
     // The boxes show the form they take.
     DateEdit1 = dateEdit("DateEdit1", tr("from %1").arg(DateRange::shownDayForm()));
     DateEdit2 = dateEdit("DateEdit2", tr("to %1").arg(DateRange::shownDayForm()));
+    // The text a shown entry holds, typed; the find bar only moves among the rows shown.
+    TextEdit1 = new QLineEdit(Panel1);
+    TextEdit1->setObjectName(QStringLiteral("TextEdit1"));
+    TextEdit1->setPlaceholderText(tr("text the entry holds"));
+    TextEdit1->setToolTip(tr("Shows only the entries whose text holds this, ignoring case"));
+    TextEdit1->setClearButtonEnabled(true);
+    TextEdit1->hide();
     // What a screen reader says of the controls that have no caption of their own.
     DateEdit1->setAccessibleName(tr("Filter from date"));
     DateEdit2->setAccessibleName(tr("Filter to date"));
     ComboBox2->setAccessibleName(tr("Order direction"));
     ComboBox4->setAccessibleName(tr("Filter value"));
+    TextEdit1->setAccessibleName(tr("Filter text"));
     Label3->setBuddy(ComboBox1);
     Label4->setBuddy(ComboBox3);
     SpeedButton1 = new QToolButton(Panel1);
@@ -273,6 +282,7 @@ void TfrmReviewLog::setupBottomPanel() {
     m_filterRow->addWidget(ComboBox4, 1);
     m_filterRow->addWidget(DateEdit1, 1);
     m_filterRow->addWidget(DateEdit2, 1);
+    m_filterRow->addWidget(TextEdit1, 1);
     m_filterRow->addWidget(SpeedButton1);
     m_filterRow->addStretch(1); // a line of its own keeps its controls together at the left
     m_bottomGrid = new QGridLayout(Panel1);
@@ -290,7 +300,7 @@ void TfrmReviewLog::setupBottomPanel() {
     connect(ComboBox3, &QComboBox::activated, this,
             [this] { guarded([this] { ComboBox3Change(); }); });
     connect(ComboBox4, changed, this, [this] { guarded([this] { ComboBox4Change(); }); });
-    for (QLineEdit *edit : {DateEdit1, DateEdit2})
+    for (QLineEdit *edit : {DateEdit1, DateEdit2, TextEdit1})
         connect(edit, &QLineEdit::textChanged, this,
                 [this] { guarded([this] { drawlogGrid(); }); });
     connect(SpeedButton1, &QToolButton::clicked, this,
@@ -430,12 +440,13 @@ void TfrmReviewLog::arrangeBottomPanel() {
     const int oneLine =
         margins.left() + order + spacing + filter + spacing + close + margins.right();
     // However narrow the window is made, the two lines fit, the filter in its widest state
-    // (a value list, or the two dates): so the window never grows when the filter changes.
+    // (a value list, the two dates or a text): so the window never grows when the filter changes.
     const auto least = [](const QWidget *widget) {
         return std::max(widget->minimumWidth(), widget->minimumSizeHint().width());
     };
     const int rowSpacing = m_filterRow->spacing();
-    const int values = std::max(least(ComboBox4), least(DateEdit1) + rowSpacing + least(DateEdit2));
+    const int values = std::max(
+        {least(ComboBox4), least(DateEdit1) + rowSpacing + least(DateEdit2), least(TextEdit1)});
     const int widestFilter = least(Label4) + least(ComboBox3) + values +
                              SpeedButton1->sizeHint().width() + 3 * rowSpacing;
     Panel1->setMinimumWidth(

@@ -119,6 +119,7 @@ public:
     QComboBox *ComboBox4;
     QLineEdit *DateEdit1; // from, shown instead of ComboBox4 for "Dates"
     QLineEdit *DateEdit2; // to
+    QLineEdit *TextEdit1; // the text entries hold, shown instead of ComboBox4 for "Text"
     QToolButton *SpeedButton1;
     QPushButton *Button1;
     QStatusBar *StatusBar1;

@@ -89,6 +89,12 @@ void TfrmReviewLog::ComboBox1Change() {
 TLogFilter TfrmReviewLog::currentFilter() const {
     TLogFilter filter;
     const int kind = ComboBox3->currentIndex();
+    if (kind == fkText) {
+        filter.kind = fkText;
+        if (!TextEdit1->text().isEmpty())
+            filter.value = TextEdit1->text();
+        return filter;
+    }
     if (kind == fkLoggingUser || kind == fkUnit)
         filter.kind = TLogFilterKind(kind);
     if (filter.kind != fkNone && ComboBox4->currentIndex() >= 0)
@@ -130,12 +136,16 @@ void TfrmReviewLog::ComboBox3Change() {
         ComboBox4->clear();
     }
     const int kind = ComboBox3->currentIndex();
-    // Days are typed as from and to; the other kinds choose their value from a list.
-    ComboBox4->setVisible(kind != fkDates);
+    // Days are typed as from and to, a text as itself; the other kinds choose their value
+    // from a list.
+    ComboBox4->setVisible(kind != fkDates && kind != fkText);
     DateEdit1->setVisible(kind == fkDates);
     DateEdit2->setVisible(kind == fkDates);
+    TextEdit1->setVisible(kind == fkText);
     arrangeBottomPanel();
-    if (kind == fkDates) {
+    if (kind == fkDates || kind == fkText) {
+        if (kind == fkText)
+            TextEdit1->setFocus();
         drawlogGrid();
         return;
     }
