@@ -58,6 +58,7 @@ const QMap<QString, QStringList> forms = {
      {"out.txt", "out.csv", "out.xls", "out.xlsx", "out.pdf", "out.json", "OUT.PDF", "-", ".",
       "project1.log", "missing/out.txt", ""}},
     {"PORT", {"printer.out", "/dev/null", "nosuchqueue", ""}},
+    {"PATTERN", {"parser", "^Fixed|tests$", "(", "", "\\", "(a+)+$", "[[:alpha:]"}},
 };
 
 struct Option {
