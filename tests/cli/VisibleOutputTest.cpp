@@ -37,6 +37,7 @@ const Output outputs[] = {
     {"ListTableOfUser", {"list", log}, false, "anna\\x1b[2J  main\\u202e"},
     {"Check", {"check", log}, false, "line \\x1b[2J not INI"},
     {"Summary", {"summary", log}, false, "anna\\x1b[2J  main\\u202e"},
+    {"Delete", {"list", log}, false, "bob\\x7f"},
     {"ErrorNamingALog", {"list", "gone\x1b[2J.log"}, true, "Cannot read gone\\x1b[2J.log"},
     // A line feed in a file name keeps the message on its line.
     {"ErrorNamingALogWithALineFeed", {"list", "two\nlines.log"}, true, "two\\x0alines.log"},

@@ -12,8 +12,11 @@
 #include <chrono>
 #include <thread>
 
+#include <cstring>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -241,6 +244,45 @@ TEST(SafeWriteAll, ADeviceThatStopsGivesItsCause) {
     EXPECT_FALSE(SafeWrite::writeAll(device, "twenty-six letters, a to z", &error));
     EXPECT_EQ(device.taken, "twenty-six");
     EXPECT_EQ(error, QStringLiteral("No space left on device"));
+}
+
+} // namespace
+
+namespace {
+
+// A folder or a socket in the target's place is refused before anything is written: a rename
+// would put a file in a socket's place, and fail over a folder only once all is written.
+TEST(SafeWriteTargetTest, AFolderOrASocketIsRefusedOnOpenAndStays) {
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("folder");
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder"));
+    const QString socketPath = dir.filePath("socket");
+    const int server = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(server, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(socketPath);
+    ASSERT_LT(std::size_t(name.size()), sizeof address.sun_path);
+    std::memcpy(address.sun_path, name.constData(), std::size_t(name.size()));
+    ASSERT_EQ(::bind(server, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+
+    for (const auto &[target, cause] :
+         {std::pair{folder, "it is a folder"}, std::pair{socketPath, "it is a socket"}}) {
+        SCOPED_TRACE(cause);
+        SafeWrite file(target);
+        EXPECT_FALSE(file.open());
+        EXPECT_EQ(file.errorString(), QLatin1StringView(cause));
+        EXPECT_FALSE(file.write("bytes"));
+        EXPECT_FALSE(file.commit());
+    }
+    struct stat status {};
+    ASSERT_EQ(::lstat(name.constData(), &status), 0);
+    EXPECT_TRUE(S_ISSOCK(status.st_mode));
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+    EXPECT_EQ(QDir(dir.path())
+                  .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+              QStringList({"folder", "socket"}));
+    ::close(server);
 }
 
 } // namespace
