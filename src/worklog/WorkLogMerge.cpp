@@ -169,7 +169,8 @@ void requireNothingDropped(const Entries &base, const Entries &mine, const Entri
 } // namespace
 
 WorkLogMerge::Result WorkLogMerge::merge(const TIniFile &base, TIniFile &ours,
-                                         const TIniFile &theirs) {
+                                         const TIniFile &theirs,
+                                         const std::function<void(TIniFile &result)> &madeResult) {
     requireWorkLog(ours, QStringLiteral("ours"));
     requireWorkLog(theirs, QStringLiteral("theirs"));
     // Each side read on a thread of its own: on long logs that is most of the merge.
@@ -241,6 +242,8 @@ WorkLogMerge::Result WorkLogMerge::merge(const TIniFile &base, TIniFile &ours,
         ours.ReadString(defaultsSection, logCountKey, QString()).trimmed() == QString::number(next);
     if (!counted)
         ours.WriteInteger(defaultsSection, logCountKey, next);
+    if (madeResult)
+        madeResult(ours);
     requireNothingDropped(baseEntries, ourEntries, theirEntries, entriesOf(ours));
     ours.EndUpdate();
     return result;

@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 class TIniFile;
 
 // A three-way merge of work logs, as a version control's merge driver makes it: the base both
@@ -37,7 +39,11 @@ public:
     // that are not INI syntax (it does not read as a work log: another encoding, conflict
     // markers, a file cut short), when theirs' entries would need numbers beyond the highest,
     // when the result would lack an entry it must keep, or when ours cannot be written.
-    static Result merge(const TIniFile &base, TIniFile &ours, const TIniFile &theirs);
+    //
+    // madeResult, where given, changes the result once it is made and before it is checked and
+    // written, as a fault of the merge would: the seam through which a test proves the check.
+    static Result merge(const TIniFile &base, TIniFile &ours, const TIniFile &theirs,
+                        const std::function<void(TIniFile &result)> &madeResult = {});
     // Reads the three files, ours under its lock, and writes the result over ours. A missing
     // base counts as empty (nothing in common). Throws EInOutError naming the file and the cause.
     static Result mergeFiles(const QString &base, const QString &ours, const QString &theirs);

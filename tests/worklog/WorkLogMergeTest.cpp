@@ -1,6 +1,7 @@
 #include "worklog/WorkLogMerge.h"
 
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/IniFile.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -198,5 +199,59 @@ TEST_F(WorkLogMergeTest, NothingNewLeavesOursUntouched) {
     EXPECT_EQ(inode(), before);
     EXPECT_EQ(read(ours), bytes);
 }
+
+} // namespace
+
+namespace {
+
+struct WrongResult {
+    const char *name;
+    void (*fault)(TIniFile &result);
+    const char *lost;
+};
+
+void PrintTo(const WrongResult &c, std::ostream *os) {
+    *os << c.name;
+}
+
+// A merge whose result lost an entry, by any fault of its own, stops before it writes.
+const WrongResult wrongResults[] = {
+    {"OursDropped", [](TIniFile &result) { result.EraseSection("LOGENTRY2"); }, "entry 2 of ours"},
+    {"OursChanged", [](TIniFile &result) { result.WriteString("LOGENTRY1", "ENTRY", "other"); },
+     "entry 1 of ours"},
+    {"TheirsDropped", [](TIniFile &result) { result.EraseSection("LOGENTRY3"); },
+     "entry 2 of theirs"},
+};
+
+class WrongMergeResultTest : public testing::TestWithParam<WrongResult> {};
+
+TEST_P(WrongMergeResultTest, IsRefusedAndNothingIsWritten) {
+    QTemporaryDir dir;
+    const auto put = [&dir](const char *name, const QByteArray &bytes) {
+        const QString path = dir.filePath(QString::fromLatin1(name));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    };
+    const QByteArray ourBytes = log(2, {e1, entry(2, "ours")});
+    const QString ours = put("ours.log", ourBytes);
+    const TIniFile base(put("base.log", log(1, {e1})));
+    const TIniFile theirs(put("theirs.log", log(2, {e1, entry(2, "theirs", "bob")})));
+    TIniFile ourFile(ours);
+    try {
+        WorkLogMerge::merge(base, ourFile, theirs, GetParam().fault);
+        ADD_FAILURE() << "the wrong result was written";
+    } catch (const EInOutError &e) {
+        EXPECT_EQ(e.Message().toStdString(), std::string("Cannot merge: ") + GetParam().lost +
+                                                 " would be lost; nothing is written");
+    }
+    QFile written(ours);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), ourBytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, WrongMergeResultTest, testing::ValuesIn(wrongResults),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
