@@ -4,6 +4,7 @@
 #include "support/WindowReading.h"
 
 #include "expert/ExpertState.h"
+#include "platform/desktop/PrinterDevice.h"
 #include "report/gui/TPrintPreview.h"
 #include "report/TPgPrinter.h"
 #include "review/gui/LogFindBar.h"
@@ -14,7 +15,9 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QPrinter>
 #include <QScopedValueRollback>
+#include <QScopeGuard>
 #include <QStyle>
 #include <QTreeWidget>
 
@@ -47,6 +50,11 @@ protected:
     void TearDown() override { QApplication::setPalette(QApplication::style()->standardPalette()); }
 
     void readEach(const std::function<void(const char *, int, QWidget &)> &read) {
+        // A paper whose name is longer than the panel designed for it.
+        QPrinter &device = PrinterDevice::current();
+        const QPageLayout saved = device.pageLayout();
+        device.setPageSize(QPageSize(QSizeF(11.5, 17.25), QPageSize::Inch));
+        const auto restore = qScopeGuard([&] { device.setPageLayout(saved); });
         TPgPrinter printer;
         printer.Commence();
         printer.setLineStd(1, 1, QStringLiteral("Hoja 1"));
@@ -106,6 +114,15 @@ TEST_P(WindowsEveryUserReads, EveryControlHasANameWithoutBlanksAround) {
     readEach([](const char *name, int state, QWidget &window) {
         SCOPED_TRACE(testing::Message() << name << " state " << state);
         EXPECT_EQ(badlyNamedControls(window).join(u'\n').toStdString(), "");
+    });
+}
+
+// Also run at twice the scale (QT_SCALE_FACTOR=2), where the type no longer grows exactly as
+// the places laid out for it.
+TEST_P(WindowsEveryUserReads, EveryLabelShowsItsWholeText) {
+    readEach([](const char *name, int state, QWidget &window) {
+        SCOPED_TRACE(testing::Message() << name << " state " << state);
+        EXPECT_EQ(cutLabels(window).join(u'\n').toStdString(), "");
     });
 }
 

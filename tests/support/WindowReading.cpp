@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QFontMetricsF>
 #include <QHash>
 #include <QImage>
 #include <QLabel>
@@ -102,6 +103,34 @@ QStringList faintLabels(QWidget &window) {
             found.append(QStringLiteral("%1 '%2' %3")
                              .arg(label->objectName(), label->text())
                              .arg(best, 0, 'f', 2));
+    }
+    return found;
+}
+
+QStringList cutLabels(QWidget &window) {
+    QStringList found;
+    for (QLabel *label : window.findChildren<QLabel *>()) {
+        const QString text = label->text();
+        if (!label->isVisibleTo(&window) || text.isEmpty() || label->wordWrap() ||
+            label->textFormat() == Qt::RichText || Qt::mightBeRichText(text) ||
+            label->inherits("ElidedLabel"))
+            continue;
+        // What the text needs as drawn at the window's scale, in device pixels made logical.
+        const QFontMetricsF metrics(label->font(), label);
+        qreal width = 0;
+        const QStringList lines = text.split(u'\n');
+        for (const QString &line : lines)
+            width = std::max(width, metrics.horizontalAdvance(QString(line).remove(u'&')));
+        const QSize needed(int(std::ceil(width)),
+                           int(std::ceil(metrics.height())) * int(lines.size()));
+        const QSize has = label->contentsRect().size();
+        if (has.width() < needed.width() || has.height() < needed.height())
+            found.append(QStringLiteral("%1 '%2' needs %3x%4 has %5x%6")
+                             .arg(label->objectName(), text)
+                             .arg(needed.width())
+                             .arg(needed.height())
+                             .arg(has.width())
+                             .arg(has.height()));
     }
     return found;
 }

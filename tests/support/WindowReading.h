@@ -16,6 +16,11 @@ QStringList badlyNamedControls(QWidget &window);
 // behind it, as the window renders: "objectName 'text' ratio".
 QStringList faintLabels(QWidget &window);
 
+// The shown labels of window (status bar panels included) too narrow or too low for their
+// text, which is then cut: "objectName 'text' needs WxH has WxH". Labels that cut their
+// text on purpose and show it whole in a tooltip are left out.
+QStringList cutLabels(QWidget &window);
+
 // A dark palette of the kind desktops offer (Fusion's colours over a dark scheme).
 QPalette darkPalette();
 

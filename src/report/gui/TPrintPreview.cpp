@@ -203,11 +203,11 @@ void TPrintPreview::setupStatusBar() {
         Panels[i]->setObjectName(QStringLiteral("StatusBar1Panel%1").arg(i));
         Panels[i]->setAlignment(Qt::AlignCenter);
         Panels[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        // The last panel runs to the window's edge, so a long page text still shows.
+        // As wide as designed, and wider where a text needs it (another face, another scale):
+        // a panel never cuts its text. The last runs to the window's edge.
+        Panels[i]->setMinimumWidth(widths[i]);
         if (i < 3)
-            Panels[i]->setFixedWidth(widths[i]);
-        else
-            Panels[i]->setMinimumWidth(widths[i]);
+            Panels[i]->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
         StatusBar1->addWidget(Panels[i], i < 3 ? 0 : 1);
     }
     // Where the last print went, or that it was cancelled.
