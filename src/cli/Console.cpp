@@ -29,12 +29,24 @@ QIODevice &out() {
     return file;
 }
 
+namespace {
+
+VisibleOutput &visibleOutput() {
+    static VisibleOutput visible(out());
+    return visible;
+}
+
+} // namespace
+
 QIODevice &dataOut() {
     if (!::isatty(STDOUT_FILENO))
         return out();
-    // Lives to the end of the run, when it writes what it held back.
-    static VisibleOutput visible(out());
-    return visible;
+    return visibleOutput();
+}
+
+void finish() {
+    if (::isatty(STDOUT_FILENO))
+        visibleOutput().close();
 }
 
 bool print(const QString &text) {

@@ -20,5 +20,7 @@ bool print(const QString &text);
 void error(const QString &message);
 // A further line of the message before, as it stands: a pointer to the help.
 void errorHint(const QString &line);
+// Writes what dataOut() still holds back; the run writes nothing to stdout after it.
+void finish();
 
 } // namespace Console

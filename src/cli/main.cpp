@@ -11,7 +11,10 @@
 #include <QTemporaryDir>
 
 #include <climits>
+#include <cstdio>
+#include <cstdlib>
 #include <dlfcn.h>
+#include <malloc.h>
 #include <memory>
 #include <unistd.h>
 
@@ -183,5 +186,13 @@ int run(int argc, char **argv) {
 } // namespace
 
 int main(int argc, char **argv) {
-    return runToTheEnd("jotrix-log", [&] { return run(argc, argv); });
+    // The reader's threads allocate little and seldom: one arena for all of them spares each
+    // the mapping and growing of a heap of its own.
+    mallopt(M_ARENA_MAX, 1);
+    const int status = runToTheEnd("jotrix-log", [&] { return run(argc, argv); });
+    // Once the output is out, the system takes back what the run holds at once: no idle thread
+    // is woken to be joined, no block freed one by one.
+    Console::finish();
+    std::fflush(nullptr);
+    std::_Exit(status);
 }

@@ -3,6 +3,7 @@
 #include "platform/rtl/EOutOfMemory.h"
 #include "platform/rtl/FileKind.h"
 
+#include "platform/rtl/CoreThreads.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/OrderedPipeline.h"
 #include "platform/rtl/Utf8Text.h"
@@ -30,6 +31,9 @@ constexpr qsizetype kSmallestBlock = 256 * 1024;
 constexpr qsizetype kLargestBlock = 4 * 1024 * 1024;
 // Blocks parsed ahead of the one taken, per thread.
 constexpr qsizetype kBlocksAhead = 4;
+// A thread costs its start, its stack and its own caches: below this much of the file each,
+// more threads only spread the same work thinner.
+constexpr qsizetype kBytesPerThread = 2 * 1024 * 1024;
 // What a search for the next cut reads at first.
 constexpr qsizetype kCutWindow = 4096;
 
@@ -328,13 +332,15 @@ void IniBlockReader::forEachBlock(
             readBlock(block, buffer);
         };
     };
+    const int threads =
+        int(std::clamp<qsizetype>((m_size - first) / kBytesPerThread, 1, CoreThreads::ideal()));
     OrderedPipeline::run(
         blocks, readerForThread,
         [&take](qsizetype block) {
             take(block);
             return true;
         },
-        0, kBlocksAhead);
+        threads, kBlocksAhead);
 }
 
 void IniBlockReader::failed(const QString &cause) const {
