@@ -8,10 +8,6 @@
         <translation>Appends an entry as the entry dialog does: stamped with the date and time in the locale&apos;s formats, for the logging user of the settings (the login name unless another name is set), under the next number. The log is created when missing. Prints the new entry&apos;s number. An empty or blank text is refused.</translation>
     </message>
     <message>
-        <source>The entry; - reads it from stdin. Line breaks are kept.</source>
-        <translation>The entry; - reads it from stdin. Line breaks are kept.</translation>
-    </message>
-    <message>
         <source>The unit the entry concerns: its path without extension, or a unit or project name; stored in lower case, as the dialog stores it.</source>
         <translation>The unit the entry concerns: its path without extension, or a unit or project name; stored in lower case, as the dialog stores it.</translation>
     </message>
@@ -26,6 +22,14 @@
     <message>
         <source>Cannot add to %1: the entry text is empty</source>
         <translation>Cannot add to %1: the entry text is empty</translation>
+    </message>
+    <message>
+        <source>The entry; - reads it from stdin. Line breaks are kept. Without it, on a terminal, $VISUAL, else $EDITOR, else vi opens on a file for it, as git commit does; an entry left empty there adds nothing (exit status 1).</source>
+        <translation>The entry; - reads it from stdin. Line breaks are kept. Without it, on a terminal, $VISUAL, else $EDITOR, else vi opens on a file for it, as git commit does; an entry left empty there adds nothing (exit status 1).</translation>
+    </message>
+    <message>
+        <source>no TEXT given, and no terminal on stdin to write it in an editor</source>
+        <translation>no TEXT given, and no terminal on stdin to write it in an editor</translation>
     </message>
 </context>
 <context>
@@ -161,8 +165,16 @@
         <translation>Replaces the text of entry N, as editing it in the review does: its user, unit, date, time and number stay.</translation>
     </message>
     <message>
-        <source>The new text; - reads it from stdin. Line breaks are kept.</source>
-        <translation>The new text; - reads it from stdin. Line breaks are kept.</translation>
+        <source>The new text; - reads it from stdin. Line breaks are kept. Without it, on a terminal, the entry&apos;s text opens in $VISUAL, else $EDITOR, else vi, as git commit --amend does; a text left empty there changes nothing (exit status 1).</source>
+        <translation>The new text; - reads it from stdin. Line breaks are kept. Without it, on a terminal, the entry&apos;s text opens in $VISUAL, else $EDITOR, else vi, as git commit --amend does; a text left empty there changes nothing (exit status 1).</translation>
+    </message>
+    <message>
+        <source>no TEXT given, and no terminal on stdin to edit it in an editor</source>
+        <translation>no TEXT given, and no terminal on stdin to edit it in an editor</translation>
+    </message>
+    <message>
+        <source>The text was left empty: entry %1 stays as it was</source>
+        <translation>The text was left empty: entry %1 stays as it was</translation>
     </message>
 </context>
 <context>
@@ -181,6 +193,29 @@
     <message>
         <source>Cannot %1 %2: it has no entry %3</source>
         <translation>Cannot %1 %2: it has no entry %3</translation>
+    </message>
+</context>
+<context>
+    <name>EntryEditor</name>
+    <message>
+        <source>Cannot write the entry for the editor to %1: %2</source>
+        <translation>Cannot write the entry for the editor to %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot start the editor &quot;%1&quot;: %2</source>
+        <translation>Cannot start the editor &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>The editor &quot;%1&quot; failed (exit status %2); nothing was written to the log</source>
+        <translation>The editor &quot;%1&quot; failed (exit status %2); nothing was written to the log</translation>
+    </message>
+    <message>
+        <source>Cannot read the edited entry %1: %2</source>
+        <translation>Cannot read the edited entry %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot take the edited entry: %1</source>
+        <translation>Cannot take the edited entry: %1</translation>
     </message>
 </context>
 <context>

@@ -8,10 +8,6 @@
         <translation>Añade una entrada como lo hace el diálogo de entrada: con la fecha y la hora en los formatos del locale, para el usuario de registro de la configuración (el nombre de inicio de sesión salvo que se haya puesto otro), con el número siguiente. El registro se crea si falta. Escribe el número de la entrada nueva. Un texto vacío o en blanco se rechaza.</translation>
     </message>
     <message>
-        <source>The entry; - reads it from stdin. Line breaks are kept.</source>
-        <translation>La entrada; - la lee de la entrada estándar. Los saltos de línea se conservan.</translation>
-    </message>
-    <message>
         <source>The unit the entry concerns: its path without extension, or a unit or project name; stored in lower case, as the dialog stores it.</source>
         <translation>La unidad a la que se refiere la entrada: su ruta sin extensión, o un nombre de unidad o de proyecto; se guarda en minúsculas, como la guarda el diálogo.</translation>
     </message>
@@ -26,6 +22,14 @@
     <message>
         <source>Cannot add to %1: the entry text is empty</source>
         <translation>No se puede añadir a %1: el texto de la entrada está vacío</translation>
+    </message>
+    <message>
+        <source>The entry; - reads it from stdin. Line breaks are kept. Without it, on a terminal, $VISUAL, else $EDITOR, else vi opens on a file for it, as git commit does; an entry left empty there adds nothing (exit status 1).</source>
+        <translation>La entrada; - la lee de stdin. Los saltos de línea se conservan. Sin ella, en un terminal, $VISUAL, si no $EDITOR, si no vi se abre sobre un archivo para ella, como hace git commit; una entrada que se deja vacía allí no añade nada (estado de salida 1).</translation>
+    </message>
+    <message>
+        <source>no TEXT given, and no terminal on stdin to write it in an editor</source>
+        <translation>no se dio TEXT, y no hay un terminal en stdin para escribirlo en un editor</translation>
     </message>
 </context>
 <context>
@@ -161,8 +165,16 @@
         <translation>Reemplaza el texto de la entrada N, como lo hace editarla en la revisión: su usuario, unidad, fecha, hora y número se mantienen.</translation>
     </message>
     <message>
-        <source>The new text; - reads it from stdin. Line breaks are kept.</source>
-        <translation>El texto nuevo; - lo lee de la entrada estándar. Los saltos de línea se conservan.</translation>
+        <source>The new text; - reads it from stdin. Line breaks are kept. Without it, on a terminal, the entry&apos;s text opens in $VISUAL, else $EDITOR, else vi, as git commit --amend does; a text left empty there changes nothing (exit status 1).</source>
+        <translation>El texto nuevo; - lo lee de stdin. Los saltos de línea se conservan. Sin él, en un terminal, el texto de la entrada se abre en $VISUAL, si no $EDITOR, si no vi, como hace git commit --amend; un texto que se deja vacío allí no cambia nada (estado de salida 1).</translation>
+    </message>
+    <message>
+        <source>no TEXT given, and no terminal on stdin to edit it in an editor</source>
+        <translation>no se dio TEXT, y no hay un terminal en stdin para editarlo en un editor</translation>
+    </message>
+    <message>
+        <source>The text was left empty: entry %1 stays as it was</source>
+        <translation>El texto se dejó vacío: la entrada %1 queda como estaba</translation>
     </message>
 </context>
 <context>
@@ -181,6 +193,29 @@
     <message>
         <source>Cannot %1 %2: it has no entry %3</source>
         <translation>No se puede %1 %2: no tiene la entrada %3</translation>
+    </message>
+</context>
+<context>
+    <name>EntryEditor</name>
+    <message>
+        <source>Cannot write the entry for the editor to %1: %2</source>
+        <translation>No se puede escribir la entrada para el editor en %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot start the editor &quot;%1&quot;: %2</source>
+        <translation>No se puede iniciar el editor &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>The editor &quot;%1&quot; failed (exit status %2); nothing was written to the log</source>
+        <translation>El editor &quot;%1&quot; falló (estado de salida %2); no se escribió nada en el registro</translation>
+    </message>
+    <message>
+        <source>Cannot read the edited entry %1: %2</source>
+        <translation>No se puede leer la entrada editada %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot take the edited entry: %1</source>
+        <translation>No se puede tomar la entrada editada: %1</translation>
     </message>
 </context>
 <context>

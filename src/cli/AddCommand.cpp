@@ -2,6 +2,7 @@
 #include "cli/Commands.h"
 #include "cli/Console.h"
 #include "cli/EntryArgument.h"
+#include "cli/EntryEditor.h"
 #include "cli/ExitStatus.h"
 #include "cli/LogTarget.h"
 #include "platform/rtl/Exception.h"
@@ -17,7 +18,7 @@
 
 int addCommand(const QStringList &arguments) {
     CommandLine commandLine(
-        QStringLiteral("add"), QStringLiteral("LOG --unit UNIT (TEXT | -)"),
+        QStringLiteral("add"), QStringLiteral("LOG --unit UNIT [TEXT | -]"),
         QCoreApplication::translate(
             "AddCommand",
             "Appends an entry as the entry dialog does: stamped with the date and "
@@ -29,7 +30,10 @@ int addCommand(const QStringList &arguments) {
     commandLine.parser.addPositionalArgument(
         QStringLiteral("TEXT"),
         QCoreApplication::translate("AddCommand",
-                                    "The entry; - reads it from stdin. Line breaks are kept."));
+                                    "The entry; - reads it from stdin. Line breaks are kept. "
+                                    "Without it, on a terminal, $VISUAL, else $EDITOR, else vi "
+                                    "opens on a file for it, as git commit does; an entry left "
+                                    "empty there adds nothing (exit status 1)."));
     const QString unitOption = QStringLiteral("unit");
     const QString userOption = QStringLiteral("user");
     commandLine.parser.addOptions({
@@ -43,28 +47,35 @@ int addCommand(const QStringList &arguments) {
                                      "Logs the entry for NAME instead of the logging user."),
          QStringLiteral("NAME")},
     });
-    if (const auto status = commandLine.parse(arguments, 2, 2))
+    if (const auto status = commandLine.parse(arguments, 1, 2))
         return *status;
     if (!commandLine.isSet(unitOption))
         return commandLine.usageError(
             QCoreApplication::translate("AddCommand", "--unit is required"));
+    const bool inEditor = commandLine.positional().size() == 1;
+    if (inEditor && !EntryEditor::available())
+        return commandLine.usageError(QCoreApplication::translate(
+            "AddCommand", "no TEXT given, and no terminal on stdin to write it in an editor"));
 
-    QString error;
-    const std::optional<QString> text = entryArgument(commandLine.positional().at(1), &error);
-    if (!text) {
-        Console::error(error);
-        return esError;
-    }
     const std::optional<LogTarget> named = LogTarget::forWriting(commandLine.positional().at(0));
     if (!named)
         return esError;
     const LogTarget &target = *named;
+    QString error;
+    const std::optional<QString> text = inEditor
+                                            ? EntryEditor::edit(QString(), &error)
+                                            : entryArgument(commandLine.positional().at(1), &error);
+    if (!text) {
+        Console::error(error);
+        return esError;
+    }
     // As an empty commit message is refused: an entry without text says nothing.
     if (text->trimmed().isEmpty()) {
         Console::error(
             QCoreApplication::translate("AddCommand", "Cannot add to %1: the entry text is empty")
                 .arg(QDir::toNativeSeparators(target.logFile)));
-        return esError;
+        // Left empty in the editor, as git commit aborts on an empty message.
+        return inEditor ? esFindings : esError;
     }
     try {
         const EntryStamp stamp = EntryStamp::now();

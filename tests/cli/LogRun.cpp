@@ -69,6 +69,17 @@ LogRun LogRun::runLimited(const QStringList &arguments, int resource, quint64 li
 
 LogRun LogRun::runOnTerminal(const QStringList &arguments, int columns, int rows,
                              const QProcessEnvironment &env, const QString &workingDirectory) {
+    return runOnPseudoTerminal(arguments, columns, rows, env, workingDirectory, false);
+}
+
+LogRun LogRun::runAtTerminal(const QStringList &arguments, const QProcessEnvironment &env,
+                             const QString &workingDirectory) {
+    return runOnPseudoTerminal(arguments, 80, 24, env, workingDirectory, true);
+}
+
+LogRun LogRun::runOnPseudoTerminal(const QStringList &arguments, int columns, int rows,
+                                   const QProcessEnvironment &env, const QString &workingDirectory,
+                                   bool input) {
     LogRun result;
     int master = -1;
     int slave = -1;
@@ -89,7 +100,9 @@ LogRun LogRun::runOnTerminal(const QStringList &arguments, int columns, int rows
     process.setProcessEnvironment(all);
     if (!workingDirectory.isEmpty())
         process.setWorkingDirectory(workingDirectory);
-    process.setChildProcessModifier([master, slave] {
+    process.setChildProcessModifier([master, slave, input] {
+        if (input)
+            ::dup2(slave, STDIN_FILENO);
         ::dup2(slave, STDOUT_FILENO);
         ::close(slave);
         ::close(master);

@@ -22,10 +22,18 @@ struct LogRun {
     static LogRun runOnTerminal(const QStringList &arguments, int columns, int rows,
                                 const QProcessEnvironment &env = {},
                                 const QString &workingDirectory = {});
+    // The same with standard input and output on a terminal, as a user at one starts it.
+    static LogRun runAtTerminal(const QStringList &arguments, const QProcessEnvironment &env,
+                                const QString &workingDirectory = {});
     // The same where the process can start no thread: as the user nobody when run as root (a
     // limit on processes binds no root), with RLIMIT_NPROC at 1. The files it reads or writes
     // must be open to everyone.
     static LogRun runWithoutThreads(const QStringList &arguments, const QString &workingDirectory);
     static QProcessEnvironment environment();
     static QString program();
+
+private:
+    static LogRun runOnPseudoTerminal(const QStringList &arguments, int columns, int rows,
+                                      const QProcessEnvironment &env,
+                                      const QString &workingDirectory, bool input);
 };
