@@ -79,10 +79,25 @@ void drawCells(QPainter &painter, const PgRunCells &laid, bool underline, double
                 });
 }
 
+// The character a cell shows. A bracket in right-to-left text is shown mirrored, which its
+// glyph says and its text does not: drawn alone, the text would show it unmirrored.
+QString shownText(const PgRunCells::Cell &cell) {
+    if (cell.text.size() != 1 || cell.glyphs.size() != 1)
+        return cell.text;
+    const QChar mirror = cell.text.at(0).mirroredChar();
+    if (mirror == cell.text.at(0))
+        return cell.text;
+    const QGlyphRun &run = cell.glyphs.constFirst();
+    return run.glyphIndexes() == run.rawFont().glyphIndexesForString(QString(mirror))
+               ? QString(mirror)
+               : cell.text;
+}
+
 // The same as text, a character a cell, for a device that records text rather than glyphs.
 void drawCellTexts(QPainter &painter, const PgRunCells &laid, double advance, double ascent) {
-    forEachCell(painter, laid, advance, ascent, QPointF(),
-                [&](const PgRunCells::Cell &cell, QPointF at) { painter.drawText(at, cell.text); });
+    forEachCell(
+        painter, laid, advance, ascent, QPointF(),
+        [&](const PgRunCells::Cell &cell, QPointF at) { painter.drawText(at, shownText(cell)); });
 }
 
 } // namespace

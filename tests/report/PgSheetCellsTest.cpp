@@ -3,10 +3,13 @@
 #include "report/TPage.h"
 
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPicture>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 
@@ -73,6 +76,73 @@ TEST(PgSheetCells, InThePreviewEveryCharacterInksItsOwnCellOnly) {
             ink += inked(image, cell) ? '#' : '.';
         EXPECT_EQ(ink, QByteArray(c.ink));
     }
+}
+
+// A device that keeps the texts played onto it, in order, and draws nothing.
+class TextRecorder : public QPaintDevice {
+public:
+    QStringList texts;
+
+    QPaintEngine *paintEngine() const override { return &m_engine; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override {
+        switch (metric) {
+        case PdmWidth:
+        case PdmHeight:
+            return 2000;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return 96;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(devicePixelRatioFScale());
+        default:
+            return 1000;
+        }
+    }
+
+private:
+    class Engine : public QPaintEngine {
+    public:
+        explicit Engine(QStringList &texts)
+            : m_texts(texts) {}
+        bool begin(QPaintDevice *) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState &) override {}
+        void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
+        void drawTextItem(const QPointF &, const QTextItem &item) override {
+            m_texts.append(item.text());
+        }
+        Type type() const override { return User; }
+
+    private:
+        QStringList &m_texts;
+    };
+    mutable Engine m_engine{texts};
+};
+
+// Right-to-left text reads in its direction in the preview as on the printer and in the PDF,
+// whose glyphs are mirrored where the text runs right to left: the preview records a bracket
+// as the one those glyphs show, in the order the eye reads the cells.
+TEST(PgSheetCells, InThePreviewABracketOfRightToLeftTextIsMirroredAsInPrint) {
+    QPicture metafile;
+    const PgSheet sheet(sheetFacts(), 64, {}, true, metafile);
+    TPage page;
+    page.Texts.push_back(
+        {1, 1, {}, QStringLiteral("\u05E9\u05DC\u05D5\u05DD (\u05E2\u05D5\u05DC\u05DD)")});
+    QPainter painter(&metafile);
+    sheet.draw(painter, &page, PgSheet::Output::Text);
+    painter.end();
+    TextRecorder recorder;
+    QPainter player(&recorder);
+    player.drawPicture(0, 0, metafile);
+    player.end();
+    EXPECT_EQ(recorder.texts.join(QString()).toStdString(),
+              QStringLiteral("(\u05DD\u05DC\u05D5\u05E2) \u05DD\u05D5\u05DC\u05E9").toStdString());
 }
 
 } // namespace
