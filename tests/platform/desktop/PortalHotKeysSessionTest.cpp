@@ -4,12 +4,16 @@
 #include "support/PrivateSessionBus.h"
 
 #include <QCoreApplication>
+#include <QDBusAbstractAdaptor>
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusMetaType>
 #include <QDBusObjectPath>
 #include <QDeadlineTimer>
+#include <QGuiApplication>
+#include <QMutex>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -209,6 +213,96 @@ TEST_F(PortalHotKeysSession, APressInAnotherSessionIsNotOurs) {
     ASSERT_TRUE(spinUntil([&] { return !pressed.isEmpty(); }));
     settle();
     EXPECT_EQ(pressed, QList<quint16>{'W'});
+}
+
+// A frontend that only says whether it offers global shortcuts and, where it is new enough
+// (1.19 on), takes the program's id; it lives in a thread of its own, as the client's questions
+// block until they are answered.
+class HostRegistry : public QDBusAbstractAdaptor {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.host.portal.Registry")
+
+public:
+    HostRegistry(QObject *frontend, QStringList *calls, QMutex *lock)
+        : QDBusAbstractAdaptor(frontend)
+        , m_calls(calls)
+        , m_lock(lock) {}
+
+public slots:
+    void Register(const QString &appId, const QVariantMap &) {
+        QMutexLocker locked(m_lock);
+        m_calls->append(QStringLiteral("Register ") + appId);
+    }
+
+private:
+    QStringList *m_calls;
+    QMutex *m_lock;
+};
+
+class ShortcutsVersion : public QDBusAbstractAdaptor {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.GlobalShortcuts")
+    Q_PROPERTY(uint version READ version)
+
+public:
+    ShortcutsVersion(QObject *frontend, QStringList *calls, QMutex *lock)
+        : QDBusAbstractAdaptor(frontend)
+        , m_calls(calls)
+        , m_lock(lock) {}
+    uint version() const {
+        QMutexLocker locked(m_lock);
+        m_calls->append(QStringLiteral("version"));
+        return 1;
+    }
+
+private:
+    QStringList *m_calls;
+    QMutex *m_lock;
+};
+
+// What a frontend with or without the registry is asked, in order, when the client looks
+// whether it offers global shortcuts; whether the client found them offered. One run a
+// process: the process's session bus is the first one it connects to.
+QString askedOnOffer(bool hasRegistry, bool *offered) {
+    PrivateSessionBus bus;
+    if (!bus.isValid())
+        return QStringLiteral("no dbus-daemon here");
+    qputenv("DBUS_SESSION_BUS_ADDRESS", bus.address().toUtf8());
+    QStringList calls;
+    QMutex lock;
+    QThread thread;
+    auto *frontend = new QObject;
+    new ShortcutsVersion(frontend, &calls, &lock);
+    if (hasRegistry)
+        new HostRegistry(frontend, &calls, &lock);
+    frontend->moveToThread(&thread);
+    QObject::connect(&thread, &QThread::finished, frontend, &QObject::deleteLater);
+    thread.start();
+    QDBusConnection connection = QDBusConnection::connectToBus(bus.address(), "offer");
+    connection.registerObject(portalPath, frontend);
+    connection.registerService(QStringLiteral("org.freedesktop.portal.Desktop"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.JotrixIde"));
+    *offered = Desktop::PortalHotKeys::isOffered();
+    connection.unregisterObject(portalPath);
+    QDBusConnection::disconnectFromBus("offer");
+    thread.quit();
+    thread.wait();
+    return calls.join(QStringLiteral(" | "));
+}
+
+// The program gives its id first where the portal takes one (1.19 on)...
+TEST(PortalHotKeysOffer, GivesTheProgramsIdFirstWhereThePortalTakesIt) {
+    bool offered = false;
+    EXPECT_EQ(askedOnOffer(true, &offered).toStdString(),
+              "Register org.example.JotrixIde | version");
+    EXPECT_TRUE(offered);
+}
+
+// ... and goes on without where it does not (1.16 has no registry).
+TEST(PortalHotKeysOffer, GoesOnWithoutTheRegistryWhereThePortalHasNone) {
+    bool offered = false;
+    EXPECT_EQ(askedOnOffer(false, &offered).toStdString(), "version");
+    EXPECT_TRUE(offered);
 }
 
 } // namespace
