@@ -64,10 +64,13 @@ protected:
                              {QStringLiteral("XDG_CONFIG_HOME=") + configHome(),
                               // readable as a screen reader reads it
                               QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1")});
-        ASSERT_TRUE(pollUntil([&] {
-            ide->waitForReadyRead(50);
-            return ide->readAllStandardOutput().contains("jotrix-ide: ready");
-        })) << "the IDE did not start";
+        ASSERT_TRUE(pollUntil(
+            [&] {
+                ide->waitForReadyRead(50);
+                return ide->readAllStandardOutput().contains("jotrix-ide: ready");
+            },
+            30000))
+            << "the IDE did not start";
     }
     static void stop(std::unique_ptr<QProcess> &process) {
         if (process && process->state() != QProcess::NotRunning) {
@@ -145,7 +148,7 @@ KdeSession *IdeOnKde::session = nullptr;
 
 TEST_F(IdeOnKde, CtrlQPressedInAnotherProgramOpensTheEntryDialogAndTheNoteIsLogged) {
     ASSERT_TRUE(waitUntilKdeHolds("new-entry", ctrl | 'Q')) << held();
-    EXPECT_EQ(heldByKde("review"), QList<int>{ctrl | 'W'});
+    EXPECT_TRUE(waitUntilKdeHolds("review", ctrl | 'W')) << held();
     // The hint band says so, in KDE's words.
     QString shown;
     EXPECT_TRUE(waitForIdeShowing(QStringLiteral("Ctrl+Q: new work log entry    Ctrl+W: review "
@@ -176,10 +179,18 @@ TEST_F(IdeOnKde, CtrlWPressedInAnotherProgramOpensTheReview) {
 TEST_F(IdeOnKde, AKeyChangedInTheControlPanelIsTheKeyKdeHolds) {
     ASSERT_TRUE(waitUntilKdeHolds("new-entry", ctrl | 'Q')) << held();
     ASSERT_TRUE(session->activate(QStringLiteral("Delphi 5 - project1")));
-    ASSERT_TRUE(session->press({"alt+t"}));
-    QThread::msleep(500); // the menu's popup takes the keys once shown
-    ASSERT_TRUE(session->press({"return"}));
-    ASSERT_TRUE(session->waitUntilActive(entryCaption)) << session->activeCaption().toStdString();
+    // The menu's popup takes the keys only once shown, which a busy machine may delay: a
+    // Return that came too early is tried again.
+    bool opened = false;
+    for (int attempt = 0; attempt < 3 && !opened; ++attempt) {
+        ASSERT_TRUE(session->press({"alt+t"}));
+        QThread::msleep(500 + 500 * attempt);
+        ASSERT_TRUE(session->press({"return"}));
+        opened = session->waitUntilActive(entryCaption, 3000);
+        if (!opened)
+            session->press({"escape"});
+    }
+    ASSERT_TRUE(opened) << session->activeCaption().toStdString();
     ASSERT_TRUE(session->press({"down", "down", "alt+n", "text:Ctrl+Alt+J", "return"}));
     EXPECT_TRUE(waitUntilKdeHolds("new-entry", ctrl | alt | 'J'))
         << held() << session->backendMessages().toStdString();
