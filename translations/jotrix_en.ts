@@ -269,6 +269,102 @@
     </message>
 </context>
 <context>
+    <name>ExportFormat</name>
+    <message>
+        <source>comma-separated file</source>
+        <translation>comma-separated file</translation>
+    </message>
+    <message>
+        <source>spreadsheet file</source>
+        <translation>spreadsheet file</translation>
+    </message>
+    <message>
+        <source>workbook</source>
+        <translation>workbook</translation>
+    </message>
+    <message>
+        <source>text report</source>
+        <translation>text report</translation>
+    </message>
+</context>
+<context>
+    <name>ExportLayout</name>
+    <message>
+        <source>Project</source>
+        <translation>Project</translation>
+    </message>
+    <message>
+        <source>Report Date</source>
+        <translation>Report Date</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Logged by</source>
+        <translation>Logged by</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Time</translation>
+    </message>
+</context>
+<context>
+    <name>ExportWorkbook</name>
+    <message>
+        <source>1 entry</source>
+        <translation>1 entry</translation>
+    </message>
+    <message>
+        <source>%1 entries</source>
+        <translation>%1 entries</translation>
+    </message>
+    <message>
+        <source>%1 had a text longer than the %2 characters a cell holds, cut there.</source>
+        <translation>%1 had a text longer than the %2 characters a cell holds, cut there.</translation>
+    </message>
+    <message>
+        <source>%1 held characters no workbook can store (U+0000, U+FFFE, U+FFFF or half of a surrogate pair), each replaced by U+FFFD.</source>
+        <translation>%1 held characters no workbook can store (U+0000, U+FFFE, U+FFFF or half of a surrogate pair), each replaced by U+FFFD.</translation>
+    </message>
+</context>
+<context>
+    <name>ExportWriter</name>
+    <message>
+        <source>a sheet holds at most %1 log entries and %2 are displayed. Filter the log, or export it as a comma-separated file (.csv), which has no such limit.</source>
+        <translation>a sheet holds at most %1 log entries and %2 are displayed. Filter the log, or export it as a comma-separated file (.csv), which has no such limit.</translation>
+    </message>
+    <message>
+        <source>%1 could not be kept whole: the .xls format cuts a cell at 255 characters and has no place for characters outside Windows-1252, which became &quot;?&quot;. An .xlsx or .csv export keeps them whole.</source>
+        <translation>%1 could not be kept whole: the .xls format cuts a cell at 255 characters and has no place for characters outside Windows-1252, which became &quot;?&quot;. An .xlsx or .csv export keeps them whole.</translation>
+    </message>
+    <message>
+        <source>1 entry</source>
+        <translation>1 entry</translation>
+    </message>
+    <message>
+        <source>%1 entries</source>
+        <translation>%1 entries</translation>
+    </message>
+    <message>
+        <source>Cannot write the %1 &quot;%2&quot;: %3</source>
+        <translation>Cannot write the %1 &quot;%2&quot;: %3</translation>
+    </message>
+</context>
+<context>
     <name>HostCommandLine</name>
     <message>
         <source>unknown option &apos;%1&apos;; &quot;jotrix-ide --help&quot; lists the options</source>
@@ -590,10 +686,81 @@ own keyboard settings works on every desktop. Both exit with 1 when no IDE runs.
     </message>
 </context>
 <context>
+    <name>LogExport</name>
+    <message>
+        <source>Jotrix: Export log details</source>
+        <translation>Jotrix: Export log details</translation>
+    </message>
+    <message>
+        <source>the project file</source>
+        <translation>the project file</translation>
+    </message>
+    <message>
+        <source>the project&apos;s work log</source>
+        <translation>the project&apos;s work log</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 already exists.
+Do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>%1 is %2: the export would replace it.
+Choose another name.</source>
+        <translation>%1 is %2: the export would replace it.
+Choose another name.</translation>
+    </message>
+    <message>
+        <source>Selected log details successfully exported.
+
+%1 written as a %2.</source>
+        <translation>Selected log details successfully exported.
+
+%1 written as a %2.</translation>
+    </message>
+</context>
+<context>
     <name>LogFindBar</name>
     <message>
         <source>Clear the text to find</source>
         <translation>Clear the text to find</translation>
+    </message>
+    <message>
+        <source>&amp;Find:</source>
+        <translation>&amp;Find:</translation>
+    </message>
+    <message>
+        <source>user, unit or text</source>
+        <translation>user, unit or text</translation>
+    </message>
+    <message>
+        <source>Previous match (Shift+F3)</source>
+        <translation>Previous match (Shift+F3)</translation>
+    </message>
+    <message>
+        <source>Next match (F3)</source>
+        <translation>Next match (F3)</translation>
+    </message>
+    <message>
+        <source>Close the find bar (Escape)</source>
+        <translation>Close the find bar (Escape)</translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation>not found</translation>
+    </message>
+    <message>
+        <source>1 match</source>
+        <translation>1 match</translation>
+    </message>
+    <message>
+        <source>%1 matches</source>
+        <translation>%1 matches</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 of %2</translation>
     </message>
 </context>
 <context>
@@ -676,10 +843,116 @@ own keyboard settings works on every desktop. Both exit with 1 when no IDE runs.
     </message>
 </context>
 <context>
+    <name>LogOrdering</name>
+    <message>
+        <source>Date and time</source>
+        <translation>Date and time</translation>
+    </message>
+    <message>
+        <source>Log entry</source>
+        <translation>Log entry</translation>
+    </message>
+    <message>
+        <source>Logging user</source>
+        <translation>Logging user</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>ascending</source>
+        <translation>ascending</translation>
+    </message>
+    <message>
+        <source>descending</source>
+        <translation>descending</translation>
+    </message>
+</context>
+<context>
+    <name>LogReport</name>
+    <message>
+        <source>The report was printed to %1.</source>
+        <translation>The report was printed to %1.</translation>
+    </message>
+    <message>
+        <source>The report was sent to the printer %1, which is paused: it waits in the printer&apos;s queue until the printer is resumed.</source>
+        <translation>The report was sent to the printer %1, which is paused: it waits in the printer&apos;s queue until the printer is resumed.</translation>
+    </message>
+    <message>
+        <source>The report was sent to the printer %1.</source>
+        <translation>The report was sent to the printer %1.</translation>
+    </message>
+    <message>
+        <source>Printing was cancelled; %1 was left as it was.</source>
+        <translation>Printing was cancelled; %1 was left as it was.</translation>
+    </message>
+    <message>
+        <source>Printing was cancelled; the printer %1 was told to drop the job.</source>
+        <translation>Printing was cancelled; the printer %1 was told to drop the job.</translation>
+    </message>
+</context>
+<context>
     <name>LogReportLayout</name>
     <message>
         <source>Jotrix Report Log</source>
         <translation>Jotrix Report Log</translation>
+    </message>
+    <message>
+        <source>Logged by                 Unit                Date                    Log Entry</source>
+        <translation>Logged by                 Unit                Date                    Log Entry</translation>
+    </message>
+    <message>
+        <source>Report produced </source>
+        <translation>Report produced </translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation>Project</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>Page %1</translation>
+    </message>
+</context>
+<context>
+    <name>LogSummaryReport</name>
+    <message>
+        <source>Jotrix Log Summary</source>
+        <translation>Jotrix Log Summary</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Entries</source>
+        <translation>Entries</translation>
+    </message>
+    <message>
+        <source>First date</source>
+        <translation>First date</translation>
+    </message>
+    <message>
+        <source>Last date</source>
+        <translation>Last date</translation>
+    </message>
+    <message>
+        <source>&quot;User total&quot;</source>
+        <comment>a format: quoted</comment>
+        <translation>&quot;User total&quot;</translation>
+    </message>
+    <message>
+        <source>Logged by %1</source>
+        <translation>Logged by %1</translation>
     </message>
 </context>
 <context>
@@ -1079,6 +1352,29 @@ own keyboard settings works on every desktop. Both exit with 1 when no IDE runs.
     </message>
 </context>
 <context>
+    <name>TLogFilter</name>
+    <message>
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Logging user</source>
+        <translation>Logging user</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Dates</source>
+        <translation>Dates</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+</context>
+<context>
     <name>TPgCustomReport</name>
     <message>
         <source>No default printer selected.</source>
@@ -1323,6 +1619,86 @@ Save your text in its place? No keeps the new text.</translation>
     <message>
         <source>Filter text</source>
         <translation>Filter text</translation>
+    </message>
+    <message>
+        <source>Jotrix Log Review</source>
+        <translation>Jotrix Log Review</translation>
+    </message>
+    <message>
+        <source>Jotrix log details for the current project.</source>
+        <translation>Jotrix log details for the current project.</translation>
+    </message>
+    <message>
+        <source>&amp;Order</source>
+        <translation>&amp;Order</translation>
+    </message>
+    <message>
+        <source>F&amp;ilter</source>
+        <translation>F&amp;ilter</translation>
+    </message>
+    <message>
+        <source>Filter current unit</source>
+        <translation>Filter current unit</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Provide adjustments to the existing log details below.</source>
+        <translation>Provide adjustments to the existing log details below.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the selected log entry?</source>
+        <translation>Are you sure you want to delete the selected log entry?</translation>
+    </message>
+    <message>
+        <source>Logged By</source>
+        <translation>Logged By</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Log Entry</source>
+        <translation>Log Entry</translation>
+    </message>
+    <message>
+        <source> Project filename : </source>
+        <translation> Project filename : </translation>
+    </message>
+    <message>
+        <source>1 entry has an unreadable date or time</source>
+        <translation>1 entry has an unreadable date or time</translation>
+    </message>
+    <message>
+        <source>%1 entries have an unreadable date or time</source>
+        <translation>%1 entries have an unreadable date or time</translation>
+    </message>
+    <message>
+        <source>They show their stored text and come first in ascending date order, last in descending.</source>
+        <translation>They show their stored text and come first in ascending date order, last in descending.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 %3</source>
+        <translation>%1 of %2 %3</translation>
+    </message>
+    <message>
+        <source>entry</source>
+        <translation>entry</translation>
+    </message>
+    <message>
+        <source>entries</source>
+        <translation>entries</translation>
     </message>
 </context>
 <context>

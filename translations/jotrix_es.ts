@@ -269,6 +269,102 @@
     </message>
 </context>
 <context>
+    <name>ExportFormat</name>
+    <message>
+        <source>comma-separated file</source>
+        <translation>archivo separado por comas</translation>
+    </message>
+    <message>
+        <source>spreadsheet file</source>
+        <translation>archivo de hoja de cálculo</translation>
+    </message>
+    <message>
+        <source>workbook</source>
+        <translation>libro</translation>
+    </message>
+    <message>
+        <source>text report</source>
+        <translation>informe de texto</translation>
+    </message>
+</context>
+<context>
+    <name>ExportLayout</name>
+    <message>
+        <source>Project</source>
+        <translation>Proyecto</translation>
+    </message>
+    <message>
+        <source>Report Date</source>
+        <translation>Fecha del informe</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>Orden</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtro</translation>
+    </message>
+    <message>
+        <source>Logged by</source>
+        <translation>Registrado por</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+</context>
+<context>
+    <name>ExportWorkbook</name>
+    <message>
+        <source>1 entry</source>
+        <translation>1 entrada</translation>
+    </message>
+    <message>
+        <source>%1 entries</source>
+        <translation>%1 entradas</translation>
+    </message>
+    <message>
+        <source>%1 had a text longer than the %2 characters a cell holds, cut there.</source>
+        <translation>%1 tenía un texto más largo que los %2 caracteres que caben en una celda, cortado ahí.</translation>
+    </message>
+    <message>
+        <source>%1 held characters no workbook can store (U+0000, U+FFFE, U+FFFF or half of a surrogate pair), each replaced by U+FFFD.</source>
+        <translation>%1 tenía caracteres que ningún libro puede guardar (U+0000, U+FFFE, U+FFFF o medio par suplente), cada uno reemplazado por U+FFFD.</translation>
+    </message>
+</context>
+<context>
+    <name>ExportWriter</name>
+    <message>
+        <source>a sheet holds at most %1 log entries and %2 are displayed. Filter the log, or export it as a comma-separated file (.csv), which has no such limit.</source>
+        <translation>una hoja admite como mucho %1 entradas del registro y se muestran %2. Filtre el registro, o expórtelo como archivo separado por comas (.csv), que no tiene ese límite.</translation>
+    </message>
+    <message>
+        <source>%1 could not be kept whole: the .xls format cuts a cell at 255 characters and has no place for characters outside Windows-1252, which became &quot;?&quot;. An .xlsx or .csv export keeps them whole.</source>
+        <translation>%1 no se pudo guardar entera: el formato .xls corta una celda a los 255 caracteres y no tiene sitio para caracteres fuera de Windows-1252, que se volvieron &quot;?&quot;. Una exportación .xlsx o .csv los guarda enteros.</translation>
+    </message>
+    <message>
+        <source>1 entry</source>
+        <translation>1 entrada</translation>
+    </message>
+    <message>
+        <source>%1 entries</source>
+        <translation>%1 entradas</translation>
+    </message>
+    <message>
+        <source>Cannot write the %1 &quot;%2&quot;: %3</source>
+        <translation>No se puede escribir el %1 &quot;%2&quot;: %3</translation>
+    </message>
+</context>
+<context>
     <name>HostCommandLine</name>
     <message>
         <source>unknown option &apos;%1&apos;; &quot;jotrix-ide --help&quot; lists the options</source>
@@ -591,10 +687,81 @@ ejecuta ningún IDE.
     </message>
 </context>
 <context>
+    <name>LogExport</name>
+    <message>
+        <source>Jotrix: Export log details</source>
+        <translation>Jotrix: Exportar los detalles del registro</translation>
+    </message>
+    <message>
+        <source>the project file</source>
+        <translation>el archivo del proyecto</translation>
+    </message>
+    <message>
+        <source>the project&apos;s work log</source>
+        <translation>el registro de trabajo del proyecto</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 ya existe.
+¿Quiere reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>%1 is %2: the export would replace it.
+Choose another name.</source>
+        <translation>%1 es %2: la exportación lo reemplazaría.
+Elija otro nombre.</translation>
+    </message>
+    <message>
+        <source>Selected log details successfully exported.
+
+%1 written as a %2.</source>
+        <translation>Los detalles del registro elegidos se exportaron correctamente.
+
+%1 escrito como %2.</translation>
+    </message>
+</context>
+<context>
     <name>LogFindBar</name>
     <message>
         <source>Clear the text to find</source>
         <translation>Borrar el texto a buscar</translation>
+    </message>
+    <message>
+        <source>&amp;Find:</source>
+        <translation>&amp;Buscar:</translation>
+    </message>
+    <message>
+        <source>user, unit or text</source>
+        <translation>usuario, unidad o texto</translation>
+    </message>
+    <message>
+        <source>Previous match (Shift+F3)</source>
+        <translation>Coincidencia anterior (Mayús+F3)</translation>
+    </message>
+    <message>
+        <source>Next match (F3)</source>
+        <translation>Coincidencia siguiente (F3)</translation>
+    </message>
+    <message>
+        <source>Close the find bar (Escape)</source>
+        <translation>Cerrar la barra de búsqueda (Escape)</translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation>no encontrado</translation>
+    </message>
+    <message>
+        <source>1 match</source>
+        <translation>1 coincidencia</translation>
+    </message>
+    <message>
+        <source>%1 matches</source>
+        <translation>%1 coincidencias</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 de %2</translation>
     </message>
 </context>
 <context>
@@ -677,10 +844,116 @@ ejecuta ningún IDE.
     </message>
 </context>
 <context>
+    <name>LogOrdering</name>
+    <message>
+        <source>Date and time</source>
+        <translation>Fecha y hora</translation>
+    </message>
+    <message>
+        <source>Log entry</source>
+        <translation>Entrada del registro</translation>
+    </message>
+    <message>
+        <source>Logging user</source>
+        <translation>Usuario de registro</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>ascending</source>
+        <translation>ascendente</translation>
+    </message>
+    <message>
+        <source>descending</source>
+        <translation>descendente</translation>
+    </message>
+</context>
+<context>
+    <name>LogReport</name>
+    <message>
+        <source>The report was printed to %1.</source>
+        <translation>El informe se imprimió en %1.</translation>
+    </message>
+    <message>
+        <source>The report was sent to the printer %1, which is paused: it waits in the printer&apos;s queue until the printer is resumed.</source>
+        <translation>El informe se envió a la impresora %1, que está en pausa: espera en la cola de la impresora hasta que la impresora se reanude.</translation>
+    </message>
+    <message>
+        <source>The report was sent to the printer %1.</source>
+        <translation>El informe se envió a la impresora %1.</translation>
+    </message>
+    <message>
+        <source>Printing was cancelled; %1 was left as it was.</source>
+        <translation>Se canceló la impresión; %1 quedó como estaba.</translation>
+    </message>
+    <message>
+        <source>Printing was cancelled; the printer %1 was told to drop the job.</source>
+        <translation>Se canceló la impresión; se pidió a la impresora %1 que descartara el trabajo.</translation>
+    </message>
+</context>
+<context>
     <name>LogReportLayout</name>
     <message>
         <source>Jotrix Report Log</source>
         <translation>Informe del registro de Jotrix</translation>
+    </message>
+    <message>
+        <source>Logged by                 Unit                Date                    Log Entry</source>
+        <translation>Registrado por            Unidad              Fecha                   Entrada del registro</translation>
+    </message>
+    <message>
+        <source>Report produced </source>
+        <translation>Informe generado el </translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation>Proyecto</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>Orden</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtro</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>Página %1</translation>
+    </message>
+</context>
+<context>
+    <name>LogSummaryReport</name>
+    <message>
+        <source>Jotrix Log Summary</source>
+        <translation>Resumen del registro de Jotrix</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>Entries</source>
+        <translation>Entradas</translation>
+    </message>
+    <message>
+        <source>First date</source>
+        <translation>Primera</translation>
+    </message>
+    <message>
+        <source>Last date</source>
+        <translation>Última</translation>
+    </message>
+    <message>
+        <source>&quot;User total&quot;</source>
+        <comment>a format: quoted</comment>
+        <translation>&quot;Total del usuario&quot;</translation>
+    </message>
+    <message>
+        <source>Logged by %1</source>
+        <translation>Registrado por %1</translation>
     </message>
 </context>
 <context>
@@ -1080,6 +1353,29 @@ ejecuta ningún IDE.
     </message>
 </context>
 <context>
+    <name>TLogFilter</name>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Logging user</source>
+        <translation>Usuario de registro</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>Dates</source>
+        <translation>Fechas</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+</context>
+<context>
     <name>TPgCustomReport</name>
     <message>
         <source>No default printer selected.</source>
@@ -1324,6 +1620,86 @@ Save your text in its place? No keeps the new text.</source>
     <message>
         <source>Filter text</source>
         <translation>Texto del filtro</translation>
+    </message>
+    <message>
+        <source>Jotrix Log Review</source>
+        <translation>Revisión del registro de Jotrix</translation>
+    </message>
+    <message>
+        <source>Jotrix log details for the current project.</source>
+        <translation>Detalles del registro de Jotrix del proyecto actual.</translation>
+    </message>
+    <message>
+        <source>&amp;Order</source>
+        <translation>&amp;Orden</translation>
+    </message>
+    <message>
+        <source>F&amp;ilter</source>
+        <translation>F&amp;iltro</translation>
+    </message>
+    <message>
+        <source>Filter current unit</source>
+        <translation>Filtrar la unidad actual</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Provide adjustments to the existing log details below.</source>
+        <translation>Ajuste abajo los detalles del registro existentes.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the selected log entry?</source>
+        <translation>¿Seguro que quiere borrar la entrada del registro elegida?</translation>
+    </message>
+    <message>
+        <source>Logged By</source>
+        <translation>Registrado por</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Log Entry</source>
+        <translation>Entrada del registro</translation>
+    </message>
+    <message>
+        <source> Project filename : </source>
+        <translation> Archivo del proyecto : </translation>
+    </message>
+    <message>
+        <source>1 entry has an unreadable date or time</source>
+        <translation>1 entrada tiene una fecha o una hora ilegible</translation>
+    </message>
+    <message>
+        <source>%1 entries have an unreadable date or time</source>
+        <translation>%1 entradas tienen una fecha o una hora ilegible</translation>
+    </message>
+    <message>
+        <source>They show their stored text and come first in ascending date order, last in descending.</source>
+        <translation>Muestran su texto guardado y van primero en orden de fecha ascendente, últimas en descendente.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 %3</source>
+        <translation>%1 de %2 %3</translation>
+    </message>
+    <message>
+        <source>entry</source>
+        <translation>entrada</translation>
+    </message>
+    <message>
+        <source>entries</source>
+        <translation>entradas</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,7 @@
 #include "review/ExportFormat.h"
 
+#include <QCoreApplication>
+
 ExportFormat exportFormatOf(const QString &fileName) {
     if (QStringView(fileName).right(5).compare(u".xlsx", Qt::CaseInsensitive) == 0)
         return efWorkbook;
@@ -14,13 +16,13 @@ ExportFormat exportFormatOf(const QString &fileName) {
 QString exportFormatName(ExportFormat format) {
     switch (format) {
     case efCsv:
-        return QStringLiteral("comma-separated file");
+        return QCoreApplication::translate("ExportFormat", "comma-separated file");
     case efSpreadsheet:
-        return QStringLiteral("spreadsheet file");
+        return QCoreApplication::translate("ExportFormat", "spreadsheet file");
     case efWorkbook:
-        return QStringLiteral("workbook");
+        return QCoreApplication::translate("ExportFormat", "workbook");
     case efText:
         break;
     }
-    return QStringLiteral("text report");
+    return QCoreApplication::translate("ExportFormat", "text report");
 }

@@ -2,6 +2,8 @@
 
 #include "review/ReviewText.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace {
@@ -119,16 +121,18 @@ void ExportLayout::appendTextHeading(QString &out, const ExportDetails &details)
     out += makestr(macron, 27);
     out += lineEnd;
     out += lineEnd;
-    appendLine(out, QStringLiteral("Project"), details.projectFileName);
-    appendLine(out, QStringLiteral("Report Date"), details.reportStamp);
-    appendLine(out, QStringLiteral("Order"), details.order);
+    appendLine(out, QCoreApplication::translate("ExportLayout", "Project"),
+               details.projectFileName);
+    appendLine(out, QCoreApplication::translate("ExportLayout", "Report Date"),
+               details.reportStamp);
+    appendLine(out, QCoreApplication::translate("ExportLayout", "Order"), details.order);
     if (!details.filter.isEmpty())
-        appendLine(out, QStringLiteral("Filter"), details.filter);
+        appendLine(out, QCoreApplication::translate("ExportLayout", "Filter"), details.filter);
     out += lineEnd;
-    appendPadded(out, QStringLiteral("Logged by"), columnWidths[0]);
-    appendPadded(out, QStringLiteral("Unit"), columnWidths[1]);
-    appendPadded(out, QStringLiteral("Date"), columnWidths[2]);
-    appendPadded(out, QStringLiteral("Time"), columnWidths[3]);
+    appendPadded(out, QCoreApplication::translate("ExportLayout", "Logged by"), columnWidths[0]);
+    appendPadded(out, QCoreApplication::translate("ExportLayout", "Unit"), columnWidths[1]);
+    appendPadded(out, QCoreApplication::translate("ExportLayout", "Date"), columnWidths[2]);
+    appendPadded(out, QCoreApplication::translate("ExportLayout", "Time"), columnWidths[3]);
     out += QLatin1StringView("Log Entry");
     out += lineEnd;
     out += makestr(macron, ruleWidth);

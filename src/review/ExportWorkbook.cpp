@@ -2,6 +2,7 @@
 
 #include "review/TLogObject.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QFile>
 #include <QStringList>
@@ -144,17 +145,22 @@ QByteArray ExportWorkbook::cellText(QStringView text, CellChanges *changes) {
 
 QString ExportWorkbook::changesText() const {
     const auto entries = [](qsizetype count) {
-        return count == 1 ? QStringLiteral("1 entry") : QStringLiteral("%1 entries").arg(count);
+        return count == 1 ? QCoreApplication::translate("ExportWorkbook", "1 entry")
+                          : QCoreApplication::translate("ExportWorkbook", "%1 entries").arg(count);
     };
     QStringList parts;
     if (m_cutEntries > 0)
-        parts << QStringLiteral("%1 had a text longer than the %2 characters a cell holds, cut "
-                                "there.")
+        parts << QCoreApplication::translate(
+                     "ExportWorkbook",
+                     "%1 had a text longer than the %2 characters a cell holds, cut "
+                     "there.")
                      .arg(entries(m_cutEntries))
                      .arg(maxCellLength);
     if (m_replacedEntries > 0)
-        parts << QStringLiteral("%1 held characters no workbook can store (U+0000, U+FFFE, "
-                                "U+FFFF or half of a surrogate pair), each replaced by U+FFFD.")
+        parts << QCoreApplication::translate(
+                     "ExportWorkbook",
+                     "%1 held characters no workbook can store (U+0000, U+FFFE, "
+                     "U+FFFF or half of a surrogate pair), each replaced by U+FFFD.")
                      .arg(entries(m_replacedEntries));
     return parts.join(u' ');
 }

@@ -10,6 +10,7 @@
 #include "spreadsheet/DefaultFormatting.h"
 #include "spreadsheet/TStrCell.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryFile>
@@ -123,9 +124,10 @@ bool ExportWriter::writeFile(const QString &fileName, ExportFormat format) {
 
 bool ExportWriter::refuseRows(const QString &what, const QString &fileName, qsizetype maxEntries) {
     return failed(what, fileName,
-                  QStringLiteral("a sheet holds at most %1 log entries and %2 are displayed. "
-                                 "Filter the log, or export it as a comma-separated file "
-                                 "(.csv), which has no such limit.")
+                  QCoreApplication::translate(
+                      "ExportWriter", "a sheet holds at most %1 log entries and %2 are displayed. "
+                                      "Filter the log, or export it as a comma-separated file "
+                                      "(.csv), which has no such limit.")
                       .arg(maxEntries)
                       .arg(rowCount()));
 }
@@ -216,15 +218,17 @@ QString ExportWriter::changedEntriesText() const {
         return {};
     if (m_changedFormat == efWorkbook)
         return m_workbookChanges;
-    return QStringLiteral("%1 could not be kept whole: the .xls format cuts a cell at 255 "
-                          "characters and has no place for characters outside Windows-1252, "
-                          "which became \"?\". An .xlsx or .csv export keeps them whole.")
-        .arg(m_changedEntries == 1 ? QStringLiteral("1 entry")
-                                   : QStringLiteral("%1 entries").arg(m_changedEntries));
+    return QCoreApplication::translate(
+               "ExportWriter", "%1 could not be kept whole: the .xls format cuts a cell at 255 "
+                               "characters and has no place for characters outside Windows-1252, "
+                               "which became \"?\". An .xlsx or .csv export keeps them whole.")
+        .arg(m_changedEntries == 1
+                 ? QCoreApplication::translate("ExportWriter", "1 entry")
+                 : QCoreApplication::translate("ExportWriter", "%1 entries").arg(m_changedEntries));
 }
 
 bool ExportWriter::failed(const QString &what, const QString &fileName, const QString &cause) {
-    m_error = QStringLiteral("Cannot write the %1 \"%2\": %3")
+    m_error = QCoreApplication::translate("ExportWriter", "Cannot write the %1 \"%2\": %3")
                   .arg(what, QDir::toNativeSeparators(fileName), cause);
     return false;
 }

@@ -3,6 +3,7 @@
 #include "platform/rtl/CheckedList.h"
 #include "platform/rtl/RunAtOnce.h"
 
+#include <QCoreApplication>
 #include <QThread>
 
 #include <algorithm>
@@ -107,19 +108,20 @@ QList<qsizetype> fileOrder(const LogRows &rows) {
 QString orderKeyText(TLogOrderKey key) {
     switch (key) {
     case okDateTime:
-        return QStringLiteral("Date and time");
+        return QCoreApplication::translate("LogOrdering", "Date and time");
     case okLogEntry:
-        return QStringLiteral("Log entry");
+        return QCoreApplication::translate("LogOrdering", "Log entry");
     case okLoggingUser:
-        return QStringLiteral("Logging user");
+        return QCoreApplication::translate("LogOrdering", "Logging user");
     case okUnit:
-        return QStringLiteral("Unit");
+        return QCoreApplication::translate("LogOrdering", "Unit");
     }
     Q_UNREACHABLE();
 }
 
 QString directionText(bool ascending) {
-    return ascending ? QStringLiteral("ascending") : QStringLiteral("descending");
+    return ascending ? QCoreApplication::translate("LogOrdering", "ascending")
+                     : QCoreApplication::translate("LogOrdering", "descending");
 }
 
 QString orderText(TLogOrderKey key, bool ascending) {

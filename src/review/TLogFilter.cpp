@@ -3,6 +3,7 @@
 #include "review/ReviewText.h"
 #include "worklog/EntryText.h"
 
+#include <QCoreApplication>
 #include <QSet>
 
 namespace {
@@ -70,15 +71,15 @@ QString TLogFilter::text() const {
 QString TLogFilter::kindText(TLogFilterKind kind) {
     switch (kind) {
     case fkNone:
-        return QStringLiteral("None");
+        return QCoreApplication::translate("TLogFilter", "None");
     case fkLoggingUser:
-        return QStringLiteral("Logging user");
+        return QCoreApplication::translate("TLogFilter", "Logging user");
     case fkUnit:
-        return QStringLiteral("Unit");
+        return QCoreApplication::translate("TLogFilter", "Unit");
     case fkDates:
-        return QStringLiteral("Dates");
+        return QCoreApplication::translate("TLogFilter", "Dates");
     case fkText:
-        return QStringLiteral("Text");
+        return QCoreApplication::translate("TLogFilter", "Text");
     }
     Q_UNREACHABLE();
 }

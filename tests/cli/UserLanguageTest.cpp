@@ -59,6 +59,18 @@ TEST_P(UserLanguageTest, TheSummaryInAPdfReadsInOneLanguage) {
     EXPECT_TRUE(text.contains(today)) << today.toStdString() << "\n" << text.toStdString();
 }
 
+TEST_P(UserLanguageTest, TheLogReportInAPdfReadsInOneLanguage) {
+    if (!pdfToolsPresent())
+        GTEST_SKIP() << "no pdftotext";
+    const LogRun report = run({"export", "LOG", "--to", fixture.path("report.pdf")});
+    ASSERT_EQ(report.exitCode, 0) << report.err.constData();
+    const QString text = pdfPageTexts(fixture.path("report.pdf")).join(u'\n');
+    EXPECT_EQ(foreignTextsIn(text, language()), QStringList()) << text.toStdString();
+    EXPECT_TRUE(text.contains(
+        QString::fromUtf8(inLanguage("Jotrix Report Log", "Informe del registro de Jotrix"))))
+        << text.toStdString();
+}
+
 TEST_P(UserLanguageTest, ThePrintersFailureReadsInOneLanguage) {
     const LogRun print = run({"print", "LOG", "--text-printer", "/nonexistent/port"});
     EXPECT_NE(print.exitCode, 0);

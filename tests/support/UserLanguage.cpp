@@ -27,8 +27,10 @@ QStringList translatedSourceTexts(const QString &language) {
             for (const QString &piece : source.split(cut)) {
                 const QString text = piece.trimmed();
                 // A piece the translation keeps (a program's or an option's name) is no
-                // language's.
+                // language's, and a lone lower-case word may be a command's value ("entry").
+                static const QRegularExpression loneWord(QStringLiteral("^[a-z]+$"));
                 if (text.size() >= 4 && !translation.contains(text) &&
+                    !loneWord.match(text).hasMatch() &&
                     text.contains(QRegularExpression(QStringLiteral("\\w"))))
                     texts.append(text);
             }

@@ -12,6 +12,7 @@
 #include "worklog/gui/TfrmEntryLog.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -21,7 +22,10 @@
 namespace {
 
 const QString caption = QStringLiteral("Jotrix Expert");
-const QString dialogTitle = QStringLiteral("Jotrix: Export log details");
+// Made when asked: the language's catalogue is in place by then.
+QString dialogTitle() {
+    return QCoreApplication::translate("LogExport", "Jotrix: Export log details");
+}
 
 // What the grid shows, rows 1 to the last, and what the report's heading names.
 ExportDetails displayedDetails(const TfrmReviewLog &window) {
@@ -74,15 +78,17 @@ bool sameFile(const QString &a, const QString &b) {
 QList<std::pair<QString, QString>> projectOwnFiles() {
     QList<std::pair<QString, QString>> files;
     if (const InterfacePtr<IOTAProject> project = TfrmEntryLog::GetCurrentProject()) {
-        files.append({project->GetFileName(), QStringLiteral("the project file")});
-        files.append({TfrmEntryLog::getfullpathINI(), QStringLiteral("the project's work log")});
+        files.append(
+            {project->GetFileName(), QCoreApplication::translate("LogExport", "the project file")});
+        files.append({TfrmEntryLog::getfullpathINI(),
+                      QCoreApplication::translate("LogExport", "the project's work log")});
     }
     return files;
 }
 
 UserInterface::SaveRequest saveRequest() {
     UserInterface::SaveRequest request;
-    request.caption = dialogTitle;
+    request.caption = dialogTitle();
     for (const FileType &type : fileTypes) {
         request.filters.append(QLatin1StringView(type.filter));
         request.extensions.append(
@@ -110,8 +116,9 @@ bool addTypeExtension(TfrmReviewLog &window, QString &fileName, int filterIndex)
     if (!QFileInfo::exists(fileName))
         return true;
     return UserInterface::current().messageBox(
-               &window, QMessageBox::Warning, dialogTitle,
-               QStringLiteral("%1 already exists.\nDo you want to replace it?")
+               &window, QMessageBox::Warning, dialogTitle(),
+               QCoreApplication::translate("LogExport",
+                                           "%1 already exists.\nDo you want to replace it?")
                    .arg(QDir::toNativeSeparators(fileName)),
                QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
@@ -134,9 +141,11 @@ QString chooseExportFile(TfrmReviewLog &window) {
             lastExportFolder = QFileInfo(fileName).absolutePath();
             return fileName;
         }
-        ui.messageBox(&window, QMessageBox::Warning, dialogTitle,
-                      QStringLiteral("%1 is %2: the export would replace it.\nChoose another name.")
-                          .arg(QDir::toNativeSeparators(fileName), own->second));
+        ui.messageBox(
+            &window, QMessageBox::Warning, dialogTitle(),
+            QCoreApplication::translate(
+                "LogExport", "%1 is %2: the export would replace it.\nChoose another name.")
+                .arg(QDir::toNativeSeparators(fileName), own->second));
         request.folder = QFileInfo(fileName).absolutePath();
     }
 }
@@ -166,8 +175,9 @@ void exportLog(TfrmReviewLog &window) {
         return;
     }
     ui.messageBox(&window, QMessageBox::Information, caption,
-                  QStringLiteral("Selected log details successfully exported.\n\n%1 written as "
-                                 "a %2.")
+                  QCoreApplication::translate(
+                      "LogExport", "Selected log details successfully exported.\n\n%1 written as "
+                                   "a %2.")
                           .arg(QDir::toNativeSeparators(fileName), exportFormatName(format)) +
                       (changed.isEmpty() ? QString() : QStringLiteral("\n\n") + changed));
 }

@@ -24,24 +24,24 @@ QToolButton *barButton(QWidget *parent, const char *name, QIcon icon, const QStr
 LogFindBar::LogFindBar(QWidget *parent)
     : QWidget(parent) {
     setObjectName(QStringLiteral("findBar"));
-    auto *findLabel = new QLabel(QStringLiteral("&Find:"), this);
+    auto *findLabel = new QLabel(tr("&Find:"), this);
     findEdit = new QLineEdit(this);
     findEdit->setObjectName(QStringLiteral("findEdit"));
-    findEdit->setPlaceholderText(QStringLiteral("user, unit or text"));
+    findEdit->setPlaceholderText(tr("user, unit or text"));
     findEdit->setClearButtonEnabled(true);
     findLabel->setBuddy(findEdit);
     // The edit's own clear button shows an icon alone.
     for (QToolButton *clear : findEdit->findChildren<QToolButton *>())
         clear->setAccessibleName(tr("Clear the text to find"));
     previousButton = barButton(this, "previousButton", style()->standardIcon(QStyle::SP_ArrowUp),
-                               QStringLiteral("Previous match (Shift+F3)"));
+                               tr("Previous match (Shift+F3)"));
     nextButton = barButton(this, "nextButton", style()->standardIcon(QStyle::SP_ArrowDown),
-                           QStringLiteral("Next match (F3)"));
+                           tr("Next match (F3)"));
     matchesLabel = new QLabel(this);
     matchesLabel->setObjectName(QStringLiteral("matchesLabel"));
     closeButton =
         barButton(this, "closeButton", style()->standardIcon(QStyle::SP_TitleBarCloseButton),
-                  QStringLiteral("Close the find bar (Escape)"));
+                  tr("Close the find bar (Escape)"));
 
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(8, 0, 8, 0);
@@ -75,14 +75,13 @@ void LogFindBar::open() {
 void LogFindBar::setMatches(qsizetype ordinal, qsizetype total) {
     const bool notFound = total == 0 && !text().isEmpty();
     if (notFound)
-        matchesLabel->setText(QStringLiteral("not found"));
+        matchesLabel->setText(tr("not found"));
     else if (total == 0)
         matchesLabel->clear();
     else if (ordinal == 0) // the selection is on none of them
-        matchesLabel->setText(total == 1 ? QStringLiteral("1 match")
-                                         : QStringLiteral("%1 matches").arg(total));
+        matchesLabel->setText(total == 1 ? tr("1 match") : tr("%1 matches").arg(total));
     else
-        matchesLabel->setText(QStringLiteral("%1 of %2").arg(ordinal).arg(total));
+        matchesLabel->setText(tr("%1 of %2").arg(ordinal).arg(total));
     // Marked as the desktop's find bars mark a text that is nowhere: a reddish field.
     QPalette palette = findEdit->style()->standardPalette();
     if (notFound) {

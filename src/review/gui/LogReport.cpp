@@ -13,6 +13,7 @@
 #include "worklog/gui/TfrmEntryLog.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPrinter>
@@ -46,17 +47,25 @@ void tellOutcome(TfrmReviewLog &window, const PgPrintOutcome &outcome) {
         outcome.toFile ? QDir::toNativeSeparators(outcome.target) : outcome.target;
     QString text;
     if (outcome.kind == PgPrintOutcome::poPrinted)
-        text = outcome.toFile ? QStringLiteral("The report was printed to %1.").arg(target)
-               : outcome.waitsInQueue
-                   ? QStringLiteral("The report was sent to the printer %1, which is paused: it "
-                                    "waits in the printer's queue until the printer is resumed.")
-                         .arg(target)
-                   : QStringLiteral("The report was sent to the printer %1.").arg(target);
+        text =
+            outcome.toFile
+                ? QCoreApplication::translate("LogReport", "The report was printed to %1.")
+                      .arg(target)
+            : outcome.waitsInQueue
+                ? QCoreApplication::translate(
+                      "LogReport", "The report was sent to the printer %1, which is paused: it "
+                                   "waits in the printer's queue until the printer is resumed.")
+                      .arg(target)
+                : QCoreApplication::translate("LogReport", "The report was sent to the printer %1.")
+                      .arg(target);
     else if (outcome.kind == PgPrintOutcome::poCancelled)
         text = outcome.toFile
-                   ? QStringLiteral("Printing was cancelled; %1 was left as it was.").arg(target)
-                   : QStringLiteral("Printing was cancelled; the printer %1 was told to drop "
-                                    "the job.")
+                   ? QCoreApplication::translate("LogReport",
+                                                 "Printing was cancelled; %1 was left as it was.")
+                         .arg(target)
+                   : QCoreApplication::translate(
+                         "LogReport", "Printing was cancelled; the printer %1 was told to drop "
+                                      "the job.")
                          .arg(target);
     if (!text.isEmpty())
         UserInterface::current().messageBox(&window, QMessageBox::Information,

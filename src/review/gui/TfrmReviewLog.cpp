@@ -129,12 +129,12 @@ void TfrmReviewLog::setupHeading() {
     Panel2->setObjectName(QStringLiteral("Panel2"));
     Panel2->setFixedHeight(45);
     paintAsHeadingBand(*Panel2);
-    Label1 = new QLabel(QStringLiteral("Jotrix Log Review"), Panel2);
+    Label1 = new QLabel(tr("Jotrix Log Review"), Panel2);
     Label1->setObjectName(QStringLiteral("Label1"));
     QFont bold = Label1->font();
     bold.setBold(true);
     Label1->setFont(bold);
-    Label2 = new QLabel(QStringLiteral("Jotrix log details for the current project."), Panel2);
+    Label2 = new QLabel(tr("Jotrix log details for the current project."), Panel2);
     Label2->setObjectName(QStringLiteral("Label2"));
     auto *heading = new QVBoxLayout(Panel2);
     heading->setContentsMargins(8, 4, 8, 4);
@@ -206,13 +206,13 @@ void TfrmReviewLog::setupGrid() {
 void TfrmReviewLog::setupBottomPanel() {
     Panel1 = new QWidget(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
-    Label3 = new QLabel(QStringLiteral("&Order"), Panel1);
+    Label3 = new QLabel(tr("&Order"), Panel1);
     Label3->setObjectName(QStringLiteral("Label3"));
     ComboBox1 = dropDownList(Panel1, "ComboBox1",
                              {orderKeyText(okDateTime), orderKeyText(okLogEntry),
                               orderKeyText(okLoggingUser), orderKeyText(okUnit)});
     ComboBox2 = dropDownList(Panel1, "ComboBox2", {directionText(true), directionText(false)});
-    Label4 = new QLabel(QStringLiteral("F&ilter"), Panel1); // Alt+F finds
+    Label4 = new QLabel(tr("F&ilter"), Panel1); // Alt+F finds
     Label4->setObjectName(QStringLiteral("Label4"));
     ComboBox3 = dropDownList(Panel1, "ComboBox3",
                              {TLogFilter::kindText(fkNone), TLogFilter::kindText(fkLoggingUser),
@@ -261,9 +261,9 @@ void TfrmReviewLog::setupBottomPanel() {
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
     SpeedButton1->setAutoRaise(true);
     SpeedButton1->setIcon(QIcon(QStringLiteral(":/review/review-filter-unit.svg")));
-    SpeedButton1->setToolTip(QStringLiteral("Filter current unit"));
+    SpeedButton1->setToolTip(tr("Filter current unit"));
     SpeedButton1->setAccessibleName(SpeedButton1->toolTip());
-    Button1 = new QPushButton(QStringLiteral("Close"), Panel1);
+    Button1 = new QPushButton(tr("Close"), Panel1);
     Button1->setObjectName(QStringLiteral("Button1"));
     // Enter in the grid must not close the window; Escape does, as QDialog's reject.
     Button1->setAutoDefault(false);

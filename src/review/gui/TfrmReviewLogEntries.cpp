@@ -53,8 +53,7 @@ void TfrmReviewLog::ToolButton2Click() {
     dialog->unitLabel->setText(record.unit);
     dialog->userLabel->setText(record.user);
     dialog->setMemoText(EntryText::expand(record.entry));
-    dialog->Label2->setText(
-        QStringLiteral("Provide adjustments to the existing log details below."));
+    dialog->Label2->setText(tr("Provide adjustments to the existing log details below."));
     logentrypos = record.number;
     const WorkLogFile log(TfrmEntryLog::getfullpathINI());
     bool changedMeanwhile = false;
@@ -108,7 +107,7 @@ void TfrmReviewLog::ToolButton3Click() {
                                    firstWords(logGrid->Cells(LogGridModel::colLogEntry, row), 60));
     if (UserInterface::current().messageBox(
             this, QMessageBox::Question, QStringLiteral("Jotrix Expert"),
-            QStringLiteral("Are you sure you want to delete the selected log entry?"),
+            tr("Are you sure you want to delete the selected log entry?"),
             QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton, which) != QMessageBox::Yes)
         return;
     if (shown.erase(WorkLogFile(TfrmEntryLog::getfullpathINI())) != ShownEntry::Now::AsShown)

@@ -38,9 +38,10 @@ QString columnKey(int col) {
 } // namespace
 
 void TfrmReviewLog::FormShow() {
-    const char *const titles[] = {"Logged By", "Unit", "Date", "Time", "Log Entry"};
+    const char *const titles[] = {QT_TR_NOOP("Logged By"), QT_TR_NOOP("Unit"), QT_TR_NOOP("Date"),
+                                  QT_TR_NOOP("Time"), QT_TR_NOOP("Log Entry")};
     for (int col = 0; col < 5; ++col)
-        logGrid->setCells(col, 0, QLatin1String(titles[col]));
+        logGrid->setCells(col, 0, tr(titles[col]));
     {
         const QSignalBlocker order(ComboBox1), direction(ComboBox2), kind(ComboBox3),
             value(ComboBox4);
@@ -79,7 +80,7 @@ void TfrmReviewLog::placeWindow() {
 
 void TfrmReviewLog::showStatus() {
     const InterfacePtr<IOTAProject> project = TfrmEntryLog::GetCurrentProject();
-    projectPanel->setText(QStringLiteral(" Project filename : ") +
+    projectPanel->setText(tr(" Project filename : ") +
                           (project ? LowerCase(project->GetFileName()) : QString()));
 }
 
@@ -125,19 +126,19 @@ void TfrmReviewLog::drawlogGrid() {
     unreadableLabel->setText(
         m_unreadableShown == 0 ? QString()
         : m_unreadableShown == 1
-            ? QStringLiteral("1 entry has an unreadable date or time")
-            : QStringLiteral("%1 entries have an unreadable date or time").arg(m_unreadableShown));
+            ? tr("1 entry has an unreadable date or time")
+            : tr("%1 entries have an unreadable date or time").arg(m_unreadableShown));
     unreadableLabel->setToolTip(
         unreadableLabel->text().isEmpty()
             ? QString()
-            : QStringLiteral("They show their stored text and come first in ascending date "
-                             "order, last in descending."));
+            : tr("They show their stored text and come first in ascending date "
+                 "order, last in descending."));
 
     const qsizetype total = m_model->rowListCount();
-    countLabel->setText(QStringLiteral("%1 of %2 %3")
+    countLabel->setText(tr("%1 of %2 %3")
                             .arg(m_model->shownCount())
                             .arg(total)
-                            .arg(total == 1 ? QStringLiteral("entry") : QStringLiteral("entries")));
+                            .arg(total == 1 ? tr("entry") : tr("entries")));
 
     // A reload, another filter or another order changes which rows match and where they stand.
     countMatches();

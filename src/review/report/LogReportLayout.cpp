@@ -11,10 +11,11 @@
 namespace {
 constexpr TFuente Bold{fntBold};
 
-const QString &columnHeading() {
-    static const QString text = QStringLiteral(
+// One text, so that a language keeps the columns: each heading starts where its column does.
+QString columnHeading() {
+    return QCoreApplication::translate(
+        "LogReportLayout",
         "Logged by                 Unit                Date                    Log Entry");
-    return text;
 }
 
 // The rule under the column heading: the macron of the Windows Latin-1 code page.
@@ -68,7 +69,8 @@ const QString &footRule() {
 
 LogReportLayout::LogReportLayout(TPgPrinter &printer, const LogReportHeading &heading)
     : m_printer(&printer)
-    , m_produced(QStringLiteral("Report produced ") + heading.produced)
+    , m_produced(QCoreApplication::translate("LogReportLayout", "Report produced ") +
+                 heading.produced)
     , m_lines(printer.LinesPerPage()) {
     m_printer->Commence();
     placeFirstPageHeading(heading);
@@ -77,7 +79,8 @@ LogReportLayout::LogReportLayout(TPgPrinter &printer, const LogReportHeading &he
 LogReportLayout::LogReportLayout(PgPageWriter &page, const LogReportHeading &heading,
                                  int linesPerPage, int pageNumber)
     : m_onePage(&page)
-    , m_produced(QStringLiteral("Report produced ") + heading.produced)
+    , m_produced(QCoreApplication::translate("LogReportLayout", "Report produced ") +
+                 heading.produced)
     , m_lines(linesPerPage)
     , m_page(pageNumber) {
     if (pageNumber == 1) {
@@ -99,12 +102,12 @@ void LogReportLayout::placeFirstPageHeading(const LogReportHeading &heading) {
 
     // Order and filter end at column 146; the filter starts where the order does.
     const int n = int(heading.order.size());
-    place(LeftColumn, 4, QStringLiteral("Project"), Bold);
+    place(LeftColumn, 4, QCoreApplication::translate("LogReportLayout", "Project"), Bold);
     placeStd(12, 4, heading.project);
-    place(137 - n, 4, QStringLiteral("Order"), Bold);
+    place(137 - n, 4, QCoreApplication::translate("LogReportLayout", "Order"), Bold);
     placeStd(147 - n, 4, heading.order);
     if (!heading.filter.isEmpty()) {
-        place(137 - n, 5, QStringLiteral("Filter"), Bold);
+        place(137 - n, 5, QCoreApplication::translate("LogReportLayout", "Filter"), Bold);
         placeStd(147 - n, 5, heading.filter);
     }
 
@@ -139,7 +142,7 @@ void LogReportLayout::placeColumnHeading(int row) {
 void LogReportLayout::placeFoot() {
     placeStd(LeftColumn, m_lines - 2, footRule());
     place(LeftColumn, m_lines - 1, m_produced, Bold);
-    const QString page = QStringLiteral("Page ") + QString::number(m_page);
+    const QString page = QCoreApplication::translate("LogReportLayout", "Page %1").arg(m_page);
     place(149 - int(page.size()), m_lines - 1, page, Bold);
 }
 

@@ -4,6 +4,8 @@
 #include "report/TPgPrinter.h"
 #include "worklog/DateConv.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 LogSummaryReport::LogSummaryReport(TPgPrinter &printer, QList<LogSummaryRow> lines,
@@ -13,7 +15,7 @@ LogSummaryReport::LogSummaryReport(TPgPrinter &printer, QList<LogSummaryRow> lin
     , m_dateFormat(DefDateFormat(FourDigitYear())) {
     m_report.setObjectName(QStringLiteral("PgReport1"));
     m_report.setPrinter(&printer);
-    m_report.setTitulo(QStringLiteral("Jotrix Log Summary"));
+    m_report.setTitulo(QCoreApplication::translate("LogSummaryReport", "Jotrix Log Summary"));
     m_report.setSubTitulo(heading.filter.isEmpty()
                               ? heading.project
                               : heading.project + QStringLiteral("   ") + heading.filter);
@@ -26,30 +28,33 @@ LogSummaryReport::LogSummaryReport(TPgPrinter &printer, QList<LogSummaryRow> lin
     const auto column = [this](TPgReportColumn &c, const char *name, const char *title, int width,
                                TPgGetTextEvent text) {
         c.setObjectName(QLatin1String(name));
-        c.setTitulo(QLatin1String(title));
+        c.setTitulo(QCoreApplication::translate("LogSummaryReport", title));
         c.setAncho(width);
         c.SetTextEvent(std::move(text));
         c.SetReporte(&m_report);
     };
-    column(Unit1, "Unit1", "Unit", 30, [this](QString &Text) { Text = m_line->unit; });
-    column(Entries1, "Entries1", "Entries", 8,
+    column(Unit1, "Unit1", QT_TRANSLATE_NOOP("LogSummaryReport", "Unit"), 30,
+           [this](QString &Text) { Text = m_line->unit; });
+    column(Entries1, "Entries1", QT_TRANSLATE_NOOP("LogSummaryReport", "Entries"), 8,
            [this](QString &Text) { Text = QString::number(m_line->entries); });
     Entries1.setSumaColumna(true);
     Entries1.setFormato(QStringLiteral("0"));
-    column(FirstDate1, "FirstDate1", "First date", 12,
+    column(FirstDate1, "FirstDate1", QT_TRANSLATE_NOOP("LogSummaryReport", "First date"), 12,
            [this](QString &Text) { Text = dateText(m_line->first); });
-    column(LastDate1, "LastDate1", "Last date", 12,
+    column(LastDate1, "LastDate1", QT_TRANSLATE_NOOP("LogSummaryReport", "Last date"), 12,
            [this](QString &Text) { Text = dateText(m_line->last); });
 
     User1.setObjectName(QStringLiteral("User1"));
     User1.setTotaliza(true);
     // The footer names itself; the user's count stands in the entries column.
-    User1.setFormatoTotal(QStringLiteral("\"User total\""));
+    User1.setFormatoTotal(
+        QCoreApplication::translate("LogSummaryReport", "\"User total\"", "a format: quoted"));
     User1.setSaltaDeHoja(false);
     // The header is written after the key of the user's first line is known.
     User1.SetKeyEvent([this](QVariant &Key) {
         Key = m_line->user;
-        User1.setTitulo(QStringLiteral("Logged by ") + m_line->user);
+        User1.setTitulo(
+            QCoreApplication::translate("LogSummaryReport", "Logged by %1").arg(m_line->user));
     });
     User1.SetReporte(&m_report);
 }
