@@ -59,25 +59,25 @@ KdeSession::KdeSession() {
     const QString kwin = QStringLiteral("/usr/bin/kwin_wayland");
     const QString frontend = QStringLiteral("/usr/libexec/xdg-desktop-portal");
     if (!QFileInfo(kwin).isExecutable()) {
-        m_failure = QStringLiteral("kwin-wayland is not installed (no %1)").arg(kwin);
+        m_missing = QStringLiteral("kwin-wayland is not installed (no %1)").arg(kwin);
         return;
     }
     const QString backend = backendProgram();
     if (backend.isEmpty()) {
-        m_failure = QStringLiteral("xdg-desktop-portal-kde is not installed");
+        m_missing = QStringLiteral("xdg-desktop-portal-kde is not installed");
         return;
     }
     if (!QFileInfo(frontend).isExecutable()) {
-        m_failure = QStringLiteral("xdg-desktop-portal is not installed (no %1)").arg(frontend);
+        m_missing = QStringLiteral("xdg-desktop-portal is not installed (no %1)").arg(frontend);
         return;
     }
     // KDE's backend is a Qt 5 program: without this plugin it aborts at once.
     if (!qt5WaylandPluginInstalled()) {
-        m_failure = QStringLiteral("qtwayland5 is not installed: KDE's portal backend needs it");
+        m_missing = QStringLiteral("qtwayland5 is not installed: KDE's portal backend needs it");
         return;
     }
     if (QStandardPaths::findExecutable(QStringLiteral("dbus-daemon")).isEmpty()) {
-        m_failure = QStringLiteral("dbus-daemon is not installed");
+        m_missing = QStringLiteral("dbus-daemon is not installed");
         return;
     }
     const QDir root(m_root.path());

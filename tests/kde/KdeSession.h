@@ -16,8 +16,11 @@ public:
     KdeSession();
     ~KdeSession();
 
-    // Empty when the session runs; else why this machine cannot run it.
-    QString failure() const { return m_failure; }
+    // What this machine lacks to run the session (a package not installed); empty when it
+    // has everything.
+    QString missing() const { return m_missing; }
+    // Empty when the session runs; else why not: what is missing, or why it did not start.
+    QString failure() const { return m_missing.isEmpty() ? m_failure : m_missing; }
     QString folder() const { return m_files.path(); }
     // The session bus, for the test's own calls.
     QDBusConnection bus() const;
@@ -46,6 +49,7 @@ private:
     QTemporaryDir m_files;
     QString m_runtime;
     QString m_busAddress;
+    QString m_missing;
     QString m_failure;
     std::unique_ptr<QProcess> m_bus, m_kwin, m_backend, m_frontend;
 };
