@@ -145,8 +145,9 @@ public:
     // when no job was started (no such page, no page at all, no file chosen); LastPrint says
     // which. In pmWindows a progress window can cancel the job, and a printer that prints to a
     // PDF file without one asks for the file first, proposing PdfFile. In pmFast the pages go
-    // to FastPort one at a time and the first page that fails ends the print; OnPrinterError,
-    // when set, is told instead of the user.
+    // to FastPort one at a time and the first page that fails ends the print: OnPrinterError,
+    // when set, is told (false), else EPrinterError reaches the caller; Copies of 0 or less
+    // print nothing and give true.
     bool ImprimirPagina(int Pagina);
     bool ImprimirTodo();
     const PgPrintOutcome &LastPrint() const { return m_lastPrint; }

@@ -151,11 +151,13 @@ bool TPgPrinter::fastFailure(TStatus last, const QString &cause) {
 }
 
 bool TPgPrinter::printFast(int first, int last) {
+    // No copies is nothing to print, and no port is opened for it: a queue gets no empty job.
+    if (m_copies <= 0)
+        return true;
     // One port for the whole print: a queue gets all pages and copies as one job.
     const std::unique_ptr<PgFastOutput> port = PgPrintDevice::current().fastPort(m_fastPort);
-    // At least one copy, as on the platform printer.
     bool sent = true;
-    for (int copy = 0; sent && copy < std::max(1, m_copies); ++copy) {
+    for (int copy = 0; sent && copy < m_copies; ++copy) {
         for (int page = first; sent && page <= last; ++page)
             sent = printFastPage(page, *port, copy > 0 || page > first);
     }

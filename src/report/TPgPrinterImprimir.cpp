@@ -1,7 +1,6 @@
 // Printing and previewing: the part of TPgPrinter that sends pages out.
 #include "report/TPgPrinter.h"
 
-#include "report/EPrinterError.h"
 #include "report/PgPrintDevice.h"
 
 #include <QCoreApplication>
@@ -57,14 +56,10 @@ bool TPgPrinter::printPages(const QString &jobTitle, int first, int last) {
     // Nothing to print is no failure to tell the user of: no job is started.
     if (first < 1 || last < first || last > Paginas())
         return false;
-    if (m_mode == pmFast) {
-        try {
-            return printFast(first, last);
-        } catch (const EPrinterError &error) {
-            PgPrintDevice::current().showError(error.Message());
-            return false;
-        }
-    }
+    // A failure of the text-mode printer reaches the caller as EPrinterError, unless
+    // OnPrinterError takes it.
+    if (m_mode == pmFast)
+        return printFast(first, last);
     m_lastPrint = PgPrintDevice::current().printPages(*this, jobTitle, first, last);
     return m_lastPrint.kind == PgPrintOutcome::poPrinted;
 }

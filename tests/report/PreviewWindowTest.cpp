@@ -442,6 +442,25 @@ TEST_F(PreviewWindow, PrintsToThePortInTextMode) {
     EXPECT_TRUE(m_ui.messages().isEmpty());
 }
 
+// The text-mode printer's failure reaches the window, which tells its user, once per button.
+TEST_F(PreviewWindow, ShowsTheTextModePrintersFailure) {
+    const QString port = folder() + "/none/printer.prn";
+    m_printer->setMode(pmFast);
+    m_printer->SetFastPuerto(port);
+    fill(2);
+    preview([&](TPrintPreview &window) {
+        tool(window, "BtnImpActual")->click();
+        tool(window, "BtnImpTodo")->click();
+    });
+    ASSERT_EQ(m_ui.messages().size(), 2);
+    for (const ScriptedUserInterface::Message &message : m_ui.messages()) {
+        EXPECT_EQ(message.icon, QMessageBox::Critical);
+        EXPECT_TRUE(message.text.startsWith("Ha ocurrido un error desconocido en la impresora."))
+            << message.text.toStdString();
+        EXPECT_TRUE(message.text.contains(port)) << message.text.toStdString();
+    }
+}
+
 // Nothing installs the window by hand here: loading the library is enough.
 class PreviewOpening : public ReportPrinterFixture {};
 

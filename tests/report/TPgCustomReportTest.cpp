@@ -1,3 +1,4 @@
+#include "PrinterErrorOf.h"
 #include "ReportPrinterFixture.h"
 #include "support/PdfText.h"
 #include "support/ScriptedUserInterface.h"
@@ -135,12 +136,13 @@ TEST_F(CustomReport, TextModeForOneRunIsToldWhenItCannotPrint) {
     m_printer.SetFastPuerto(folder() + "/missing/out.prn");
     m_report.setModoImpresion(rmFast);
     m_report.setPreview(pNo);
-    m_report.Execute();
+    // The text-mode printer's failure reaches the caller, which tells its user.
+    const QString error = printerErrorOf([&] { m_report.Execute(); });
     EXPECT_EQ(m_modeWhileGenerating, pmFast);
     EXPECT_EQ(m_printer.Mode(), pmWindows);
     EXPECT_FALSE(printed());
-    ASSERT_EQ(m_ui.messages().size(), 1);
-    EXPECT_TRUE(m_ui.messages().front().text.contains(folder() + "/missing/out.prn"));
+    EXPECT_TRUE(error.contains(folder() + "/missing/out.prn")) << error.toStdString();
+    EXPECT_TRUE(m_ui.messages().isEmpty());
 }
 
 TEST_F(CustomReport, AFailedPrintIsToldAndNothingIsPrinted) {

@@ -1,4 +1,5 @@
 #include "FastPrinterFixture.h"
+#include "PrinterErrorOf.h"
 #include "support/FileSizeLimit.h"
 
 #include "platform/desktop/InProcessParallelPorts.h"
@@ -31,13 +32,17 @@ TEST_F(FastPrinterFixture, AllPagesGoOutCopiesTimesInOrder) {
     EXPECT_TRUE(m_ui.messages().isEmpty());
 }
 
-// A print that sent nothing would not be a print: no copies still prints one, as on the
-// platform printer.
-TEST_F(FastPrinterFixture, NoCopiesPrintsOne) {
+// No copies, or fewer, is nothing to print, and no failure.
+TEST_F(FastPrinterFixture, NoCopiesPrintNothing) {
     fillThree(m_printer);
-    m_printer.setCopies(0);
-    ASSERT_TRUE(m_printer.ImprimirPagina(3));
-    EXPECT_EQ(sent(), pageOf(3));
+    for (const int copies : {0, -2}) {
+        SCOPED_TRACE(copies);
+        m_printer.setCopies(copies);
+        EXPECT_TRUE(m_printer.ImprimirPagina(3));
+        EXPECT_TRUE(m_printer.ImprimirTodo());
+        EXPECT_FALSE(QFileInfo::exists(portFile())) << "a port was opened";
+        EXPECT_TRUE(m_ui.messages().isEmpty());
+    }
 }
 
 // Each page on its own starts the file over, as a port opened afresh.
@@ -67,17 +72,15 @@ TEST_F(ParallelPort, AFailureOnPageTwoEndsAllFurtherOutput) {
     m_ports.play({PrinterPortState::Ready, PrinterPortState::Ready, PrinterPortState::Ready,
                   PrinterPortState::OffLine});
     m_ui.answerNextMessage(QMessageBox::Cancel);
-    EXPECT_FALSE(m_printer.ImprimirTodo());
+    const QString error = printerErrorOf([&] { m_printer.ImprimirTodo(); });
     EXPECT_EQ(sent(), pageOf(1) + kStartOnly);
     EXPECT_EQ(m_ports.questions(), QList<int>({1, 1, 1, 1}));
-    ASSERT_EQ(m_ui.messages().size(), 2);
+    ASSERT_EQ(m_ui.messages().size(), 1);
     EXPECT_EQ(m_ui.messages()[0].text, kOffLineRetry);
-    const ScriptedUserInterface::Message &error = m_ui.messages()[1];
-    EXPECT_EQ(error.icon, QMessageBox::Critical);
-    EXPECT_TRUE(error.text.startsWith("La impresora esta fuera de linea. Pongala en estado en "
-                                      "linea antes de volver a intentar"))
-        << error.text.toStdString();
-    EXPECT_TRUE(error.text.contains("LPT1"));
+    EXPECT_TRUE(error.startsWith("La impresora esta fuera de linea. Pongala en estado en "
+                                 "linea antes de volver a intentar"))
+        << error.toStdString();
+    EXPECT_TRUE(error.contains("LPT1"));
 }
 
 TEST_F(ParallelPort, RetryAfterOffLineSendsThePage) {
@@ -206,17 +209,15 @@ protected:
     std::unique_ptr<InProcessParallelPorts> m_ports;
 };
 
-TEST_P(WriteFailure, IsToldOnceAndEndsThePrint) {
-    bool result = true;
-    print([&] { result = m_printer.ImprimirTodo(); });
-    EXPECT_FALSE(result);
-    ASSERT_EQ(m_ui.messages().size(), 1);
-    const ScriptedUserInterface::Message &message = m_ui.messages().front();
-    EXPECT_EQ(message.icon, QMessageBox::Critical);
-    EXPECT_TRUE(message.text.startsWith(kUnknownFailure)) << message.text.toStdString();
-    EXPECT_TRUE(message.text.contains(m_port)) << message.text.toStdString();
-    EXPECT_TRUE(message.text.contains(GetParam().cause)) << message.text.toStdString();
-    EXPECT_EQ(message.text, m_printer.FastError());
+// Without a handler the failure reaches the caller of the print, which tells its user.
+TEST_P(WriteFailure, ReachesTheCallerOnceAndEndsThePrint) {
+    QString error;
+    print([&] { error = printerErrorOf([&] { m_printer.ImprimirTodo(); }); });
+    EXPECT_TRUE(m_ui.messages().isEmpty());
+    EXPECT_TRUE(error.startsWith(kUnknownFailure)) << error.toStdString();
+    EXPECT_TRUE(error.contains(m_port)) << error.toStdString();
+    EXPECT_TRUE(error.contains(GetParam().cause)) << error.toStdString();
+    EXPECT_EQ(error, m_printer.FastError());
 }
 
 TEST_P(WriteFailure, GoesToTheHandlerInsteadOfTheUser) {

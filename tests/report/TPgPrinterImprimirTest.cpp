@@ -186,14 +186,7 @@ INSTANTIATE_TEST_SUITE_P(
                         ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
                         PrinterDevice::current().setOutputFileName(folder + "/plain/out.pdf");
                     },
-                    [](TPgPrinter &p) { return p.ImprimirPagina(1); }, "%1/plain/out.pdf"},
-        // Text mode writes no PDF: its port is a file that cannot be made.
-        FailureCase{"TextModePort",
-                    [](TPgPrinter &p, const QString &folder) {
-                        p.setMode(pmFast);
-                        p.SetFastPuerto(folder + "/none/out.prn");
-                    },
-                    [](TPgPrinter &p) { return p.ImprimirTodo(); }, "%1/none/out.prn"}),
+                    [](TPgPrinter &p) { return p.ImprimirPagina(1); }, "%1/plain/out.pdf"}),
     [](const testing::TestParamInfo<FailureCase> &info) { return std::string(info.param.name); });
 
 // Without a printer and without a file the print asks for the file, proposing the report's;

@@ -1,3 +1,4 @@
+#include "PrinterErrorOf.h"
 #include "report/PgPrintDevice.h"
 #include "report/TPgPrinter.h"
 
@@ -125,9 +126,9 @@ TEST_F(PrintDevice, AFailedTextModePrintIsToldThroughTheDevice) {
     printer.setMode(pmFast);
     device.refuseOpen = true;
     device.portError = QStringLiteral("LPT1: no such device");
-    EXPECT_FALSE(printer.ImprimirTodo());
-    ASSERT_EQ(device.errors.size(), 1);
-    EXPECT_TRUE(device.errors.at(0).endsWith(QStringLiteral("\n\nLPT1: no such device")));
+    const QString error = printerErrorOf([&] { printer.ImprimirTodo(); });
+    EXPECT_TRUE(error.endsWith(QStringLiteral("\n\nLPT1: no such device"))) << error.toStdString();
+    EXPECT_TRUE(device.errors.isEmpty());
 }
 
 TEST_F(PrintDevice, GraphicPrintHandsTheRangeToTheDeviceAndKeepsItsOutcome) {

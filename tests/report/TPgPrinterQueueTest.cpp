@@ -1,4 +1,5 @@
 #include "FastPrinterFixture.h"
+#include "PrinterErrorOf.h"
 #include "support/PrivateCupsServer.h"
 #include "support/SilentServer.h"
 
@@ -111,9 +112,8 @@ TEST_F(RawQueue, APausedQueueIsAPrinterOffLineUntilResumed) {
 TEST_F(RawQueue, AQueueRefusingJobsFailsWithTheServersReason) {
     fillThree(m_printer);
     ASSERT_TRUE(m_cups.rejectJobs(kQueue));
-    EXPECT_FALSE(m_printer.ImprimirTodo());
-    ASSERT_EQ(m_ui.messages().size(), 1);
-    const QString text = m_ui.messages()[0].text;
+    const QString text = printerErrorOf([&] { m_printer.ImprimirTodo(); });
+    EXPECT_TRUE(m_ui.messages().isEmpty());
     EXPECT_TRUE(text.startsWith("Ha ocurrido un error desconocido en la impresora."))
         << text.toStdString();
     EXPECT_TRUE(text.contains(kQueue + QStringLiteral(": "))) << text.toStdString();
@@ -128,9 +128,8 @@ TEST_F(RawQueue, AQueueGoneWhileThePrintWaitsIsAFailure) {
     ASSERT_TRUE(m_cups.pause(kQueue));
     m_ui.onRetryDialog = [&] { ASSERT_TRUE(m_cups.remove(kQueue)); };
     m_ui.answerNextMessage(QMessageBox::Retry);
-    EXPECT_FALSE(m_printer.ImprimirTodo());
-    ASSERT_EQ(m_ui.messages().size(), 2);
-    const QString text = m_ui.messages()[1].text;
+    const QString text = printerErrorOf([&] { m_printer.ImprimirTodo(); });
+    ASSERT_EQ(m_ui.messages().size(), 1);
     EXPECT_TRUE(
         text.endsWith(QStringLiteral("%1: The print service has no printer \"%1\".").arg(kQueue)))
         << text.toStdString();
@@ -174,14 +173,15 @@ protected:
 // may have that queue: nothing is written, and the user is told why.
 TEST_P(BareNameWithoutAnswer, IsAFileOnlyWhenThereIsNoPrintService) {
     const bool silent = GetParam();
-    EXPECT_EQ(m_printer.ImprimirTodo(), !silent);
+    bool printed = false;
+    const QString text = printerErrorOf([&] { printed = m_printer.ImprimirTodo(); });
+    EXPECT_EQ(printed, !silent);
     EXPECT_EQ(QFileInfo::exists(m_dir.filePath(kQueue)), !silent);
+    EXPECT_TRUE(m_ui.messages().isEmpty());
     if (!silent) {
-        EXPECT_TRUE(m_ui.messages().isEmpty());
+        EXPECT_TRUE(text.isEmpty()) << text.toStdString();
         return;
     }
-    ASSERT_EQ(m_ui.messages().size(), 1);
-    const QString text = m_ui.messages()[0].text;
     EXPECT_TRUE(text.contains(kQueue + QStringLiteral(": The print service (CUPS at ")))
         << text.toStdString();
     EXPECT_TRUE(text.contains("does not answer")) << text.toStdString();

@@ -6,7 +6,9 @@
 #include "cli/gui/DrawingCommands.h"
 #include "cli/ReviewedLog.h"
 #include "platform/desktop/PrinterQueues.h"
+#include "report/EPrinterError.h"
 #include "report/gui/PgFastPort.h"
+#include "report/PgPrintDevice.h"
 #include "report/TPgPrinter.h"
 #include "review/report/LogReportRun.h"
 
@@ -107,6 +109,11 @@ int printCommand(const QStringList &arguments) {
     const QList<ExportRow> rows = log.grid().shownCells();
     const QString port = commandLine.value(portOption);
     noteFileForWantOfService(port);
-    LogReportRun(heading, rows).executeFast(port, model);
+    try {
+        LogReportRun(heading, rows).executeFast(port, model);
+    } catch (const EPrinterError &error) {
+        // Told as the message box would tell it, on stderr.
+        PgPrintDevice::current().showError(error.Message());
+    }
     return log.finish(ui.failures() == 0 ? esDone : esError);
 }

@@ -3,8 +3,10 @@
 #include "platform/desktop/PrinterDevice.h"
 #include "platform/gui/UserInterface.h"
 #include "platform/rtl/Exception.h"
+#include "report/EPrinterError.h"
 #include "report/gui/PreviewShower.h"
 #include "report/gui/PreviewUpDown.h"
+#include "report/PgPrintDevice.h"
 #include "report/PgRound.h"
 #include "report/PreviewImages.h"
 #include "report/PreviewTexts.h"
@@ -472,12 +474,21 @@ void TPrintPreview::rebuildForNewPaper() {
 }
 
 void TPrintPreview::BtnImpActualClick() {
-    m_printer.ImprimirPagina(m_navigation.page());
-    showPrintOutcome();
+    printShowingFailure([this] { m_printer.ImprimirPagina(m_navigation.page()); });
 }
 
 void TPrintPreview::BtnImpTodoClick() {
-    m_printer.ImprimirTodo();
+    printShowingFailure([this] { m_printer.ImprimirTodo(); });
+}
+
+void TPrintPreview::printShowingFailure(const std::function<void()> &print) {
+    // The text-mode printer's failure comes as an exception the window tells its user of.
+    try {
+        print();
+    } catch (const EPrinterError &error) {
+        PgPrintDevice::current().showError(error.Message());
+        return;
+    }
     showPrintOutcome();
 }
 

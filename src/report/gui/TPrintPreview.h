@@ -5,6 +5,8 @@
 #include <QDialog>
 #include <QPicture>
 
+#include <functional>
+
 class PreviewShower;
 class PreviewUpDown;
 class QLabel;
@@ -73,6 +75,8 @@ private:
     void BtnImpTodoClick();
     void BtnCancelarClick();
     void showPrintOutcome();
+    // Runs a print of the window's buttons; a failure of the text-mode printer is shown.
+    void printShowingFailure(const std::function<void()> &print);
 
     void writeZoom(int zoom);
     void applyInitialZoom();
