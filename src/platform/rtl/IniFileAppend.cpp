@@ -2,15 +2,16 @@
 
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/FileKind.h"
+#include "platform/rtl/IniBlockReader.h"
 #include "platform/rtl/IniLineSyntax.h"
 #include "platform/rtl/SafeWrite.h"
 
 #include <QDir>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <sys/stat.h>
-
-#include <vector>
+#include <unistd.h>
 
 namespace {
 
@@ -23,6 +24,30 @@ std::optional<std::pair<qint64, qint64>> sizeAndChange(int fd) {
         return std::nullopt;
     return std::pair{qint64(facts.st_size),
                      qint64(facts.st_ctim.tv_sec) * 1000000000 + facts.st_ctim.tv_nsec};
+}
+
+// Bytes [offset, offset + length) of the file open on fd; null when it holds fewer.
+QByteArray readAt(int fd, qint64 offset, qint64 length) {
+    QByteArray bytes(length, Qt::Uninitialized);
+    for (qint64 done = 0; done < length;) {
+        const ssize_t got =
+            ::pread(fd, bytes.data() + done, std::size_t(length - done), offset + done);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return QByteArray();
+        done += got;
+    }
+    return bytes;
+}
+
+// Whether the path names the file open on fd.
+bool sameFile(int fd, const QString &fileName) {
+    struct stat open {};
+    struct stat named {};
+    return ::fstat(fd, &open) == 0 &&
+           ::stat(QFile::encodeName(fileName).constData(), &named) == 0 &&
+           open.st_dev == named.st_dev && open.st_ino == named.st_ino;
 }
 
 // Where the second section's header line begins; the end when there is none.
@@ -64,36 +89,43 @@ bool IniFileAppend::open(const QString &firstSection,
     const auto facts = sizeAndChange(m_file.handle());
     if (!facts || facts->first == 0)
         return false;
+    m_size = facts->first;
     m_modified = facts->second;
-    const uchar *mapped = m_file.map(0, facts->first);
-    if (!mapped)
+    const QByteArray start = readAt(m_file.handle(), 0, std::min(m_size, IniDocument::kHeadBytes));
+    const QByteArray last = readAt(m_file.handle(), m_size - 1, 1);
+    // The shape of UTF-16 shows from the first bytes alone; such a file is read whole.
+    if (start.isNull() || last.isNull() ||
+        IniDocument::isUtf16(IniDocument::encodingOf(start, [] { return Utf8Text::Count(); })))
         return false;
-    m_bytes = QByteArrayView(mapped, facts->first);
+    m_lastByte = last.front();
 
-    m_headEnd = secondSection(m_bytes);
-    IniDocument head = IniDocument::fromBytes(m_bytes.first(m_headEnd));
-    // The head read alone reads as it does within the file.
-    if (head.encoding() != IniDocument::Encoding::Utf8 || head.sections().size() != 1 ||
-        !head.sectionExists(firstSection))
+    // The reader opens the file by its name again, and reads it with pread, so a file cut short
+    // meanwhile reads short rather than failing the process.
+    IniBlockReader sections(m_fileName);
+    if (!sameFile(m_file.handle(), m_fileName) ||
+        sections.encoding() != IniDocument::Encoding::Utf8)
         return false;
-
-    // Blocks are cut where lines open, which no character spans, so their counts add up.
-    const qsizetype first = m_bytes.startsWith(kByteOrderMark) ? kByteOrderMark.size() : 0;
-    IniBlockReader sections(m_bytes, first);
-    std::vector<Utf8Text::Count> counts(std::size_t(sections.blockCount()));
-    Utf8Text::Count count;
+    QByteArray head;
     sections.read(
         {},
         [&](IniBlockReader::Block &block) {
-            counts[std::size_t(block.index())] = Utf8Text::count(block.bytes());
+            // Blocks are cut where a section's header opens a line: the first block holds the
+            // whole first section.
+            if (block.index() == 0)
+                head = block.bytes().first(secondSection(block.bytes())).toByteArray();
             for (IniBlockReader::Section section; block.next(section);)
                 eachSection(section.name);
         },
-        [&](qsizetype block) { count += counts[std::size_t(block)]; });
-    if (IniDocument::encodingOf(m_bytes.first(std::min(m_bytes.size(), IniDocument::kHeadBytes)),
-                                [&count] { return count; }) != IniDocument::Encoding::Utf8)
+        [](qsizetype) {});
+    const qsizetype mark = start.startsWith(kByteOrderMark) ? kByteOrderMark.size() : 0;
+    head.prepend(start.first(mark));
+    m_headEnd = head.size();
+    IniDocument document = IniDocument::fromBytes(std::move(head));
+    // The head read alone reads as it does within the file.
+    if (document.encoding() != IniDocument::Encoding::Utf8 || document.sections().size() != 1 ||
+        !document.sectionExists(firstSection))
         return false;
-    m_head.emplace(m_fileName, std::move(head));
+    m_head.emplace(m_fileName, std::move(document));
     m_head->BeginUpdate();
     return true;
 }
@@ -107,18 +139,16 @@ bool IniFileAppend::commit(const std::function<void(TIniFile &tail)> &addSection
     if (!withTail.startsWith(changed))
         return false;
     const QByteArrayView added = QByteArrayView(withTail).sliced(changed.size());
-    const QByteArrayView rest = m_bytes.sliced(m_headEnd);
+    const qint64 rest = m_size - m_headEnd;
     // After the whole file, as after the head, a last line without its end gets one.
-    const bool openLine =
-        !rest.isEmpty() && !added.isEmpty() && rest.back() != '\n' && rest.back() != '\r';
+    const bool openLine = rest > 0 && !added.isEmpty() && m_lastByte != '\n' && m_lastByte != '\r';
 
     SafeWrite out(m_fileName);
-    if (!out.open() || !out.write(changed) ||
-        !out.copyFrom(m_file.handle(), m_headEnd, rest.size()) ||
+    if (!out.open() || !out.write(changed) || !out.copyFrom(m_file.handle(), m_headEnd, rest) ||
         (openLine && !out.write(lineEndOf(added))) || !out.write(added))
         failed(QStringLiteral("write"), out.errorString());
     const auto facts = sizeAndChange(m_file.handle());
-    if (!facts || facts->first != m_bytes.size() || facts->second != m_modified)
+    if (!facts || facts->first != m_size || facts->second != m_modified)
         return false;
     if (!out.commit())
         failed(QStringLiteral("write"), out.errorString());

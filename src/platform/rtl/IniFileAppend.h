@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/rtl/IniBlockReader.h"
 #include "platform/rtl/IniFile.h"
 
 #include <QFile>
@@ -22,11 +21,10 @@ class IniFileAppend {
 public:
     explicit IniFileAppend(const QString &fileName);
 
-    // Maps the file, reads its first section, and in one pass over the rest its encoding and
-    // the name of every section, which it hands to `eachSection` on several threads at once;
-    // false when the file cannot be changed this way (missing, empty, not UTF-8, its first
-    // section named otherwise, or not to be mapped). Throws EInOutError naming the file when it
-    // cannot be read.
+    // Reads the file's encoding, then in one pass its first section and the name of every
+    // section, which it hands to `eachSection` on several threads at once; false when the file
+    // cannot be changed this way (missing, empty, not UTF-8, or its first section named
+    // otherwise). Throws EInOutError naming the file when it cannot be read.
     bool open(const QString &firstSection,
               const std::function<void(QByteArrayView name)> &eachSection);
 
@@ -46,7 +44,8 @@ private:
 
     QString m_fileName;
     QFile m_file;
-    QByteArrayView m_bytes; // the file, mapped
+    qint64 m_size = 0;
+    char m_lastByte = 0;
     qsizetype m_headEnd = 0;
     qint64 m_modified = 0; // the file's change time when it was mapped, in nanoseconds
     std::optional<TIniFile> m_head;
