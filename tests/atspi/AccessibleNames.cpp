@@ -1,6 +1,9 @@
 // Prints what the programs on the session's accessibility bus show, one accessible name a
 // line, as a screen reader reads them: on Wayland no other program can look into a window, so
-// the tests read what a window says through this. Exits 1 while there is no accessibility bus.
+// the tests read what a window says through this. With --badly-named it prints instead the
+// controls shown (buttons, edits, boxes, tables, trees) that a screen reader has no name for
+// or whose name starts or ends with a blank, as "role 'name'". Exits 1 while there is no
+// accessibility bus.
 #include <QCoreApplication>
 #include <QDBusArgument>
 #include <QDBusConnection>
@@ -15,6 +18,14 @@
 namespace {
 
 const QString accessibleInterface = QStringLiteral("org.a11y.atspi.Accessible");
+// The roles of the controls that need a name, as AT-SPI names them.
+const QStringList controlRoles = {
+    QStringLiteral("push button"),  QStringLiteral("toggle button"), QStringLiteral("check box"),
+    QStringLiteral("radio button"), QStringLiteral("combo box"),     QStringLiteral("text"),
+    QStringLiteral("entry"),        QStringLiteral("password text"), QStringLiteral("spin button"),
+    QStringLiteral("table"),        QStringLiteral("tree"),          QStringLiteral("tree table"),
+};
+constexpr int stateShowing = 25; // ATSPI_STATE_SHOWING
 constexpr int callTimeoutMs = 2000;
 constexpr int deepest = 32;
 
@@ -28,8 +39,9 @@ QDBusMessage call(const QDBusConnection &bus, const QString &service, const QStr
 
 class Reader {
 public:
-    explicit Reader(QDBusConnection bus)
-        : m_bus(std::move(bus)) {}
+    Reader(QDBusConnection bus, bool badlyNamed)
+        : m_bus(std::move(bus))
+        , m_badlyNamed(badlyNamed) {}
 
     void read(const QString &service, const QString &path, int depth) {
         if (depth > deepest || m_seen.contains(service + path))
@@ -38,11 +50,24 @@ public:
         const QDBusMessage name =
             call(m_bus, service, path, QStringLiteral("org.freedesktop.DBus.Properties"),
                  QStringLiteral("Get"), {accessibleInterface, QStringLiteral("Name")});
-        if (name.type() == QDBusMessage::ReplyMessage && !name.arguments().isEmpty()) {
-            const QString text =
-                name.arguments().first().value<QDBusVariant>().variant().toString();
-            if (!text.isEmpty())
-                std::printf("%s\n", qPrintable(text));
+        const QString text =
+            name.type() == QDBusMessage::ReplyMessage && !name.arguments().isEmpty()
+                ? name.arguments().first().value<QDBusVariant>().variant().toString()
+                : QString();
+        if (!m_badlyNamed && !text.isEmpty())
+            std::printf("%s\n", qPrintable(text));
+        if (m_badlyNamed) {
+            const QDBusMessage role =
+                call(m_bus, service, path, accessibleInterface, QStringLiteral("GetRoleName"));
+            const QString roleName = role.arguments().value(0).toString();
+            if (controlRoles.contains(roleName)) {
+                if (showing(service, path) && (text.isEmpty() || text.trimmed() != text))
+                    std::printf("%s '%s'\n", qPrintable(roleName), qPrintable(text));
+                // A table's or tree's rows and cells are its own; the control is what is named.
+                if (roleName == QLatin1String("table") || roleName == QLatin1String("tree") ||
+                    roleName == QLatin1String("tree table"))
+                    return;
+            }
         }
         const QDBusMessage children =
             call(m_bus, service, path, accessibleInterface, QStringLiteral("GetChildren"));
@@ -66,7 +91,16 @@ public:
     }
 
 private:
+    bool showing(const QString &service, const QString &path) const {
+        const QDBusMessage state =
+            call(m_bus, service, path, accessibleInterface, QStringLiteral("GetState"));
+        const QList<uint> words =
+            qdbus_cast<QList<uint>>(state.arguments().value(0).value<QDBusArgument>());
+        return !words.isEmpty() && (words.first() & (1u << stateShowing));
+    }
+
     QDBusConnection m_bus;
+    bool m_badlyNamed;
     QSet<QString> m_seen;
 };
 
@@ -89,7 +123,7 @@ int main(int argc, char **argv) {
                      qPrintable(bus.lastError().message()));
         return 1;
     }
-    Reader reader(bus);
+    Reader reader(bus, app.arguments().contains(QStringLiteral("--badly-named")));
     for (const QString &name : bus.interface()->registeredServiceNames().value()) {
         if (name.startsWith(u':') && name != bus.baseService())
             reader.read(name, QStringLiteral("/org/a11y/atspi/accessible/root"), 0);

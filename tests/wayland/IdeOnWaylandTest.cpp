@@ -224,6 +224,87 @@ TEST_F(IdeOnWayland, TheDesktopsActionFromASecondProcessOpensTheEntryDialog) {
         << session.windows().join(u'|').toStdString();
 }
 
+// The IDE as a screen reader reads it, through the accessibility bus: every control of every
+// window the user can open has a name, without blanks around it.
+class IdeReadByAScreenReader : public IdeOnWayland {
+protected:
+    void beforeIde() override {
+        const QString launcher = QStringLiteral("/usr/libexec/at-spi-bus-launcher");
+        if (!QFileInfo(launcher).isExecutable())
+            GTEST_SKIP() << "no accessibility bus to read the windows through here: "
+                         << launcher.toStdString();
+        ideEnvironment.append(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1"));
+    }
+
+    QString read(bool badlyNamed) const {
+        QByteArray output;
+        session.run(QStringLiteral(JOTRIX_BIN_DIR "/jotrix-test-accessible-names"),
+                    badlyNamed ? QStringList{QStringLiteral("--badly-named")} : QStringList{},
+                    &output);
+        return QString::fromUtf8(output);
+    }
+    // Once the screen reader sees the text (a window's title or a control's name), what it
+    // finds unnamed or badly named; empty when all is well.
+    std::string badlyNamedOnceShowing(const QString &text) const {
+        const QDeadlineTimer deadline(15000);
+        while (!read(false).contains(text)) {
+            if (deadline.hasExpired())
+                return "the screen reader never saw " + text.toStdString();
+            QThread::msleep(200);
+        }
+        QThread::msleep(300); // the window's controls follow its title on the bus
+        return read(true).toStdString();
+    }
+};
+
+TEST_F(IdeReadByAScreenReader, EveryControlOfEveryWindowHasAName) {
+    const QString main = QStringLiteral("Delphi 5 - project1");
+    EXPECT_EQ(badlyNamedOnceShowing(main), "");
+    ASSERT_TRUE(session.focus(main));
+    ASSERT_TRUE(session.type({"-M", "ctrl", "q", "-m", "ctrl"}));
+    ASSERT_TRUE(session.waitForWindow(entryCaption, true));
+    EXPECT_EQ(badlyNamedOnceShowing(QStringLiteral("Jotrix Log Entry")), "") << "entry dialog";
+    ASSERT_TRUE(session.type({"-k", "Escape"}));
+    ASSERT_TRUE(session.waitUntilNoWindow(entryCaption));
+
+    QFile logFile(file(QStringLiteral("project1.log")));
+    ASSERT_TRUE(logFile.open(QIODevice::WriteOnly));
+    logFile.write("[DEFAULTS]\r\nLOGCOUNT=1\r\n[LOGENTRY1]\r\nUSER=amy\r\nUNIT=main\r\n"
+                  "DATE=12/20/26\r\nTIME=09:00 AM\r\nENTRY=First\r\n");
+    logFile.close();
+    session.handOver(logFile.fileName());
+    ASSERT_TRUE(session.type({"-M", "ctrl", "w", "-m", "ctrl"}));
+    ASSERT_TRUE(session.waitForWindow(entryCaption, true));
+    ASSERT_TRUE(session.type({"-M", "ctrl", "f", "-m", "ctrl"}));
+    EXPECT_EQ(badlyNamedOnceShowing(QStringLiteral("Close the find bar (Escape)")), "") << "review";
+    ASSERT_TRUE(session.type({"-k", "Escape", "-s", "300", "-k", "Menu", "-s", "300", "v"}));
+    ASSERT_TRUE(session.waitForWindow(QStringLiteral("Jotrix Expert (Print Preview)"), true));
+    EXPECT_EQ(badlyNamedOnceShowing(QStringLiteral("Print All Pages")), "") << "print preview";
+    ASSERT_TRUE(session.type({"-M", "alt", "c", "-m", "alt"}));
+    ASSERT_TRUE(session.waitForWindow(entryCaption, true));
+    ASSERT_TRUE(session.type({"-k", "Escape"}));
+    ASSERT_TRUE(session.waitUntilNoWindow(entryCaption));
+
+    ASSERT_TRUE(session.focus(main));
+    ASSERT_TRUE(session.type({"-M", "alt", "t", "-m", "alt", "-s", "500", "-k", "Return"}));
+    ASSERT_TRUE(session.waitForWindow(entryCaption, true));
+    // Each page in turn: the tree's Down key chooses the next.
+    const char *const pages[] = {"Use logged-in Windows username", "New log entry shortcut",
+                                 "Save log window positions when closing."};
+    for (const char *page : pages) {
+        ASSERT_TRUE(session.type({"-k", "Down"}));
+        EXPECT_EQ(badlyNamedOnceShowing(QLatin1String(page)), "") << page;
+    }
+    ASSERT_TRUE(session.type({"-M", "alt", "a", "-m", "alt"}));
+    ASSERT_TRUE(session.waitForWindow(QStringLiteral("About Jotrix Expert"), true));
+    EXPECT_EQ(badlyNamedOnceShowing(QStringLiteral("Comments and suggestions to")), "")
+        << "about box";
+    ASSERT_TRUE(session.type({"-k", "Return"}));
+    ASSERT_TRUE(session.waitForWindow(entryCaption, true));
+    ASSERT_TRUE(session.type({"-k", "Escape"}));
+    ASSERT_TRUE(session.waitUntilNoWindow(entryCaption));
+}
+
 // The desktop's shortcuts portal: the real frontend with a backend of the test's own, which
 // binds each shortcut under a trigger of its choosing, remembers them as a desktop does, and
 // reports the requests.
