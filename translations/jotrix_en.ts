@@ -1529,6 +1529,21 @@ Consult the system&apos;s supplier.</translation>
     </message>
 </context>
 <context>
+    <name>TWzdLog</name>
+    <message>
+        <source>New work log entry</source>
+        <translation>New work log entry</translation>
+    </message>
+    <message>
+        <source>Review the work log</source>
+        <translation>Review the work log</translation>
+    </message>
+    <message>
+        <source>Jotrix Control Panel...</source>
+        <translation>Jotrix Control Panel...</translation>
+    </message>
+</context>
+<context>
     <name>TXLSfile</name>
     <message>
         <source>the cell at column %1, row %2 lies outside the %3 columns and %4 rows that a sheet holds</source>
@@ -1536,10 +1551,168 @@ Consult the system&apos;s supplier.</translation>
     </message>
 </context>
 <context>
+    <name>TfrmAboutBox</name>
+    <message>
+        <source>About Jotrix Expert</source>
+        <translation>About Jotrix Expert</translation>
+    </message>
+    <message>
+        <source>Version 1.0</source>
+        <translation>Version 1.0</translation>
+    </message>
+    <message>
+        <source>Copyright © the Jotrix contributors</source>
+        <translation>Copyright © the Jotrix contributors</translation>
+    </message>
+    <message>
+        <source>Comments and suggestions to</source>
+        <translation>Comments and suggestions to</translation>
+    </message>
+</context>
+<context>
     <name>TfrmConfigLog</name>
     <message>
         <source>Preference pages</source>
         <translation>Preference pages</translation>
+    </message>
+    <message>
+        <source>Jotrix Control Panel</source>
+        <translation>Jotrix Control Panel</translation>
+    </message>
+    <message>
+        <source>Configure preferences for the Jotrix Expert within the Delphi IDE.</source>
+        <translation>Configure preferences for the Jotrix Expert within the Delphi IDE.</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferences</translation>
+    </message>
+    <message>
+        <source>Logging user</source>
+        <translation>Logging user</translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation>Shortcuts</translation>
+    </message>
+    <message>
+        <source>Miscellaneous</source>
+        <translation>Miscellaneous</translation>
+    </message>
+    <message>
+        <source>Details of the username logged against log entries.</source>
+        <translation>Details of the username logged against log entries.</translation>
+    </message>
+    <message>
+        <source> Use &amp;logged-in Windows username</source>
+        <translation> Use &amp;logged-in Windows username</translation>
+    </message>
+    <message>
+        <source> Use alte&amp;rnative username</source>
+        <translation> Use alte&amp;rnative username</translation>
+    </message>
+    <message>
+        <source>Alternative username</source>
+        <translation>Alternative username</translation>
+    </message>
+    <message>
+        <source>User-defined shortcuts within the Delphi IDE.</source>
+        <translation>User-defined shortcuts within the Delphi IDE.</translation>
+    </message>
+    <message>
+        <source>&amp;New log entry shortcut</source>
+        <translation>&amp;New log entry shortcut</translation>
+    </message>
+    <message>
+        <source>Log re&amp;view shortcut</source>
+        <translation>Log re&amp;view shortcut</translation>
+    </message>
+    <message>
+        <source>Miscellaneous settings for Jotrix Expert.</source>
+        <translation>Miscellaneous settings for Jotrix Expert.</translation>
+    </message>
+    <message>
+        <source> Default to &amp;filter log entries for current unit only</source>
+        <translation> Default to &amp;filter log entries for current unit only</translation>
+    </message>
+    <message>
+        <source>when opening log review window.</source>
+        <translation>when opening log review window.</translation>
+    </message>
+    <message>
+        <source> &amp;Save log window positions when closing.</source>
+        <translation> &amp;Save log window positions when closing.</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>&amp;About...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved.
+
+%1
+
+The shortcuts chosen are in use until the IDE closes. Press OK to try again.</source>
+        <translation>The settings could not be saved.
+
+%1
+
+The shortcuts chosen are in use until the IDE closes. Press OK to try again.</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmEntryLog</name>
+    <message>
+        <source>Jotrix Log Entry</source>
+        <translation>Jotrix Log Entry</translation>
+    </message>
+    <message>
+        <source>Provide details below of the information to be placed in the jotrix log.</source>
+        <translation>Provide details below of the information to be placed in the jotrix log.</translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation>Project</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Logging user</source>
+        <translation>Logging user</translation>
+    </message>
+    <message>
+        <source>Log entry timestamp</source>
+        <translation>Log entry timestamp</translation>
+    </message>
+    <message>
+        <source>Log entry</source>
+        <translation>Log entry</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>The log entry was not saved.
+
+%1</source>
+        <translation>The log entry was not saved.
+
+%1</translation>
     </message>
 </context>
 <context>
@@ -1706,6 +1879,40 @@ Save your text in its place? No keeps the new text.</translation>
     <message>
         <source>Cancelar</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>WorkLogFile</name>
+    <message>
+        <source>Cannot write %1: the log has given out every entry number</source>
+        <translation>Cannot write %1: the log has given out every entry number</translation>
+    </message>
+</context>
+<context>
+    <name>WorkLogMerge</name>
+    <message>
+        <source>Cannot merge: %1 does not read as a work log (%2, line %3 is not INI syntax)</source>
+        <translation>Cannot merge: %1 does not read as a work log (%2, line %3 is not INI syntax)</translation>
+    </message>
+    <message>
+        <source>Cannot merge: entry %1 of %2 would be lost; nothing is written</source>
+        <translation>Cannot merge: entry %1 of %2 would be lost; nothing is written</translation>
+    </message>
+    <message>
+        <source>Cannot merge into %1: the log has given out every entry number</source>
+        <translation>Cannot merge into %1: the log has given out every entry number</translation>
+    </message>
+    <message>
+        <source>entry %1 was edited on both sides: ours stays, theirs is kept as entry %2</source>
+        <translation>entry %1 was edited on both sides: ours stays, theirs is kept as entry %2</translation>
+    </message>
+    <message>
+        <source>entry %1 was edited on our side and deleted on theirs: our edit is kept</source>
+        <translation>entry %1 was edited on our side and deleted on theirs: our edit is kept</translation>
+    </message>
+    <message>
+        <source>entry %1 was deleted on our side and edited on theirs: their edit is kept as entry %2</source>
+        <translation>entry %1 was deleted on our side and edited on theirs: their edit is kept as entry %2</translation>
     </message>
 </context>
 <context>

@@ -1530,6 +1530,21 @@ Consulte con el proveedor del sistema.</translation>
     </message>
 </context>
 <context>
+    <name>TWzdLog</name>
+    <message>
+        <source>New work log entry</source>
+        <translation>Entrada nueva del registro de trabajo</translation>
+    </message>
+    <message>
+        <source>Review the work log</source>
+        <translation>Revisar el registro de trabajo</translation>
+    </message>
+    <message>
+        <source>Jotrix Control Panel...</source>
+        <translation>Panel de control de Jotrix...</translation>
+    </message>
+</context>
+<context>
     <name>TXLSfile</name>
     <message>
         <source>the cell at column %1, row %2 lies outside the %3 columns and %4 rows that a sheet holds</source>
@@ -1537,10 +1552,168 @@ Consulte con el proveedor del sistema.</translation>
     </message>
 </context>
 <context>
+    <name>TfrmAboutBox</name>
+    <message>
+        <source>About Jotrix Expert</source>
+        <translation>Acerca de Jotrix Expert</translation>
+    </message>
+    <message>
+        <source>Version 1.0</source>
+        <translation>Versión 1.0</translation>
+    </message>
+    <message>
+        <source>Copyright © the Jotrix contributors</source>
+        <translation>Copyright © los colaboradores de Jotrix</translation>
+    </message>
+    <message>
+        <source>Comments and suggestions to</source>
+        <translation>Comentarios y sugerencias a</translation>
+    </message>
+</context>
+<context>
     <name>TfrmConfigLog</name>
     <message>
         <source>Preference pages</source>
         <translation>Páginas de preferencias</translation>
+    </message>
+    <message>
+        <source>Jotrix Control Panel</source>
+        <translation>Panel de control de Jotrix</translation>
+    </message>
+    <message>
+        <source>Configure preferences for the Jotrix Expert within the Delphi IDE.</source>
+        <translation>Configure las preferencias de Jotrix Expert en el IDE de Delphi.</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferencias</translation>
+    </message>
+    <message>
+        <source>Logging user</source>
+        <translation>Usuario de registro</translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation>Atajos</translation>
+    </message>
+    <message>
+        <source>Miscellaneous</source>
+        <translation>Varios</translation>
+    </message>
+    <message>
+        <source>Details of the username logged against log entries.</source>
+        <translation>El nombre de usuario que se registra con las entradas.</translation>
+    </message>
+    <message>
+        <source> Use &amp;logged-in Windows username</source>
+        <translation> Usar el nombre de usuario de la sesión de &amp;Windows</translation>
+    </message>
+    <message>
+        <source> Use alte&amp;rnative username</source>
+        <translation> Usar otro nomb&amp;re de usuario</translation>
+    </message>
+    <message>
+        <source>Alternative username</source>
+        <translation>Otro nombre de usuario</translation>
+    </message>
+    <message>
+        <source>User-defined shortcuts within the Delphi IDE.</source>
+        <translation>Atajos definidos por el usuario en el IDE de Delphi.</translation>
+    </message>
+    <message>
+        <source>&amp;New log entry shortcut</source>
+        <translation>Atajo de entrada &amp;nueva</translation>
+    </message>
+    <message>
+        <source>Log re&amp;view shortcut</source>
+        <translation>Atajo de re&amp;visión del registro</translation>
+    </message>
+    <message>
+        <source>Miscellaneous settings for Jotrix Expert.</source>
+        <translation>Otras opciones de Jotrix Expert.</translation>
+    </message>
+    <message>
+        <source> Default to &amp;filter log entries for current unit only</source>
+        <translation> &amp;Filtrar por omisión las entradas de la unidad actual</translation>
+    </message>
+    <message>
+        <source>when opening log review window.</source>
+        <translation>al abrir la ventana de revisión del registro.</translation>
+    </message>
+    <message>
+        <source> &amp;Save log window positions when closing.</source>
+        <translation> &amp;Guardar la posición de las ventanas del registro al cerrarlas.</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>&amp;Acerca de...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved.
+
+%1
+
+The shortcuts chosen are in use until the IDE closes. Press OK to try again.</source>
+        <translation>No se pudo guardar la configuración.
+
+%1
+
+Los atajos elegidos se usan hasta que se cierre el IDE. Pulse Aceptar para volver a intentarlo.</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmEntryLog</name>
+    <message>
+        <source>Jotrix Log Entry</source>
+        <translation>Entrada del registro de Jotrix</translation>
+    </message>
+    <message>
+        <source>Provide details below of the information to be placed in the jotrix log.</source>
+        <translation>Escriba abajo la información que se guardará en el registro de Jotrix.</translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation>Proyecto</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>Logging user</source>
+        <translation>Usuario de registro</translation>
+    </message>
+    <message>
+        <source>Log entry timestamp</source>
+        <translation>Fecha y hora de la entrada</translation>
+    </message>
+    <message>
+        <source>Log entry</source>
+        <translation>Entrada del registro</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>The log entry was not saved.
+
+%1</source>
+        <translation>La entrada del registro no se guardó.
+
+%1</translation>
     </message>
 </context>
 <context>
@@ -1707,6 +1880,40 @@ Save your text in its place? No keeps the new text.</source>
     <message>
         <source>Cancelar</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>WorkLogFile</name>
+    <message>
+        <source>Cannot write %1: the log has given out every entry number</source>
+        <translation>No se puede escribir %1: el registro ha dado todos los números de entrada</translation>
+    </message>
+</context>
+<context>
+    <name>WorkLogMerge</name>
+    <message>
+        <source>Cannot merge: %1 does not read as a work log (%2, line %3 is not INI syntax)</source>
+        <translation>No se puede combinar: %1 no se lee como un registro de trabajo (%2, la línea %3 no es sintaxis INI)</translation>
+    </message>
+    <message>
+        <source>Cannot merge: entry %1 of %2 would be lost; nothing is written</source>
+        <translation>No se puede combinar: la entrada %1 de %2 se perdería; no se escribe nada</translation>
+    </message>
+    <message>
+        <source>Cannot merge into %1: the log has given out every entry number</source>
+        <translation>No se puede combinar en %1: el registro ha dado todos los números de entrada</translation>
+    </message>
+    <message>
+        <source>entry %1 was edited on both sides: ours stays, theirs is kept as entry %2</source>
+        <translation>la entrada %1 se editó en los dos lados: la nuestra se queda, la suya se guarda como entrada %2</translation>
+    </message>
+    <message>
+        <source>entry %1 was edited on our side and deleted on theirs: our edit is kept</source>
+        <translation>la entrada %1 se editó en nuestro lado y se borró en el suyo: se guarda nuestra edición</translation>
+    </message>
+    <message>
+        <source>entry %1 was deleted on our side and edited on theirs: their edit is kept as entry %2</source>
+        <translation>la entrada %1 se borró en nuestro lado y se editó en el suyo: su edición se guarda como entrada %2</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,8 @@
 
 #include "platform/rtl/ShortCut.h"
 
+#include <QCoreApplication>
+
 TWzdLog::TWzdLog() {
     m_menuItem = new TIDEMenuItem(QStringLiteral("ToolsMenu"), 3);
     QObject::connect(m_menuItem, &QAction::triggered, m_menuItem, [this] { OnClick(m_menuItem); });
@@ -24,11 +26,13 @@ TWzdLog::TWzdLog() {
     logHotKey1 = new THotKeyLog;
     logHotKey1->SetHotKey(TextToShortCut(settings.newlogShortcut));
     logHotKey1->OnHotKey = [key = logHotKey1](QObject *sender) { key->logHotKey1HotKey(sender); };
-    logHotKey1->SetDesktopAction(QStringLiteral("new-entry"), QStringLiteral("New work log entry"));
+    logHotKey1->SetDesktopAction(QStringLiteral("new-entry"),
+                                 QCoreApplication::translate("TWzdLog", "New work log entry"));
     logHotKey2 = new THotKeyLog;
     logHotKey2->SetHotKey(TextToShortCut(settings.logreviewShortcut));
     logHotKey2->OnHotKey = [key = logHotKey2](QObject *sender) { key->logHotKey2HotKey(sender); };
-    logHotKey2->SetDesktopAction(QStringLiteral("review"), QStringLiteral("Review the work log"));
+    logHotKey2->SetDesktopAction(QStringLiteral("review"),
+                                 QCoreApplication::translate("TWzdLog", "Review the work log"));
 }
 
 TWzdLog::~TWzdLog() {
@@ -74,7 +78,7 @@ QString TWzdLog::GetIDString() {
 }
 
 QString TWzdLog::GetMenuText() {
-    return QStringLiteral("Jotrix Control Panel...");
+    return QCoreApplication::translate("TWzdLog", "Jotrix Control Panel...");
 }
 
 void TWzdLog::Execute() {

@@ -10,6 +10,7 @@
 #include "worklog/EntryMoment.h"
 #include "worklog/WorkLogReader.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -120,8 +121,9 @@ namespace {
 
 int numberAfter(int highest, const QString &fileName) {
     if (highest == INT_MAX)
-        throw EInOutError(QStringLiteral("Cannot write %1: the log has given out every entry "
-                                         "number")
+        throw EInOutError(QCoreApplication::translate(
+                              "WorkLogFile", "Cannot write %1: the log has given out every entry "
+                                             "number")
                               .arg(QDir::toNativeSeparators(fileName)));
     return highest + 1;
 }

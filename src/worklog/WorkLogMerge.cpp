@@ -7,6 +7,7 @@
 #include "platform/rtl/RunAtOnce.h"
 #include "worklog/WorkLogFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QHash>
 #include <QThread>
@@ -134,10 +135,12 @@ void writeEntry(TIniFile &ini, int number, const Values &values) {
 void requireWorkLog(const TIniFile &side, const QString &role) {
     if (!side.HasUnparsedLines())
         return;
-    throw EInOutError(QStringLiteral("Cannot merge: %1 does not read as a work log (%2, line %3 "
-                                     "is not INI syntax)")
-                          .arg(role, QDir::toNativeSeparators(side.FileName()))
-                          .arg(side.UnparsedLines().constFirst().number));
+    throw EInOutError(
+        QCoreApplication::translate("WorkLogMerge",
+                                    "Cannot merge: %1 does not read as a work log (%2, line %3 "
+                                    "is not INI syntax)")
+            .arg(role, QDir::toNativeSeparators(side.FileName()))
+            .arg(side.UnparsedLines().constFirst().number));
 }
 
 // The result holds every entry of ours the merge did not take theirs' edit or delete for, and
@@ -149,8 +152,9 @@ void requireNothingDropped(const Entries &base, const Entries &mine, const Entri
     for (const Entry &entry : result)
         ++kept[entry.digest];
     const auto fail = [](const char *side, int number) {
-        throw EInOutError(QStringLiteral("Cannot merge: entry %1 of %2 would be lost; nothing "
-                                         "is written")
+        throw EInOutError(QCoreApplication::translate(
+                              "WorkLogMerge", "Cannot merge: entry %1 of %2 would be lost; nothing "
+                                              "is written")
                               .arg(number)
                               .arg(QLatin1StringView(side)));
     };
@@ -227,9 +231,11 @@ WorkLogMerge::Result WorkLogMerge::merge(const TIniFile &base, TIniFile &ours,
     int next = std::max(
         {logCount(ours), highestNumber(ourEntries), logCount(base), highestNumber(baseEntries)});
     if (qsizetype(toAdd.size()) > INT_MAX - next)
-        throw EInOutError(QStringLiteral("Cannot merge into %1: the log has given out every entry "
-                                         "number")
-                              .arg(QDir::toNativeSeparators(ours.FileName())));
+        throw EInOutError(
+            QCoreApplication::translate("WorkLogMerge",
+                                        "Cannot merge into %1: the log has given out every entry "
+                                        "number")
+                .arg(QDir::toNativeSeparators(ours.FileName())));
     for (const int theirNumber : toAdd) {
         writeEntry(ours, ++next, valuesOf(theirs, theirNumber));
         ++result.addedFromTheirs;
@@ -266,17 +272,23 @@ WorkLogMerge::Result WorkLogMerge::mergeFiles(const QString &base, const QString
 QString WorkLogMerge::describe(const Conflict &conflict) {
     switch (conflict.kind) {
     case Conflict::ckBothEdited:
-        return QStringLiteral("entry %1 was edited on both sides: ours stays, theirs is kept as "
-                              "entry %2")
+        return QCoreApplication::translate(
+                   "WorkLogMerge",
+                   "entry %1 was edited on both sides: ours stays, theirs is kept as "
+                   "entry %2")
             .arg(conflict.number)
             .arg(conflict.keptAs);
     case Conflict::ckOursEditedTheirsDeleted:
-        return QStringLiteral("entry %1 was edited on our side and deleted on theirs: our edit "
-                              "is kept")
+        return QCoreApplication::translate(
+                   "WorkLogMerge",
+                   "entry %1 was edited on our side and deleted on theirs: our edit "
+                   "is kept")
             .arg(conflict.number);
     case Conflict::ckOursDeletedTheirsEdited:
-        return QStringLiteral("entry %1 was deleted on our side and edited on theirs: their edit "
-                              "is kept as entry %2")
+        return QCoreApplication::translate(
+                   "WorkLogMerge",
+                   "entry %1 was deleted on our side and edited on theirs: their edit "
+                   "is kept as entry %2")
             .arg(conflict.number)
             .arg(conflict.keptAs);
     }

@@ -53,7 +53,7 @@ QString mailLink(const QString &address) {
 TfrmAboutBox::TfrmAboutBox(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("TfrmAboutBox"));
-    setWindowTitle(QStringLiteral("About Jotrix Expert"));
+    setWindowTitle(tr("About Jotrix Expert"));
     setFixedSize(380, 221);
     // The texts stand on the picture's own light ground, whatever the desktop's palette: the box
     // takes that ground's colours, dark texts and links on white, in every palette.
@@ -74,14 +74,14 @@ TfrmAboutBox::TfrmAboutBox(QWidget *parent)
     const QFont plain = pixelFont(this, 11, false);
     Label1 = addLabel(this, QStringLiteral("Label1"), QStringLiteral("Jotrix Expert"), 14, 42,
                       pixelFont(this, 16, true));
-    Label2 = addLabel(this, QStringLiteral("Label2"), QStringLiteral("Version 1.0"), 16, 60,
+    Label2 = addLabel(this, QStringLiteral("Label2"), tr("Version 1.0"), 16, 60,
                       pixelFont(this, 11, true));
-    Label3 = addLabel(this, QStringLiteral("Label3"),
-                      QStringLiteral("Copyright \u00A9 the Jotrix contributors"), 14, 94, plain);
+    Label3 = addLabel(this, QStringLiteral("Label3"), tr("Copyright © the Jotrix contributors"), 14,
+                      94, plain);
     Label4 = addLabel(this, QStringLiteral("Label4"), webAddress, 14, 130, plain);
     Label4->setToolTip(webAddress);
-    Label5 = addLabel(this, QStringLiteral("Label5"), QStringLiteral("Comments and suggestions to"),
-                      14, 146, plain);
+    Label5 =
+        addLabel(this, QStringLiteral("Label5"), tr("Comments and suggestions to"), 14, 146, plain);
     // Beside the words that lead to it where it clears the picture's drawing, else on the line
     // under them: the address must neither cover the picture nor reach the frame.
     const int mailLeft = qMax(160, Label5->x() + Label5->sizeHint().width() + 3);

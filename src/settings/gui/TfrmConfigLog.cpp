@@ -117,18 +117,21 @@ TfrmConfigLog::TfrmConfigLog(QWidget *parent)
 }
 
 void TfrmConfigLog::setupHeader() {
-    addBand(this, QStringLiteral("Panel1"), QStringLiteral("Jotrix Control Panel"),
-            QStringLiteral("Configure preferences for the Jotrix Expert within the Delphi IDE."),
-            width());
+    addBand(this, QStringLiteral("Panel1"), tr("Jotrix Control Panel"),
+            tr("Configure preferences for the Jotrix Expert within the Delphi IDE."), width());
 
     TreeView1 = new QTreeWidget(this);
     TreeView1->setObjectName(QStringLiteral("TreeView1"));
     TreeView1->setGeometry(0, 48, 129, 177);
     TreeView1->setHeaderHidden(true);
     TreeView1->setAccessibleName(tr("Preference pages"));
-    auto *preferences = new QTreeWidgetItem(TreeView1, {QStringLiteral("Preferences")});
-    for (const char *page : {"Logging user", "Shortcuts", "Miscellaneous"})
-        new QTreeWidgetItem(preferences, {QString::fromLatin1(page)});
+    auto *preferences = new QTreeWidgetItem(TreeView1, {tr("Preferences")});
+    // Each node shows its page's title and knows the page by its name.
+    for (const char *page :
+         {QT_TR_NOOP("Logging user"), QT_TR_NOOP("Shortcuts"), QT_TR_NOOP("Miscellaneous")}) {
+        auto *node = new QTreeWidgetItem(preferences, {tr(page)});
+        node->setData(0, Qt::UserRole, QString::fromLatin1(page));
+    }
     TreeView1->expandAll();
     // The chosen node stays marked while the focus is on the page.
     QPalette palette = TreeView1->palette();
@@ -152,26 +155,26 @@ void TfrmConfigLog::setupPages() {
     Notebook1->hide();
 
     const int pageWidth = panel->contentsRect().width();
-    auto addPage = [&](const QString &name, const QString &text) {
+    auto addPage = [&](const char *name, const QString &text) {
         auto *page = new QWidget;
-        page->setObjectName(name);
-        addBand(page, name + QStringLiteral("Band"), name, text, pageWidth);
+        page->setObjectName(QLatin1String(name));
+        addBand(page, page->objectName() + QStringLiteral("Band"), tr(name), text, pageWidth);
         Notebook1->addWidget(page);
         return page;
     };
 
-    QWidget *user = addPage(QStringLiteral("Logging user"),
-                            QStringLiteral("Details of the username logged against log entries."));
-    RadioButton1 = new QRadioButton(QStringLiteral(" Use &logged-in Windows username"), user);
+    QWidget *user = addPage(QT_TR_NOOP("Logging user"),
+                            tr("Details of the username logged against log entries."));
+    RadioButton1 = new QRadioButton(tr(" Use &logged-in Windows username"), user);
     RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
     place(RadioButton1, 8, 60);
     RadioButton1->setChecked(true);
-    RadioButton2 = new QRadioButton(QStringLiteral(" Use alte&rnative username"), user);
+    RadioButton2 = new QRadioButton(tr(" Use alte&rnative username"), user);
     RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
     place(RadioButton2, 8, 82);
     Edit1 = new QLineEdit(user);
     Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setAccessibleName(QStringLiteral("Alternative username"));
+    Edit1->setAccessibleName(tr("Alternative username"));
     Edit1->setMaxLength(TextLimit);
     // The name goes into every entry's one-line USER value.
     Edit1->setValidator(new OneLineValidator(Edit1));
@@ -194,8 +197,8 @@ void TfrmConfigLog::setupPages() {
         });
     }
 
-    QWidget *shortcuts = addPage(QStringLiteral("Shortcuts"),
-                                 QStringLiteral("User-defined shortcuts within the Delphi IDE."));
+    QWidget *shortcuts =
+        addPage(QT_TR_NOOP("Shortcuts"), tr("User-defined shortcuts within the Delphi IDE."));
     const QStringList texts = shortcutTexts();
     auto addList = [&](const QString &name, const QString &caption, int labelY, int listY) {
         auto *list = new QComboBox(shortcuts);
@@ -209,10 +212,8 @@ void TfrmConfigLog::setupPages() {
         addLabel(shortcuts, caption, 8, labelY)->setBuddy(list);
         return list;
     };
-    ComboBox1 =
-        addList(QStringLiteral("ComboBox1"), QStringLiteral("&New log entry shortcut"), 60, 56);
-    ComboBox2 =
-        addList(QStringLiteral("ComboBox2"), QStringLiteral("Log re&view shortcut"), 88, 84);
+    ComboBox1 = addList(QStringLiteral("ComboBox1"), tr("&New log entry shortcut"), 60, 56);
+    ComboBox2 = addList(QStringLiteral("ComboBox2"), tr("Log re&view shortcut"), 88, 84);
     auto *reachNote = new QLabel(shortcuts);
     reachNote->setObjectName(QStringLiteral("HotKeyReachNote"));
     reachNote->setWordWrap(true);
@@ -233,14 +234,13 @@ void TfrmConfigLog::setupPages() {
     connect(&Desktop::HotKeyActions::instance(), &Desktop::HotKeyActions::changed, reachNote,
             showReach);
 
-    QWidget *misc = addPage(QStringLiteral("Miscellaneous"),
-                            QStringLiteral("Miscellaneous settings for Jotrix Expert."));
-    CheckBox1 = new QCheckBox(
-        QStringLiteral(" Default to &filter log entries for current unit only"), misc);
+    QWidget *misc =
+        addPage(QT_TR_NOOP("Miscellaneous"), tr("Miscellaneous settings for Jotrix Expert."));
+    CheckBox1 = new QCheckBox(tr(" Default to &filter log entries for current unit only"), misc);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     place(CheckBox1, 8, 60);
-    addLabel(misc, QStringLiteral("when opening log review window."), 29, 75);
-    CheckBox2 = new QCheckBox(QStringLiteral(" &Save log window positions when closing."), misc);
+    addLabel(misc, tr("when opening log review window."), 29, 75);
+    CheckBox2 = new QCheckBox(tr(" &Save log window positions when closing."), misc);
     CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
     place(CheckBox2, 8, 96);
     // The captions start with a blank, as designed; what a screen reader says does not.
@@ -259,14 +259,14 @@ void TfrmConfigLog::setupButtons() {
         button->setAutoDefault(false);
         return button;
     };
-    Button2 = addButton(QStringLiteral("Button2"), QStringLiteral("&About..."), 8);
+    Button2 = addButton(QStringLiteral("Button2"), tr("&About..."), 8);
     Button2->setFocusPolicy(Qt::ClickFocus);
     connect(Button2, &QPushButton::clicked, this, &TfrmConfigLog::Button2Click);
-    Button3 = addButton(QStringLiteral("Button3"), QStringLiteral("OK"), width() - 2 * 75 - 14);
+    Button3 = addButton(QStringLiteral("Button3"), tr("OK"), width() - 2 * 75 - 14);
     Button3->setDefault(true);
     connect(Button3, &QPushButton::clicked, this, &QDialog::accept);
     // Escape rejects the dialog, as this Cancel button does.
-    Button4 = addButton(QStringLiteral("Button4"), QStringLiteral("Cancel"), width() - 75 - 8);
+    Button4 = addButton(QStringLiteral("Button4"), tr("Cancel"), width() - 75 - 8);
     connect(Button4, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -321,7 +321,7 @@ void TfrmConfigLog::TreeView1Click() {
     const QList<QTreeWidgetItem *> selected = TreeView1->selectedItems();
     if (selected.isEmpty())
         return;
-    const QString name = selected.first()->text(0);
+    const QString name = selected.first()->data(0, Qt::UserRole).toString();
     for (int index = 0; index < Notebook1->count(); ++index) {
         if (Notebook1->widget(index)->objectName() == name) {
             Notebook1->setCurrentIndex(index);
@@ -357,8 +357,8 @@ bool TfrmConfigLog::FormClose() {
     } catch (const Exception &error) {
         UserInterface::current().messageBox(
             this, QMessageBox::Critical, QStringLiteral("Jotrix Expert"),
-            QStringLiteral("The settings could not be saved.\n\n%1\n\nThe shortcuts chosen are in "
-                           "use until the IDE closes. Press OK to try again.")
+            tr("The settings could not be saved.\n\n%1\n\nThe shortcuts chosen are in "
+               "use until the IDE closes. Press OK to try again.")
                 .arg(error.Message()));
         return false;
     }

@@ -87,18 +87,18 @@ void TfrmEntryLog::createControls() {
     header->setObjectName(QStringLiteral("Panel1"));
     header->setGeometry(0, 0, designSize.width(), 45);
     paintAsHeadingBand(*header);
-    m_title = label(header, "Label1", QStringLiteral("Jotrix Log Entry"), 8, 4, 378, true);
+    m_title = label(header, "Label1", tr("Jotrix Log Entry"), 8, 4, 378, true);
     Label2 = label(header, "Label2",
-                   QStringLiteral("Provide details below of the information to be placed in the "
-                                  "jotrix log."),
+                   tr("Provide details below of the information to be placed in the "
+                      "jotrix log."),
                    8, 20, 378);
     m_topLine = line(this, "Bevel1", 45);
 
-    label(this, "Label3", QStringLiteral("Project"), 8, 56, 128, true);
-    label(this, "Label4", QStringLiteral("Unit"), 8, 74, 128, true);
-    label(this, "Label5", QStringLiteral("Logging user"), 8, 92, 128, true);
-    label(this, "Label6", QStringLiteral("Log entry timestamp"), 8, 110, 128, true);
-    QLabel *memoLabel = label(this, "Label7", QStringLiteral("Log entry"), 8, 128, 128, true);
+    label(this, "Label3", tr("Project"), 8, 56, 128, true);
+    label(this, "Label4", tr("Unit"), 8, 74, 128, true);
+    label(this, "Label5", tr("Logging user"), 8, 92, 128, true);
+    label(this, "Label6", tr("Log entry timestamp"), 8, 110, 128, true);
+    QLabel *memoLabel = label(this, "Label7", tr("Log entry"), 8, 128, 128, true);
     projectLabel = label<ElidedLabel>(this, "projectLabel", QString(), 140, 56, 246);
     // A deep path keeps its start and its unit's name, and shows whole as a tooltip.
     unitLabel = label<ElidedLabel>(this, "unitLabel", QString(), 140, 74, 246);
@@ -119,8 +119,8 @@ void TfrmEntryLog::createControls() {
     timestampLabel = label(this, "timestampLabel", QString(), 112, 286, 100);
     datestampLabel->hide();
     timestampLabel->hide();
-    Button1 = button(this, "Button1", QStringLiteral("OK"), 228, 282);
-    Button2 = button(this, "Button2", QStringLiteral("Cancel"), 311, 282);
+    Button1 = button(this, "Button1", tr("OK"), 228, 282);
+    Button2 = button(this, "Button2", tr("Cancel"), 311, 282);
     Button1->setDefault(true);
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
@@ -266,7 +266,7 @@ TfrmEntryLog::Written TfrmEntryLog::writeEntry() {
     } catch (const Exception &error) {
         UserInterface::current().messageBox(
             this, QMessageBox::Critical, QStringLiteral("Jotrix Expert"),
-            QStringLiteral("The log entry was not saved.\n\n%1").arg(error.Message()));
+            tr("The log entry was not saved.\n\n%1").arg(error.Message()));
         return Written::Failed;
     }
 }
