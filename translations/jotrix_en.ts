@@ -52,10 +52,6 @@
         <translation>Shows this help.</translation>
     </message>
     <message>
-        <source>The work log, or the project file beside it (project1.dpr); - reads the log from standard input.</source>
-        <translation>The work log, or the project file beside it (project1.dpr); - reads the log from standard input.</translation>
-    </message>
-    <message>
         <source>The work log, or the project file beside it (project1.dpr).</source>
         <translation>The work log, or the project file beside it (project1.dpr).</translation>
     </message>
@@ -100,6 +96,10 @@
     <message>
         <source>unknown option &quot;%1&quot;</source>
         <translation>unknown option &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>The work log, or the project file beside it (project1.dpr); - reads the log from standard input. Several logs are read as one, each entry with its project: also project groups (.bpg) and, with -r, folders.</source>
+        <translation>The work log, or the project file beside it (project1.dpr); - reads the log from standard input. Several logs are read as one, each entry with its project: also project groups (.bpg) and, with -r, folders.</translation>
     </message>
 </context>
 <context>
@@ -654,10 +654,6 @@ own keyboard settings works on every desktop. Both exit with 1 when no IDE runs.
         <translation>Lists the entries of a work log as the review window shows them: newest first unless told otherwise, dates in the locale&apos;s pattern, each entry on one line.</translation>
     </message>
     <message>
-        <source>table (default), csv (the export&apos;s comma-separated file) or json (an array of objects: number, user, unit, date, time as stored, timestamp in ISO 8601 or null, line of the unit it was written at or null, entry with its line breaks).</source>
-        <translation>table (default), csv (the export&apos;s comma-separated file) or json (an array of objects: number, user, unit, date, time as stored, timestamp in ISO 8601 or null, line of the unit it was written at or null, entry with its line breaks).</translation>
-    </message>
-    <message>
         <source>On a terminal, shows each entry whole instead of cutting it with an ellipsis at the terminal&apos;s edge.</source>
         <translation>On a terminal, shows each entry whole instead of cutting it with an ellipsis at the terminal&apos;s edge.</translation>
     </message>
@@ -672,6 +668,10 @@ own keyboard settings works on every desktop. Both exit with 1 when no IDE runs.
     <message>
         <source>Cannot write the listing: %1</source>
         <translation>Cannot write the listing: %1</translation>
+    </message>
+    <message>
+        <source>table (default), csv (the export&apos;s comma-separated file) or json (an array of objects: number, project, user, unit, date, time as stored, timestamp in ISO 8601 or null, line of the unit it was written at or null, entry with its line breaks).</source>
+        <translation>table (default), csv (the export&apos;s comma-separated file) or json (an array of objects: number, project, user, unit, date, time as stored, timestamp in ISO 8601 or null, line of the unit it was written at or null, entry with its line breaks).</translation>
     </message>
 </context>
 <context>
@@ -953,6 +953,17 @@ Choose another name.</translation>
     <message>
         <source>Logged by %1</source>
         <translation>Logged by %1</translation>
+    </message>
+</context>
+<context>
+    <name>LogSet</name>
+    <message>
+        <source>Cannot read the log on standard input beside other logs: give it alone</source>
+        <translation>Cannot read the log on standard input beside other logs: give it alone</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>Cannot read %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1296,6 +1307,14 @@ Choose another name.</translation>
         <source>--grep ignores the case of letters.</source>
         <translation>--grep ignores the case of letters.</translation>
     </message>
+    <message>
+        <source>A folder named stands for the log of every project (.dpr, .dpk) below it that has one.</source>
+        <translation>A folder named stands for the log of every project (.dpr, .dpk) below it that has one.</translation>
+    </message>
+    <message>
+        <source>%1 names no work log</source>
+        <translation>%1 names no work log</translation>
+    </message>
 </context>
 <context>
     <name>SummaryCommand</name>
@@ -1338,6 +1357,10 @@ Choose another name.</translation>
     <message>
         <source>Cannot write %1: %2</source>
         <translation>Cannot write %1: %2</translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation>Project</translation>
     </message>
 </context>
 <context>

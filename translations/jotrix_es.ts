@@ -52,10 +52,6 @@
         <translation>Muestra esta ayuda.</translation>
     </message>
     <message>
-        <source>The work log, or the project file beside it (project1.dpr); - reads the log from standard input.</source>
-        <translation>El registro de trabajo, o el archivo de proyecto que tiene al lado (project1.dpr); - lee el registro de la entrada estándar.</translation>
-    </message>
-    <message>
         <source>The work log, or the project file beside it (project1.dpr).</source>
         <translation>El registro de trabajo, o el archivo de proyecto que tiene al lado (project1.dpr).</translation>
     </message>
@@ -100,6 +96,10 @@
     <message>
         <source>unknown option &quot;%1&quot;</source>
         <translation>opción desconocida &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>The work log, or the project file beside it (project1.dpr); - reads the log from standard input. Several logs are read as one, each entry with its project: also project groups (.bpg) and, with -r, folders.</source>
+        <translation>El registro de trabajo, o el archivo de proyecto que tiene al lado (project1.dpr); - lee el registro de la entrada estándar. Varios registros se leen como uno, cada entrada con su proyecto: también grupos de proyectos (.bpg) y, con -r, carpetas.</translation>
     </message>
 </context>
 <context>
@@ -655,10 +655,6 @@ ejecuta ningún IDE.
         <translation>Lista las entradas de un registro de trabajo como las muestra la ventana de revisión: la más nueva primero salvo que se indique otra cosa, las fechas con el patrón del locale, cada entrada en una línea.</translation>
     </message>
     <message>
-        <source>table (default), csv (the export&apos;s comma-separated file) or json (an array of objects: number, user, unit, date, time as stored, timestamp in ISO 8601 or null, line of the unit it was written at or null, entry with its line breaks).</source>
-        <translation>table (por omisión), csv (el archivo separado por comas de la exportación) o json (una matriz de objetos: number, user, unit, date, time tal como se guardaron, timestamp en ISO 8601 o null, la línea de la unidad en la que se escribió o null, entry con sus saltos de línea).</translation>
-    </message>
-    <message>
         <source>On a terminal, shows each entry whole instead of cutting it with an ellipsis at the terminal&apos;s edge.</source>
         <translation>En un terminal, muestra cada entrada entera en lugar de cortarla con puntos suspensivos en el borde del terminal.</translation>
     </message>
@@ -673,6 +669,10 @@ ejecuta ningún IDE.
     <message>
         <source>Cannot write the listing: %1</source>
         <translation>No se puede escribir el listado: %1</translation>
+    </message>
+    <message>
+        <source>table (default), csv (the export&apos;s comma-separated file) or json (an array of objects: number, project, user, unit, date, time as stored, timestamp in ISO 8601 or null, line of the unit it was written at or null, entry with its line breaks).</source>
+        <translation>table (por omisión), csv (el archivo separado por comas de la exportación) o json (una matriz de objetos: number, project, user, unit, date, time tal como se guardaron, timestamp en ISO 8601 o null, la línea de la unidad en la que se escribió o null, entry con sus saltos de línea).</translation>
     </message>
 </context>
 <context>
@@ -954,6 +954,17 @@ Elija otro nombre.</translation>
     <message>
         <source>Logged by %1</source>
         <translation>Registrado por %1</translation>
+    </message>
+</context>
+<context>
+    <name>LogSet</name>
+    <message>
+        <source>Cannot read the log on standard input beside other logs: give it alone</source>
+        <translation>No se puede leer el registro de la entrada estándar junto a otros registros: déselo solo</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>No se puede leer %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1297,6 +1308,14 @@ Elija otro nombre.</translation>
         <source>--grep ignores the case of letters.</source>
         <translation>--grep no distingue mayúsculas de minúsculas.</translation>
     </message>
+    <message>
+        <source>A folder named stands for the log of every project (.dpr, .dpk) below it that has one.</source>
+        <translation>Una carpeta nombrada representa el registro de cada proyecto (.dpr, .dpk) que hay debajo de ella y que tiene uno.</translation>
+    </message>
+    <message>
+        <source>%1 names no work log</source>
+        <translation>%1 no nombra ningún registro de trabajo</translation>
+    </message>
 </context>
 <context>
     <name>SummaryCommand</name>
@@ -1339,6 +1358,10 @@ Elija otro nombre.</translation>
     <message>
         <source>Cannot write %1: %2</source>
         <translation>No se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation>Proyecto</translation>
     </message>
 </context>
 <context>

@@ -19,12 +19,15 @@ CommandLine::CommandLine(QString command, QString syntax, const QString &descrip
 void CommandLine::addLogArgument(LogUse use) {
     parser.addPositionalArgument(
         QStringLiteral("LOG"),
-        use == ReadOnly ? QCoreApplication::translate(
-                              "CommandLine", "The work log, or the project file beside it "
-                                             "(project1.dpr); - reads the log from standard input.")
-                        : QCoreApplication::translate("CommandLine",
-                                                      "The work log, or the project file beside it "
-                                                      "(project1.dpr)."));
+        use == ReadOnly
+            ? QCoreApplication::translate(
+                  "CommandLine", "The work log, or the project file beside it (project1.dpr); "
+                                 "- reads the log from standard input. Several logs are read as "
+                                 "one, each entry with its project: also project groups (.bpg) "
+                                 "and, with -r, folders.")
+            : QCoreApplication::translate("CommandLine",
+                                          "The work log, or the project file beside it "
+                                          "(project1.dpr)."));
 }
 
 void CommandLine::addEntryNumberArgument() {

@@ -18,6 +18,8 @@ public:
     // The LOG argument every command but merge takes first; a command that only reads it also
     // takes - for a log on standard input.
     enum LogUse { Changes, ReadOnly };
+    // How many logs a reading command takes at most: any number.
+    static constexpr qsizetype manyLogs = 1 << 30;
     void addLogArgument(LogUse use = Changes);
     // The entry number N that edit and delete take after LOG.
     void addEntryNumberArgument();

@@ -83,7 +83,7 @@ int exportToStandardOutput(const ReviewedLog &log, const QString &format) {
 
 int exportCommand(const QStringList &arguments) {
     CommandLine commandLine(
-        QStringLiteral("export"), QStringLiteral("LOG --to FILE"),
+        QStringLiteral("export"), QStringLiteral("LOG... --to FILE"),
         QCoreApplication::translate(
             "ExportCommand",
             "Writes the entries as the review's export does: the text report, the "
@@ -109,7 +109,7 @@ int exportCommand(const QStringList &arguments) {
          QStringLiteral("FORMAT")},
     });
     ReviewedLog::addOptions(commandLine);
-    if (const auto status = commandLine.parse(arguments, 1, 1))
+    if (const auto status = commandLine.parse(arguments, 1, CommandLine::manyLogs))
         return *status;
     if (!commandLine.isSet(toOption))
         return commandLine.usageError(
@@ -134,7 +134,8 @@ int exportCommand(const QStringList &arguments) {
         return *status;
     if (fileName == u"-")
         return exportToStandardOutput(log, format);
-    if (sameFile(fileName, log.target().logFile)) {
+    if (std::any_of(log.logFiles().cbegin(), log.logFiles().cend(),
+                    [&](const QString &logFile) { return sameFile(fileName, logFile); })) {
         Console::error(QCoreApplication::translate("ExportCommand",
                                                    "Cannot export to %1: it is the work log itself")
                            .arg(QDir::toNativeSeparators(fileName)));

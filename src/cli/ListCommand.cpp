@@ -29,13 +29,16 @@ namespace {
 // met are made once.
 class JsonRows {
 public:
-    explicit JsonRows(const LogRows &rows)
-        : m_rows(rows) {}
+    JsonRows(const LogRows &rows, const QString &project)
+        : m_rows(rows)
+        , m_project(project) {}
 
     // The row at position i, as the index-th object of the array.
     void append(QString &out, qsizetype i, qsizetype index) {
         out += index == 0 ? QLatin1StringView("\n  {") : QLatin1StringView(",\n  {");
         out += QLatin1StringView("\"number\": ") + QString::number(m_rows.number(i));
+        out += QLatin1StringView(", \"project\": ");
+        JsonText::appendString(out, m_rows.hasProjects() ? m_rows.project(i) : m_project);
         const std::pair<const char *, const QString *> texts[] = {{"user", &m_rows.user(i)},
                                                                   {"unit", &m_rows.unit(i)},
                                                                   {"date", &m_rows.date(i)},
@@ -79,6 +82,7 @@ private:
     }
 
     const LogRows &m_rows;
+    const QString &m_project; // of every row of one log
     QHash<qint32, QString> m_dates;
     QHash<qint32, QString> m_times;
 };
@@ -87,7 +91,7 @@ private:
 bool writeJson(const ReviewedLog &log) {
     const QList<qsizetype> &shown = log.shown();
     const auto layoutForThread = [&]() -> OrderedChunks::RowLayout {
-        auto rows = std::make_shared<JsonRows>(log.rows());
+        auto rows = std::make_shared<JsonRows>(log.rows(), log.target().projectName);
         return [&shown, rows](QString &text, qsizetype begin, qsizetype end) {
             if (begin == 0)
                 text += u'[';
@@ -197,7 +201,7 @@ bool writeTable(const ReviewedLog &log, QIODevice &device, const TableLayout &la
 
 int listCommand(const QStringList &arguments) {
     CommandLine commandLine(
-        QStringLiteral("list"), QStringLiteral("LOG"),
+        QStringLiteral("list"), QStringLiteral("LOG..."),
         QCoreApplication::translate("ListCommand",
                                     "Lists the entries of a work log as the review window "
                                     "shows them: newest first unless told otherwise, "
@@ -211,7 +215,7 @@ int listCommand(const QStringList &arguments) {
          QCoreApplication::translate(
              "ListCommand",
              "table (default), csv (the export's comma-separated file) or json (an "
-             "array of objects: number, user, unit, date, time as stored, timestamp "
+             "array of objects: number, project, user, unit, date, time as stored, timestamp "
              "in ISO 8601 or null, line of the unit it was written at or null, entry "
              "with its line breaks)."),
          QStringLiteral("FORMAT"), QStringLiteral("table")});
@@ -225,7 +229,7 @@ int listCommand(const QStringList &arguments) {
         {noHeaderOption,
          QCoreApplication::translate("ListCommand", "Leaves out the table's heading line.")},
     });
-    if (const auto status = commandLine.parse(arguments, 1, 1))
+    if (const auto status = commandLine.parse(arguments, 1, CommandLine::manyLogs))
         return *status;
     QString error;
     ReviewedLog log;
@@ -237,7 +241,7 @@ int listCommand(const QStringList &arguments) {
             QCoreApplication::translate("ListCommand", "unknown format \"%1\" (table, csv or json)")
                 .arg(format));
 
-    if (!log.load(commandLine.positional().at(0)))
+    if (!log.loadNamed(commandLine))
         return esError;
     bool written = false;
     if (format == u"csv") {

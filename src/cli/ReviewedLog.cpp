@@ -3,6 +3,7 @@
 #include "cli/CommandLine.h"
 #include "cli/Console.h"
 #include "cli/ExitStatus.h"
+#include "cli/LogSet.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exception.h"
 #include "review/ReviewText.h"
@@ -21,6 +22,7 @@ const QString unitOption = QStringLiteral("unit");
 const QString sinceOption = QStringLiteral("since");
 const QString untilOption = QStringLiteral("until");
 const QString grepOption = QStringLiteral("grep");
+const QString recursiveOption = QStringLiteral("recursive");
 const QString ignoreCaseOption = QStringLiteral("regexp-ignore-case");
 
 } // namespace
@@ -68,6 +70,10 @@ void ReviewedLog::addOptions(CommandLine &commandLine, Options options) {
          QStringLiteral("PATTERN")},
         {{QStringLiteral("i"), ignoreCaseOption},
          QCoreApplication::translate("ReviewedLog", "--grep ignores the case of letters.")},
+        {{QStringLiteral("r"), recursiveOption},
+         QCoreApplication::translate("ReviewedLog",
+                                     "A folder named stands for the log of every project (.dpr, "
+                                     ".dpk) below it that has one.")},
     });
 }
 
@@ -117,9 +123,45 @@ std::optional<int> ReviewedLog::open(const CommandLine &commandLine) {
     QString error;
     if (!takeOptions(commandLine, &error))
         return commandLine.usageError(error);
-    if (!load(commandLine.positional().at(0)))
+    if (!loadNamed(commandLine))
         return esError;
     return std::nullopt;
+}
+
+bool ReviewedLog::loadNamed(const CommandLine &commandLine) {
+    return load(commandLine.positional(), commandLine.isSet(recursiveOption));
+}
+
+bool ReviewedLog::load(const QStringList &arguments, bool recursive) {
+    if (arguments.size() == 1 && !LogSet::namesSeveral(arguments.first(), recursive))
+        return load(arguments.first());
+    const QList<LogTarget> targets = LogSet::expand(arguments, recursive, &m_unreadable);
+    std::vector<LogRows> logs;
+    QStringList projects;
+    QStringList projectFiles;
+    for (const LogTarget &target : targets) {
+        LogRows rows;
+        if (!read(target.logFile, QDir::toNativeSeparators(target.logFile), rows)) {
+            ++m_unreadable;
+            continue;
+        }
+        logs.push_back(std::move(rows));
+        projects.append(target.projectName);
+        projectFiles.append(target.projectFileName);
+        m_logFiles.append(target.logFile);
+    }
+    if (logs.empty()) {
+        if (targets.isEmpty() && m_unreadable == 0)
+            Console::error(QCoreApplication::translate("ReviewedLog", "%1 names no work log")
+                               .arg(arguments.join(QLatin1StringView(", "))));
+        return false;
+    }
+    m_target = targets.first();
+    m_target.projectFileName = projectFiles.join(QLatin1StringView(", "));
+    m_target.projectName = projects.join(QLatin1StringView(", "));
+    m_rows = LogRows::join(logs, projects);
+    show();
+    return true;
 }
 
 bool ReviewedLog::load(const QString &argument) {
@@ -135,21 +177,30 @@ bool ReviewedLog::load(const QString &argument) {
         m_target = *target;
         name = QDir::toNativeSeparators(m_target.logFile);
     }
+    m_logFiles = {m_target.logFile};
+    if (!read(m_target.logFile, name, m_rows))
+        return false;
+    show();
+    return true;
+}
+
+bool ReviewedLog::read(const QString &logFile, const QString &name, LogRows &rows) {
+    bool damaged = false;
     try {
-        m_rows = LogRows::readAll(m_target.logFile, &m_damaged);
+        rows = LogRows::readAll(logFile, &damaged);
     } catch (const Exception &e) {
         Console::error(e.Message());
         return false;
     }
     // Said before anything is listed, so that it is read before the listing, not after it.
-    if (m_damaged)
+    if (damaged)
         Console::error(
             QCoreApplication::translate("ReviewedLog",
                                         "%1 is damaged: it holds lines that are not INI syntax, "
                                         "which were passed over (\"jotrix-log check\" names them)")
                 .arg(name));
-    if (const qsizetype repeated = m_rows.repeatedEntries()) {
-        m_damaged = true;
+    if (const qsizetype repeated = rows.repeatedEntries()) {
+        damaged = true;
         Console::error(repeated == 1
                            ? QCoreApplication::translate(
                                  "ReviewedLog", "%1 holds a second copy of an entry, which is "
@@ -161,13 +212,17 @@ bool ReviewedLog::load(const QString &argument) {
                                  .arg(name)
                                  .arg(repeated));
     }
+    m_damaged = m_damaged || damaged;
+    return true;
+}
+
+void ReviewedLog::show() {
     m_shown = orderLogRows(m_rows, fileOrder(m_rows), m_key, m_ascending);
     for (const TLogFilter &filter : m_filters)
         m_shown = filter.shownRows(m_rows, m_shown);
     m_shown = m_range.shownRows(m_rows, m_shown);
     m_shown = m_grep.shownRows(m_rows, m_shown);
     m_grid.setRows(m_rows, m_shown);
-    return true;
 }
 
 // A log piped in (git show HEAD~1:project1.log | jotrix-log list -) is read from a copy of
@@ -198,7 +253,7 @@ bool ReviewedLog::takeStandardInput() {
 }
 
 int ReviewedLog::finish(int status) const {
-    return status == esDone && m_damaged ? int(esFindings) : status;
+    return status == esDone && (m_damaged || m_unreadable > 0) ? int(esFindings) : status;
 }
 
 QString ReviewedLog::filterText() const {

@@ -28,6 +28,10 @@ public:
     // False, with the reason, when an option's value is not understood.
     bool takeOptions(const CommandLine &commandLine, QString *error);
 
+    // Reads the logs named (LogSet) into one list, each row with its project, in one order; a
+    // log that cannot be read is told on stderr and the others are kept. False when none
+    // could be read.
+    bool load(const QStringList &arguments, bool recursive);
     // Reads the log named (LogTarget), "-" for one on standard input; false, after telling why
     // on stderr, when it cannot.
     // A damaged log is said to be so at once, before any entry is shown.
@@ -35,9 +39,14 @@ public:
     // takeOptions(), then load() of the log named first on the command line: the exit status
     // when either fails, the cause told (an option's as a usage error).
     std::optional<int> open(const CommandLine &commandLine);
+    // load() of the logs named on the command line (and -r), whose options were taken already.
+    bool loadNamed(const CommandLine &commandLine);
     const LogTarget &target() const { return m_target; }
-    // The status of a command that showed the log: done with problems found when the file
-    // was damaged, which load() said on stderr, naming the file, before anything was shown.
+    // Every log read.
+    const QStringList &logFiles() const { return m_logFiles; }
+    // The status of a command that showed the log: done with problems found when a file was
+    // damaged or could not be read, which load() said on stderr, naming the file, before
+    // anything was shown.
     int finish(int status) const;
 
     const LogRows &rows() const { return m_rows; }
@@ -52,6 +61,10 @@ public:
 
 private:
     QString filterText() const;
+    // Reads a log, telling on stderr when it is damaged or cannot be read (then false).
+    bool read(const QString &logFile, const QString &name, LogRows &rows);
+    // Orders and filters the rows read.
+    void show();
     bool takeStandardInput();
 
     LogTarget m_target;
@@ -63,6 +76,8 @@ private:
     EntryGrep m_grep;
     LogRows m_rows;
     bool m_damaged = false;
+    int m_unreadable = 0; // logs named that could not be read
+    QStringList m_logFiles;
     QList<qsizetype> m_shown;
     LogGridModel m_grid;
 };

@@ -16,7 +16,7 @@
 #include <QDir>
 #include <QIODevice>
 
-#include <array>
+#include <map>
 
 namespace {
 
@@ -25,45 +25,69 @@ QString dateText(const QDate &day) {
     return day.isValid() ? EntryStamp::dateText(QDateTime(day, QTime(0, 0), Qt::UTC)) : QString();
 }
 
-// The summary's lines as a table: each user's lines, then the user's total; the grand total
-// last.
+// The summary's lines as a table: each user's lines, then the user's total; of several logs,
+// each project's users, then the project's total; the grand total last.
 QString table(const QList<LogSummaryRow> &lines) {
-    using Row = std::array<QString, 5>;
-    QList<Row> rows{{"Logged By", "Unit", "Entries", "First date", "Last date"}};
+    const bool projects = !lines.isEmpty() && !lines.first().project.isEmpty();
+    const auto row = [projects](const QString &project, QStringList cells) {
+        if (projects)
+            cells.prepend(project);
+        return cells;
+    };
+    QList<QStringList> rows{
+        row(QCoreApplication::translate("SummaryCommand", "Project"),
+            {QStringLiteral("Logged By"), QStringLiteral("Unit"), QStringLiteral("Entries"),
+             QStringLiteral("First date"), QStringLiteral("Last date")})};
     int total = 0;
     int userTotal = 0;
+    int projectTotal = 0;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const LogSummaryRow &line = lines.at(i);
-        rows.append({VisibleText::of(line.user), VisibleText::of(line.unit),
-                     QString::number(line.entries), dateText(line.first), dateText(line.last)});
+        const QString project = VisibleText::of(line.project);
+        rows.append(row(project, {VisibleText::of(line.user), VisibleText::of(line.unit),
+                                  QString::number(line.entries), dateText(line.first),
+                                  dateText(line.last)}));
         userTotal += line.entries;
+        projectTotal += line.entries;
         total += line.entries;
-        if (i + 1 == lines.size() || lines.at(i + 1).user != line.user) {
-            rows.append({VisibleText::of(line.user),
-                         QCoreApplication::translate("SummaryCommand", "(total)"),
-                         QString::number(userTotal),
-                         {},
-                         {}});
+        const bool projectEnds = i + 1 == lines.size() || lines.at(i + 1).project != line.project;
+        if (projectEnds || lines.at(i + 1).user != line.user) {
+            rows.append(row(project, {VisibleText::of(line.user),
+                                      QCoreApplication::translate("SummaryCommand", "(total)"),
+                                      QString::number(userTotal),
+                                      {},
+                                      {}}));
             userTotal = 0;
         }
+        if (projects && projectEnds) {
+            rows.append(row(project, {QCoreApplication::translate("SummaryCommand", "(total)"),
+                                      {},
+                                      QString::number(projectTotal),
+                                      {},
+                                      {}}));
+            projectTotal = 0;
+        }
     }
-    rows.append({QCoreApplication::translate("SummaryCommand", "Total"),
-                 {},
-                 QString::number(total),
-                 {},
-                 {}});
-    std::array<qsizetype, 5> widths{};
-    for (const Row &row : rows) {
-        for (std::size_t c = 0; c < row.size(); ++c)
-            widths[c] = qMax(widths[c], TerminalColumns::of(row[c]));
+    rows.append(row(QCoreApplication::translate("SummaryCommand", "Total"),
+                    {projects ? QString() : QCoreApplication::translate("SummaryCommand", "Total"),
+                     {},
+                     QString::number(total),
+                     {},
+                     {}}));
+    const qsizetype columns = rows.first().size();
+    const qsizetype entriesColumn = columns - 3;
+    QList<qsizetype> widths(columns, 0);
+    for (const QStringList &cells : rows) {
+        for (qsizetype c = 0; c < columns; ++c)
+            widths[c] = qMax(widths[c], TerminalColumns::of(cells[c]));
     }
     QString text;
-    for (const Row &row : rows) {
+    for (const QStringList &cells : rows) {
         QString line;
-        for (std::size_t c = 0; c < row.size(); ++c) {
+        for (qsizetype c = 0; c < columns; ++c) {
             // Counts stand right, as numbers do.
-            const QString padding(widths[c] - TerminalColumns::of(row[c]), u' ');
-            line += c == 2 ? padding + row[c] : row[c] + padding;
+            const QString padding(widths[c] - TerminalColumns::of(cells[c]), u' ');
+            line += c == entriesColumn ? padding + cells[c] : cells[c] + padding;
             line += QLatin1StringView("  ");
         }
         while (line.endsWith(u' '))
@@ -75,9 +99,15 @@ QString table(const QList<LogSummaryRow> &lines) {
 
 // One line per user and unit, without the totals, which a script sums itself.
 QString csv(const QList<LogSummaryRow> &lines) {
-    QString text = QStringLiteral("Logged By,Unit,Entries,First date,Last date\r\n");
+    const bool projects = !lines.isEmpty() && !lines.first().project.isEmpty();
+    QString text = QStringLiteral("%1Logged By,Unit,Entries,First date,Last date\r\n")
+                       .arg(projects ? QStringLiteral("Project,") : QString());
     for (const LogSummaryRow &line : lines) {
         // Quoted and kept from reading as a formula as the review's CSV export does.
+        if (projects) {
+            ExportLayout::appendCsvField(text, line.project);
+            text += u',';
+        }
         ExportLayout::appendCsvField(text, line.user);
         text += u',';
         ExportLayout::appendCsvField(text, line.unit);
@@ -93,8 +123,13 @@ QString json(const QList<LogSummaryRow> &lines) {
     QString text = QStringLiteral("[");
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const LogSummaryRow &line = lines.at(i);
-        text +=
-            i == 0 ? QLatin1StringView("\n  {\"user\": ") : QLatin1StringView(",\n  {\"user\": ");
+        text += i == 0 ? QLatin1StringView("\n  {") : QLatin1StringView(",\n  {");
+        if (!line.project.isEmpty()) {
+            text += QLatin1StringView("\"project\": ");
+            JsonText::appendString(text, line.project);
+            text += QLatin1StringView(", ");
+        }
+        text += QLatin1StringView("\"user\": ");
         JsonText::appendString(text, line.user);
         text += QLatin1StringView(", \"unit\": ");
         JsonText::appendString(text, line.unit);
@@ -115,7 +150,7 @@ QString json(const QList<LogSummaryRow> &lines) {
 
 int summaryCommand(const QStringList &arguments) {
     CommandLine commandLine(
-        QStringLiteral("summary"), QStringLiteral("LOG"),
+        QStringLiteral("summary"), QStringLiteral("LOG..."),
         QCoreApplication::translate(
             "SummaryCommand",
             "Summarises the entries as the review's summary does: for each logging "
@@ -142,7 +177,7 @@ int summaryCommand(const QStringList &arguments) {
              "8601 or null)."),
          QStringLiteral("FORMAT")});
     ReviewedLog::addOptions(commandLine, ReviewedLog::WithoutOrder);
-    if (const auto status = commandLine.parse(arguments, 1, 1))
+    if (const auto status = commandLine.parse(arguments, 1, CommandLine::manyLogs))
         return *status;
     // The summary has an order of its own: users, then their units, from A to Z.
     for (const QString &option : {QStringLiteral("sort"), QStringLiteral("ascending")}) {
@@ -179,6 +214,21 @@ int summaryCommand(const QStringList &arguments) {
     for (const qsizetype i : log.shown())
         shown.append(log.rows().at(i));
     QList<LogSummaryRow> lines = summarizeLog(shown);
+    // Several logs: each project's lines by themselves, the projects in name order. The
+    // report keeps the lines of all together.
+    QList<LogSummaryRow> projectLines;
+    if (log.rows().hasProjects()) {
+        std::map<QString, QList<TLogObject>> byProject;
+        for (qsizetype n = 0; n < shown.size(); ++n)
+            byProject[log.rows().project(log.shown().at(n))].append(shown.at(n));
+        for (const auto &[project, rows] : byProject) {
+            for (LogSummaryRow &line : summarizeLog(rows)) {
+                line.project = project;
+                projectLines.append(std::move(line));
+            }
+        }
+    }
+    const QList<LogSummaryRow> &listed = log.rows().hasProjects() ? projectLines : lines;
 
     if (report) {
         const bool printed = pdfReports().summaryReport(log, std::move(lines), fileName);
@@ -187,10 +237,10 @@ int summaryCommand(const QStringList &arguments) {
     if (fileName.isEmpty() || fileName == u"-") {
         // The data formats carry every character as it is stored, as list's do; JSON escapes
         // what would act on a terminal itself.
-        const bool written = format == u"table" ? Console::print(table(lines))
+        const bool written = format == u"table" ? Console::print(table(listed))
                              : format == u"csv"
-                                 ? SafeWrite::writeAll(Console::dataOut(), csv(lines).toUtf8())
-                                 : SafeWrite::writeAll(Console::out(), json(lines).toUtf8());
+                                 ? SafeWrite::writeAll(Console::dataOut(), csv(listed).toUtf8())
+                                 : SafeWrite::writeAll(Console::out(), json(listed).toUtf8());
         if (!written) {
             Console::error(
                 QCoreApplication::translate("SummaryCommand", "Cannot write the summary: %1")
@@ -199,9 +249,9 @@ int summaryCommand(const QStringList &arguments) {
         }
         return log.finish(esDone);
     }
-    const QString text = format == u"table" ? table(lines)
-                         : format == u"csv" ? csv(lines)
-                                            : json(lines);
+    const QString text = format == u"table" ? table(listed)
+                         : format == u"csv" ? csv(listed)
+                                            : json(listed);
     QString cause;
     if (!SafeWrite::replace(fileName, text.toUtf8(), &cause)) {
         Console::error(QCoreApplication::translate("SummaryCommand", "Cannot write %1: %2")

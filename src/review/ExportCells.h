@@ -14,6 +14,7 @@ struct ExportCells {
         , date(row.date)
         , time(row.time)
         , entry(row.entry)
+        , project(row.project)
         , day(row.day)
         , msecs(row.msecs) {}
 
@@ -21,7 +22,8 @@ struct ExportCells {
     QStringView unit;
     QStringView date;
     QStringView time;
-    QStringView entry;                   // on one line, as the grid shows it
+    QStringView entry;   // on one line, as the grid shows it
+    QStringView project; // of a row of several logs; null for one log's, which the export names
     qint32 day = TLogObject::unreadable; // as ExportRow's
     qint32 msecs = TLogObject::unreadable;
 };

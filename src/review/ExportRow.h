@@ -15,4 +15,5 @@ struct ExportRow {
     // since midnight, TLogObject::unreadable when not known.
     qint32 day = TLogObject::unreadable;
     qint32 msecs = TLogObject::unreadable;
+    QString project = {}; // of a row of several logs listed together; null for one log's
 };

@@ -192,9 +192,12 @@ bool ExportWorkbook::addRow(const ExportCells &row) {
         return failed(LXW_ERROR_WORKSHEET_INDEX_OUT_OF_RANGE);
     ++m_row;
     CellChanges changes;
+    // A row of several logs listed together names its own project.
+    const bool ownProject = !row.project.isNull();
     if (!addText(colLoggedBy, row.loggedBy, changes) ||
-        worksheet_write_string(m_book->sheet, m_row, colProject, m_projectName.constData(),
-                               nullptr) != LXW_NO_ERROR ||
+        (ownProject ? !addText(colProject, row.project, changes)
+                    : worksheet_write_string(m_book->sheet, m_row, colProject,
+                                             m_projectName.constData(), nullptr) != LXW_NO_ERROR) ||
         !addText(colUnit, row.unit, changes) || !addText(colDate, row.date, changes) ||
         !addText(colTime, row.time, changes) || !addText(colLogEntry, row.entry, changes))
         return failed(LXW_ERROR_PARAMETER_VALIDATION);

@@ -95,7 +95,8 @@ bool ExportWriter::writeCsv(QIODevice &device) {
     return writeRows(
         device, heading,
         [](QString &out, const ExportCells &row, const ExportDetails &details) {
-            ExportLayout::appendCsvRow(out, row, details.projectName);
+            ExportLayout::appendCsvRow(
+                out, row, row.project.isNull() ? QStringView(details.projectName) : row.project);
         },
         QString());
 }
@@ -152,11 +153,14 @@ bool ExportWriter::writeSpreadsheet(const QString &fileName) {
     quint16 sheetRow = 1;
     forEachRow([&](const ExportCells &row) {
         ++sheetRow;
-        if (!projectKept || !keptWhole(row.loggedBy) || !keptWhole(row.unit) ||
-            !keptWhole(row.date) || !keptWhole(row.time) || !keptWhole(row.entry))
+        const bool ownProject = !row.project.isNull();
+        if ((ownProject ? !keptWhole(row.project) : !projectKept) || !keptWhole(row.loggedBy) ||
+            !keptWhole(row.unit) || !keptWhole(row.date) || !keptWhole(row.time) ||
+            !keptWhole(row.entry))
             ++m_changedEntries;
         sheet.AddStrCell(1, sheetRow, {}, row.loggedBy.toString());
-        sheet.AddStrCell(2, sheetRow, {}, m_details.projectName);
+        sheet.AddStrCell(2, sheetRow, {},
+                         ownProject ? row.project.toString() : m_details.projectName);
         sheet.AddStrCell(3, sheetRow, {}, row.unit.toString());
         sheet.AddStrCell(4, sheetRow, {}, row.date.toString());
         sheet.AddStrCell(5, sheetRow, {}, row.time.toString());

@@ -39,6 +39,7 @@ const ExportCells &GridCellReader::at(qsizetype index) {
     m_cells.time = rows.time(i);
     m_cells.day = rows.day(i);
     m_cells.msecs = rows.msecs(i);
+    m_cells.project = rows.project(i);
     EntryText::flattenInto(rows.entry(i), m_entry);
     m_cells.entry = m_entry;
     return m_cells;

@@ -76,6 +76,7 @@ void LogGridModel::shownCellsAt(qsizetype index, ExportRow &cells) const {
     cells.time = cellText(i, colTime);
     cells.day = m_rows.day(i);
     cells.msecs = m_rows.msecs(i);
+    cells.project = m_rows.project(i);
     EntryText::flattenInto(m_rows.entry(i), cells.entry);
 }
 

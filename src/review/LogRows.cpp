@@ -129,6 +129,29 @@ LogRows LogRows::read(const QString &fileName, bool *damaged) {
     return rows;
 }
 
+LogRows LogRows::join(std::vector<LogRows> &logs, const QStringList &projects) {
+    Q_ASSERT(qsizetype(logs.size()) == projects.size());
+    LogRows rows;
+    qsizetype count = 0;
+    for (const LogRows &log : logs)
+        count += log.size();
+    rows.m_records.reserve(count);
+    rows.m_projectOf.reserve(count);
+    rows.m_projects = projects;
+    for (std::size_t p = 0; p < logs.size(); ++p) {
+        rows.appendBlock(logs[p], {});
+        rows.m_projectOf.resize(rows.m_records.size(), quint32(p));
+        logs[p] = LogRows();
+    }
+    rows.m_recent.clear();
+    return rows;
+}
+
+const QString &LogRows::project(qsizetype i) const {
+    static const QString none;
+    return m_projectOf.isEmpty() ? none : m_projects.at(m_projectOf.at(i));
+}
+
 void LogRows::appendBlock(LogRows &block, const QList<qsizetype> &dropped) {
     QList<quint32> texts = listOfSize<quint32>(block.m_texts.size());
     for (qsizetype t = 0; t < texts.size(); ++t) {

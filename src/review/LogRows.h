@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <initializer_list>
+#include <vector>
 
 // The review's row list, held compactly for long logs: one fixed record per row with its
 // number, its date and time as converted once, and its user, unit, date and time as places in
@@ -25,6 +26,9 @@ public:
     // missing, *damaged as WorkLogFile::readAll gives it. Throws EInOutError naming the file
     // when it cannot be read or created, EOutOfMemory naming it when memory runs short.
     static LogRows readAll(const QString &fileName, bool *damaged = nullptr);
+    // The rows of several logs one after another, log by log, each row with the project of its
+    // log (projects, in the logs' order); the logs are emptied.
+    static LogRows join(std::vector<LogRows> &logs, const QStringList &projects);
 
     qsizetype size() const { return m_records.size(); }
     bool isEmpty() const { return m_records.isEmpty(); }
@@ -47,6 +51,9 @@ public:
     }
     // The unit's line the entry was written at (EntryLine.h); 0 when it has none.
     int line(qsizetype i) const { return m_records.at(i).line; }
+    // The project of a row of logs joined; a null text for the rows of one log.
+    const QString &project(qsizetype i) const;
+    bool hasProjects() const { return !m_projectOf.isEmpty(); }
     const QString &user(qsizetype i) const { return m_texts.at(m_records.at(i).user); }
     const QString &unit(qsizetype i) const { return m_texts.at(m_records.at(i).unit); }
     const QString &date(qsizetype i) const { return m_texts.at(m_records.at(i).date); }
@@ -119,4 +126,6 @@ private:
     QHash<QString, quint32> m_textIndex;
     QHash<QString, qsizetype> m_unitNameIndex;
     QList<Recent> m_recent;
+    QStringList m_projects;
+    QList<quint32> m_projectOf; // per row, its place in m_projects; empty for one log
 };

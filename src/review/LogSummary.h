@@ -14,6 +14,8 @@ struct LogSummaryRow {
     int entries = 0;
     QDate first; // invalid when no entry of the line has a date that converts
     QDate last;
+    // The project of the line's entries when several logs are summarised together; else empty.
+    QString project = {};
 
     bool operator==(const LogSummaryRow &) const = default;
 };

@@ -47,7 +47,7 @@ void noteFileForWantOfService(const QString &port) {
 
 int printCommand(const QStringList &arguments) {
     CommandLine commandLine(
-        QStringLiteral("print"), QStringLiteral("LOG --text-printer PORT"),
+        QStringLiteral("print"), QStringLiteral("LOG... --text-printer PORT"),
         QCoreApplication::translate(
             "PrintCommand", "Prints the log report through the text-mode printer: plain text lines "
                             "with the printer model's escape sequences and code page 437 line "
@@ -81,7 +81,7 @@ int printCommand(const QStringList &arguments) {
     ReviewedLog::addOptions(commandLine);
     const bool listing = arguments.contains(QStringLiteral("--list-models")) ||
                          arguments.contains(QStringLiteral("--list-printers"));
-    if (const auto status = commandLine.parse(arguments, listing ? 0 : 1, 1))
+    if (const auto status = commandLine.parse(arguments, listing ? 0 : 1, CommandLine::manyLogs))
         return *status;
     QStringList models;
     TPgPrinter::GetModelos(models);
