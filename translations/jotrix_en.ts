@@ -924,6 +924,17 @@ Choose another name.</translation>
     </message>
 </context>
 <context>
+    <name>LogSet</name>
+    <message>
+        <source>Cannot read the log on standard input beside other logs: give it alone</source>
+        <translation>Cannot read the log on standard input beside other logs: give it alone</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>Cannot read %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>LogSummaryReport</name>
     <message>
         <source>Jotrix Log Summary</source>
@@ -953,17 +964,6 @@ Choose another name.</translation>
     <message>
         <source>Logged by %1</source>
         <translation>Logged by %1</translation>
-    </message>
-</context>
-<context>
-    <name>LogSet</name>
-    <message>
-        <source>Cannot read the log on standard input beside other logs: give it alone</source>
-        <translation>Cannot read the log on standard input beside other logs: give it alone</translation>
-    </message>
-    <message>
-        <source>Cannot read %1: %2</source>
-        <translation>Cannot read %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1895,6 +1895,58 @@ Save your text in its place? No keeps the new text.</translation>
     <message>
         <source>entries</source>
         <translation>entries</translation>
+    </message>
+    <message>
+        <source>Add new log entry</source>
+        <translation>Add new log entry</translation>
+    </message>
+    <message>
+        <source>Edit selected log entry</source>
+        <translation>Edit selected log entry</translation>
+    </message>
+    <message>
+        <source>Delete selected log entry</source>
+        <translation>Delete selected log entry</translation>
+    </message>
+    <message>
+        <source>Print preview displayed log entries</source>
+        <translation>Print preview displayed log entries</translation>
+    </message>
+    <message>
+        <source>Print displayed log entries</source>
+        <translation>Print displayed log entries</translation>
+    </message>
+    <message>
+        <source>Export displayed log entries</source>
+        <translation>Export displayed log entries</translation>
+    </message>
+    <message>
+        <source>&amp;Add new log entry</source>
+        <translation>&amp;Add new log entry</translation>
+    </message>
+    <message>
+        <source>&amp;Edit selected log entry</source>
+        <translation>&amp;Edit selected log entry</translation>
+    </message>
+    <message>
+        <source>&amp;Delete selected log entry</source>
+        <translation>&amp;Delete selected log entry</translation>
+    </message>
+    <message>
+        <source>Print pre&amp;view displayed log entries</source>
+        <translation>Print pre&amp;view displayed log entries</translation>
+    </message>
+    <message>
+        <source>&amp;Print displayed log entries</source>
+        <translation>&amp;Print displayed log entries</translation>
+    </message>
+    <message>
+        <source>&amp;Summary...</source>
+        <translation>&amp;Summary...</translation>
+    </message>
+    <message>
+        <source>E&amp;xport displayed log entries</source>
+        <translation>E&amp;xport displayed log entries</translation>
     </message>
 </context>
 <context>

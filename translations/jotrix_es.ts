@@ -925,6 +925,17 @@ Elija otro nombre.</translation>
     </message>
 </context>
 <context>
+    <name>LogSet</name>
+    <message>
+        <source>Cannot read the log on standard input beside other logs: give it alone</source>
+        <translation>No se puede leer el registro de la entrada estándar junto a otros registros: déselo solo</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>No se puede leer %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>LogSummaryReport</name>
     <message>
         <source>Jotrix Log Summary</source>
@@ -954,17 +965,6 @@ Elija otro nombre.</translation>
     <message>
         <source>Logged by %1</source>
         <translation>Registrado por %1</translation>
-    </message>
-</context>
-<context>
-    <name>LogSet</name>
-    <message>
-        <source>Cannot read the log on standard input beside other logs: give it alone</source>
-        <translation>No se puede leer el registro de la entrada estándar junto a otros registros: déselo solo</translation>
-    </message>
-    <message>
-        <source>Cannot read %1: %2</source>
-        <translation>No se puede leer %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1896,6 +1896,58 @@ Save your text in its place? No keeps the new text.</source>
     <message>
         <source>entries</source>
         <translation>entradas</translation>
+    </message>
+    <message>
+        <source>Add new log entry</source>
+        <translation>Añadir una entrada nueva al registro</translation>
+    </message>
+    <message>
+        <source>Edit selected log entry</source>
+        <translation>Editar la entrada del registro elegida</translation>
+    </message>
+    <message>
+        <source>Delete selected log entry</source>
+        <translation>Borrar la entrada del registro elegida</translation>
+    </message>
+    <message>
+        <source>Print preview displayed log entries</source>
+        <translation>Vista previa de las entradas del registro mostradas</translation>
+    </message>
+    <message>
+        <source>Print displayed log entries</source>
+        <translation>Imprimir las entradas del registro mostradas</translation>
+    </message>
+    <message>
+        <source>Export displayed log entries</source>
+        <translation>Exportar las entradas del registro mostradas</translation>
+    </message>
+    <message>
+        <source>&amp;Add new log entry</source>
+        <translation>&amp;Añadir una entrada nueva al registro</translation>
+    </message>
+    <message>
+        <source>&amp;Edit selected log entry</source>
+        <translation>&amp;Editar la entrada del registro elegida</translation>
+    </message>
+    <message>
+        <source>&amp;Delete selected log entry</source>
+        <translation>&amp;Borrar la entrada del registro elegida</translation>
+    </message>
+    <message>
+        <source>Print pre&amp;view displayed log entries</source>
+        <translation>&amp;Vista previa de las entradas del registro mostradas</translation>
+    </message>
+    <message>
+        <source>&amp;Print displayed log entries</source>
+        <translation>&amp;Imprimir las entradas del registro mostradas</translation>
+    </message>
+    <message>
+        <source>&amp;Summary...</source>
+        <translation>&amp;Resumen...</translation>
+    </message>
+    <message>
+        <source>E&amp;xport displayed log entries</source>
+        <translation>E&amp;xportar las entradas del registro mostradas</translation>
     </message>
 </context>
 <context>

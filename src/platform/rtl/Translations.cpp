@@ -29,10 +29,10 @@ QString translationsFolder() {
                            QStringLiteral("/../share/jotrix/translations"));
 }
 
-QString installTranslations() {
+QString installTranslations(const QLocale &locale) {
     Q_ASSERT(QCoreApplication::instance());
     QString language;
-    if (!install(QLocale(), QStringLiteral("jotrix"), translationsFolder(), &language))
+    if (!install(locale, QStringLiteral("jotrix"), translationsFolder(), &language))
         return {};
     // Qt's dialogs and buttons in the language of the catalogue found, not in the next one
     // the user's list names.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 
 // The catalogues of the program's texts and Qt's own, for the language the user reads:
@@ -8,7 +9,8 @@
 
 // Installs the program's catalogue and Qt's for the same language into the application object,
 // which must exist. Returns the catalogue's language ("en", "es"), empty when none was found.
-QString installTranslations();
+// The user's locale unless told another.
+QString installTranslations(const QLocale &locale = QLocale());
 
 // share/jotrix/translations beside the program's folder: in the build tree as once installed.
 QString translationsFolder();

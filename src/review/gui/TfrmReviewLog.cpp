@@ -150,14 +150,16 @@ void TfrmReviewLog::setupToolBar() {
     ToolBar1->setMovable(false);
     ToolBar1->setFloatable(false);
     ToolBar1->setIconSize(QSize(16, 16));
-    ToolButton1 = toolButton(ToolBar1, "ToolButton1", 0, "Add new log entry");
-    ToolButton2 = toolButton(ToolBar1, "ToolButton2", 1, "Edit selected log entry");
-    ToolButton3 = toolButton(ToolBar1, "ToolButton3", 2, "Delete selected log entry");
+    ToolButton1 = toolButton(ToolBar1, "ToolButton1", 0, QT_TR_NOOP("Add new log entry"));
+    ToolButton2 = toolButton(ToolBar1, "ToolButton2", 1, QT_TR_NOOP("Edit selected log entry"));
+    ToolButton3 = toolButton(ToolBar1, "ToolButton3", 2, QT_TR_NOOP("Delete selected log entry"));
     ToolBar1->addSeparator();
-    ToolButton8 = toolButton(ToolBar1, "ToolButton8", 5, "Print preview displayed log entries");
-    ToolButton5 = toolButton(ToolBar1, "ToolButton5", 3, "Print displayed log entries");
+    ToolButton8 =
+        toolButton(ToolBar1, "ToolButton8", 5, QT_TR_NOOP("Print preview displayed log entries"));
+    ToolButton5 = toolButton(ToolBar1, "ToolButton5", 3, QT_TR_NOOP("Print displayed log entries"));
     ToolBar1->addSeparator();
-    ToolButton6 = toolButton(ToolBar1, "ToolButton6", 4, "Export displayed log entries");
+    ToolButton6 =
+        toolButton(ToolBar1, "ToolButton6", 4, QT_TR_NOOP("Export displayed log entries"));
     // The summary is also in the context menu, which not every user finds.
     SummaryButton =
         toolButton(ToolBar1, "SummaryButton", 6, QT_TR_NOOP("Summary of displayed log entries"));
@@ -324,28 +326,31 @@ void TfrmReviewLog::setupPopupMenu() {
         connect(action, &QAction::triggered, this, [this, handler] { guarded(handler); });
         return action;
     };
-    Addnewlogentry1 = item("Addnewlogentry1", "&Add new log entry", QKeySequence(Qt::Key_Insert), 0,
-                           [this] { ToolButton1Click(); });
-    Editselectedlogentry1 = item("Editselectedlogentry1", "&Edit selected log entry", {}, 1,
-                                 [this] { ToolButton2Click(); });
-    Deleteselectedlogentry1 = item("Deleteselectedlogentry1", "&Delete selected log entry",
-                                   QKeySequence(Qt::Key_Delete), 2, [this] { ToolButton3Click(); });
+    Addnewlogentry1 = item("Addnewlogentry1", QT_TR_NOOP("&Add new log entry"),
+                           QKeySequence(Qt::Key_Insert), 0, [this] { ToolButton1Click(); });
+    Editselectedlogentry1 = item("Editselectedlogentry1", QT_TR_NOOP("&Edit selected log entry"),
+                                 {}, 1, [this] { ToolButton2Click(); });
+    Deleteselectedlogentry1 =
+        item("Deleteselectedlogentry1", QT_TR_NOOP("&Delete selected log entry"),
+             QKeySequence(Qt::Key_Delete), 2, [this] { ToolButton3Click(); });
     PopupMenu1->addSeparator();
     Printpreviewdisplayedlogentries1 =
-        item("Printpreviewdisplayedlogentries1", "Print pre&view displayed log entries", {}, 5,
-             [this] { ToolButton8Click(Printpreviewdisplayedlogentries1); });
-    Printdisplayedlogentries1 = item("Printdisplayedlogentries1", "&Print displayed log entries",
-                                     QKeySequence(Qt::CTRL | Qt::Key_P), 3,
-                                     [this] { ToolButton8Click(Printdisplayedlogentries1); });
-    Summary1 = item("Summary1", "&Summary...", {}, -1, [this] { Summary1Click(); });
+        item("Printpreviewdisplayedlogentries1", QT_TR_NOOP("Print pre&view displayed log entries"),
+             {}, 5, [this] { ToolButton8Click(Printpreviewdisplayedlogentries1); });
+    Printdisplayedlogentries1 =
+        item("Printdisplayedlogentries1", QT_TR_NOOP("&Print displayed log entries"),
+             QKeySequence(Qt::CTRL | Qt::Key_P), 3,
+             [this] { ToolButton8Click(Printdisplayedlogentries1); });
+    Summary1 = item("Summary1", QT_TR_NOOP("&Summary..."), {}, -1, [this] { Summary1Click(); });
     PopupMenu1->addSeparator();
     Openunit1 = item("Openunit1", QT_TR_NOOP("&Open unit"), {}, -1, [this] { OpenUnitClick(); });
     // The key pad's Enter too, as Enter alone edits.
     Openunit1->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
     PopupMenu1->addSeparator();
-    Exportdisplayedlogentries1 = item("Exportdisplayedlogentries1", "E&xport displayed log entries",
-                                      {}, 4, [this] { ToolButton6Click(); });
+    Exportdisplayedlogentries1 =
+        item("Exportdisplayedlogentries1", QT_TR_NOOP("E&xport displayed log entries"), {}, 4,
+             [this] { ToolButton6Click(); });
 }
 
 void TfrmReviewLog::setupKeys() {
