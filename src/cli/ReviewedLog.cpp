@@ -6,6 +6,7 @@
 #include "cli/LogSet.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/RunAtOnce.h"
 #include "review/ReviewText.h"
 
 #include <QCoreApplication>
@@ -139,13 +140,20 @@ bool ReviewedLog::load(const QStringList &arguments, bool recursive) {
     std::vector<LogRows> logs;
     QStringList projects;
     QStringList projectFiles;
-    for (const LogTarget &target : targets) {
-        LogRows rows;
-        if (!read(target.logFile, QDir::toNativeSeparators(target.logFile), rows)) {
+    // A team's logs are short each: they are read side by side, and told of in their order.
+    std::vector<LogRows> read(std::size_t(targets.size()));
+    std::vector<Reading> readings(std::size_t(targets.size()));
+    runAtOnce(targets.size(), [&](qsizetype t) {
+        readings[std::size_t(t)] = readLog(targets.at(t).logFile, read[std::size_t(t)]);
+    });
+    for (qsizetype t = 0; t < targets.size(); ++t) {
+        const LogTarget &target = targets.at(t);
+        if (!tell(readings[std::size_t(t)], QDir::toNativeSeparators(target.logFile),
+                  read[std::size_t(t)])) {
             ++m_unreadable;
             continue;
         }
-        logs.push_back(std::move(rows));
+        logs.push_back(std::move(read[std::size_t(t)]));
         projects.append(target.projectName);
         projectFiles.append(target.projectFileName);
         m_logFiles.append(target.logFile);
@@ -178,20 +186,28 @@ bool ReviewedLog::load(const QString &argument) {
         name = QDir::toNativeSeparators(m_target.logFile);
     }
     m_logFiles = {m_target.logFile};
-    if (!read(m_target.logFile, name, m_rows))
+    if (!tell(readLog(m_target.logFile, m_rows), name, m_rows))
         return false;
     show();
     return true;
 }
 
-bool ReviewedLog::read(const QString &logFile, const QString &name, LogRows &rows) {
-    bool damaged = false;
+ReviewedLog::Reading ReviewedLog::readLog(const QString &logFile, LogRows &rows) {
+    Reading reading;
     try {
-        rows = LogRows::readAll(logFile, &damaged);
+        rows = LogRows::readAll(logFile, &reading.damaged);
     } catch (const Exception &e) {
-        Console::error(e.Message());
+        reading.failure = e.Message();
+    }
+    return reading;
+}
+
+bool ReviewedLog::tell(const Reading &reading, const QString &name, const LogRows &rows) {
+    if (!reading.failure.isNull()) {
+        Console::error(reading.failure);
         return false;
     }
+    bool damaged = reading.damaged;
     // Said before anything is listed, so that it is read before the listing, not after it.
     if (damaged)
         Console::error(

@@ -61,8 +61,15 @@ public:
 
 private:
     QString filterText() const;
-    // Reads a log, telling on stderr when it is damaged or cannot be read (then false).
-    bool read(const QString &logFile, const QString &name, LogRows &rows);
+    // How reading a log went: its failure, or whether it was damaged.
+    struct Reading {
+        QString failure; // null when the log was read
+        bool damaged = false;
+    };
+    // Reads a log into rows, on any thread.
+    static Reading readLog(const QString &logFile, LogRows &rows);
+    // Tells on stderr when the log named was damaged or could not be read (then false).
+    bool tell(const Reading &reading, const QString &name, const LogRows &rows);
     // Orders and filters the rows read.
     void show();
     bool takeStandardInput();
