@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPrinter>
 #include <QScopedValueRollback>
 #include <QScopeGuard>
@@ -75,9 +76,13 @@ protected:
                  auto review = std::make_unique<TfrmReviewLog>();
                  review->show();
                  // With the find bar open and the days to filter by shown.
+                 // Both marked: a text found nowhere and a day that is no date.
                  if (state == 1) {
                      review->findBar->open();
+                     review->findBar->findEdit->setText(QStringLiteral("nowhere"));
+                     review->findBar->setMatches(0, 0);
                      review->ComboBox3->setCurrentIndex(fkDates);
+                     review->DateEdit1->setText(QStringLiteral("no date"));
                  }
                  return std::unique_ptr<QWidget>(std::move(review));
              },
@@ -107,6 +112,7 @@ TEST_P(WindowsEveryUserReads, EveryLabelContrastsWithWhatIsBehindIt) {
     readEach([](const char *name, int state, QWidget &window) {
         SCOPED_TRACE(testing::Message() << name << " state " << state);
         EXPECT_EQ(faintLabels(window).join(u'\n').toStdString(), "");
+        EXPECT_EQ(faintFields(window).join(u'\n').toStdString(), "");
     });
 }
 

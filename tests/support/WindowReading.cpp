@@ -6,6 +6,8 @@
 #include <QHash>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QWidget>
 
 #include <cmath>
@@ -103,6 +105,21 @@ QStringList faintLabels(QWidget &window) {
             found.append(QStringLiteral("%1 '%2' %3")
                              .arg(label->objectName(), label->text())
                              .arg(best, 0, 'f', 2));
+    }
+    return found;
+}
+
+QStringList faintFields(QWidget &window) {
+    QStringList found;
+    for (QWidget *field : window.findChildren<QWidget *>()) {
+        if (!field->isVisibleTo(&window) ||
+            !(qobject_cast<QLineEdit *>(field) || qobject_cast<QPlainTextEdit *>(field)))
+            continue;
+        const QPalette &palette = field->palette();
+        const double ratio = contrast(palette.color(QPalette::Active, QPalette::Text).rgb(),
+                                      palette.color(QPalette::Active, QPalette::Base).rgb());
+        if (ratio < 4.5)
+            found.append(QStringLiteral("%1 %2").arg(field->objectName()).arg(ratio, 0, 'f', 2));
     }
     return found;
 }

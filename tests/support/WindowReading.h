@@ -16,6 +16,10 @@ QStringList badlyNamedControls(QWidget &window);
 // behind it, as the window renders: "objectName 'text' ratio".
 QStringList faintLabels(QWidget &window);
 
+// The shown text fields of window whose text contrasts less than 4.5:1 with their ground, as
+// their palettes paint them: "objectName ratio".
+QStringList faintFields(QWidget &window);
+
 // The shown labels of window (status bar panels included) too narrow or too low for their
 // text, which is then cut: "objectName 'text' needs WxH has WxH". Labels that cut their
 // text on purpose and show it whole in a tooltip are left out.

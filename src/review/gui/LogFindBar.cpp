@@ -1,5 +1,8 @@
 #include "review/gui/LogFindBar.h"
 
+#include "platform/gui/MarkedPalette.h"
+
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -83,15 +86,7 @@ void LogFindBar::setMatches(qsizetype ordinal, qsizetype total) {
     else
         matchesLabel->setText(tr("%1 of %2").arg(ordinal).arg(total));
     // Marked as the desktop's find bars mark a text that is nowhere: a reddish field.
-    QPalette palette = findEdit->style()->standardPalette();
-    if (notFound) {
-        const QColor base = palette.color(QPalette::Base);
-        const QColor red(Qt::red);
-        palette.setColor(QPalette::Base, QColor((base.red() * 3 + red.red()) / 4,
-                                                (base.green() * 3 + red.green()) / 4,
-                                                (base.blue() * 3 + red.blue()) / 4));
-    }
-    findEdit->setPalette(palette);
+    findEdit->setPalette(notFound ? markedPalette(*findEdit) : QApplication::palette(findEdit));
 }
 
 void LogFindBar::hideBar() {

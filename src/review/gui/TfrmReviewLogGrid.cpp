@@ -2,6 +2,7 @@
 
 #include "expert/ExpertState.h"
 #include "platform/gui/ElidedLabel.h"
+#include "platform/gui/MarkedPalette.h"
 #include "platform/gui/StringGrid.h"
 #include "platform/gui/WindowPlacement.h"
 #include "platform/rtl/DateTime.h"
@@ -13,6 +14,7 @@
 #include "settings/SettingsStore.h"
 #include "worklog/gui/TfrmEntryLog.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -109,10 +111,7 @@ void TfrmReviewLog::drawlogGrid() {
     for (QLineEdit *edit : {DateEdit1, DateEdit2}) {
         const bool unread = edit->isVisible() && !edit->text().trimmed().isEmpty() &&
                             !DateRange::parseShownDay(edit->text(), Now().date(), nullptr);
-        QPalette palette = edit->style()->standardPalette();
-        if (unread)
-            palette.setColor(QPalette::Base, QColor(255, 200, 200));
-        edit->setPalette(palette);
+        edit->setPalette(unread ? markedPalette(*edit) : QApplication::palette(edit));
     }
     // The selected entry stays selected wherever it now stands; when it is no longer shown,
     // the grid keeps the row index, which selects its neighbour.
