@@ -250,6 +250,18 @@ TEST_F(LogFileWatchTest, AReplacedFileIsReportedOnceAndAgainAtTheNextChange) {
     EXPECT_EQ(changes.count(), 2);
 }
 
+// A checkout of a branch without the log removes it, the way back puts a new one in its place
+// by a rename: only the folder sees the new file come, and it is reported too.
+TEST_F(LogFileWatchTest, ALogRemovedAndPutBackByARenameIsReported) {
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(changes.wait(5000));
+    QTest::qWait(2 * LogFileWatch::GatherMs);
+    write("back");
+    ASSERT_TRUE(changes.wait(5000));
+    write("and changed");
+    EXPECT_TRUE(changes.wait(5000));
+}
+
 // The window's own write is read at once and marked: its notice reports nothing.
 TEST_F(LogFileWatchTest, AChangeAlreadyReadIsNotReported) {
     write("mine");
