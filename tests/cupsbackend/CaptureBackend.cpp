@@ -1,11 +1,14 @@
 // A CUPS backend for tests: appends each job's bytes, as CUPS hands them over, to the file its
 // device URI names (capture:/path/file). CUPS's own file: device writes nothing for a queue
-// without filters, so a raw queue needs this to show what it sent.
+// without filters, so a raw queue needs this to show what it sent. Once a job's bytes are all
+// written, a line "<job> <document format> <bytes>" goes to the file named with ".jobs" after
+// it: a job without its line did not reach its end.
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <string>
 #include <unistd.h>
 
 namespace {
@@ -36,6 +39,7 @@ int main(int argc, char **argv) {
         return kBackendFailed;
     }
     char buffer[65536];
+    long long total = 0;
     for (;;) {
         const ssize_t got = ::read(in, buffer, sizeof buffer);
         if (got == 0)
@@ -54,6 +58,16 @@ int main(int argc, char **argv) {
             }
             done += put > 0 ? put : 0;
         }
+        total += got;
     }
-    return ::close(out) == 0 ? 0 : kBackendFailed;
+    if (::close(out) != 0)
+        return kBackendFailed;
+    const std::string jobs = std::string(uri + sizeof kScheme - 1) + ".jobs";
+    std::FILE *record = std::fopen(jobs.c_str(), "a");
+    const char *format = std::getenv("CONTENT_TYPE");
+    if (!record ||
+        std::fprintf(record, "%s %s %lld\n", argv[1], format ? format : "-", total) < 0 ||
+        std::fclose(record) != 0)
+        return kBackendFailed;
+    return 0;
 }

@@ -72,12 +72,39 @@ TEST_F(RawQueue, AllPagesAndCopiesGoOutUnchangedAsOneJob) {
         pageOf(1) + pageOf(2) + pageOf(3) + pageOf(1) + pageOf(2) + pageOf(3);
     EXPECT_EQ(m_cups.output(kQueue), expected) << m_cups.errorString().toStdString();
     EXPECT_EQ(m_cups.completedJobs(kQueue), 1);
+    // Sent as raw bytes, not as text a driver would lay out again, and taken to the end.
+    const QList<PrivateCupsServer::CapturedJob> jobs = m_cups.capturedJobs(kQueue);
+    ASSERT_EQ(jobs.size(), 1);
+    EXPECT_EQ(jobs[0].format.toStdString(), "application/vnd.cups-raw");
+    EXPECT_EQ(jobs[0].bytes, expected.size());
 
     // One page on its own, with its copies, is a job of its own.
     ASSERT_TRUE(m_printer.ImprimirPagina(2));
     EXPECT_EQ(m_cups.output(kQueue), expected + pageOf(2) + pageOf(2));
     EXPECT_EQ(m_cups.completedJobs(kQueue), 2);
     EXPECT_TRUE(m_ui.messages().isEmpty());
+}
+
+// A scheduler that takes at most a few kilobytes in a request refuses the document at its end:
+// the print fails, and no job reaches the printer.
+TEST(RawQueueLimit, ADocumentTheSchedulerRefusesAtItsEndIsAFailure) {
+    PrivateCupsServer cups(2048);
+    if (!cups.unavailable().isEmpty())
+        GTEST_SKIP() << "no CUPS scheduler can run here: " << cups.unavailable().toStdString();
+    ASSERT_TRUE(cups.addRawQueue(kQueue)) << cups.errorString().toStdString();
+    QueueUser ui;
+    TPgPrinter printer;
+    printer.setMode(pmFast);
+    printer.setLinesPerPage(64);
+    printer.SetFastPuerto(kQueue);
+    printer.Commence();
+    for (int row = 1; row <= 60; ++row)
+        printer.setLineStd(1, row, QString(120, u'x'));
+    // Refused at the document's end: the job's last answer is the only word of it.
+    const QString error = printerErrorOf([&] { printer.ImprimirTodo(); });
+    EXPECT_TRUE(error.contains(kQueue + QStringLiteral(": Request Entity Too Large")))
+        << error.toStdString();
+    EXPECT_TRUE(cups.capturedJobs(kQueue).isEmpty());
 }
 
 // Line drawing and every byte value pass a raw queue untouched: no filter sees them.

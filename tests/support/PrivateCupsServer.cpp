@@ -28,9 +28,9 @@ bool writeText(const QString &path, const QString &text) {
 
 } // namespace
 
-PrivateCupsServer::PrivateCupsServer()
+PrivateCupsServer::PrivateCupsServer(qint64 requestLimit)
     : m_savedServer(qgetenv("CUPS_SERVER")) {
-    if (!start()) {
+    if (!start(requestLimit)) {
         if (m_unavailable.isEmpty())
             m_unavailable = m_error;
         return;
@@ -54,7 +54,7 @@ PrivateCupsServer::~PrivateCupsServer() {
     cupsSetServer(nullptr);
 }
 
-bool PrivateCupsServer::start() {
+bool PrivateCupsServer::start(qint64 requestLimit) {
     const QString cupsd =
         QStandardPaths::findExecutable(QStringLiteral("cupsd"), {QStringLiteral("/usr/sbin")});
     if (cupsd.isEmpty()) {
@@ -105,16 +105,18 @@ bool PrivateCupsServer::start() {
                               .arg(root) +
                           (getuid() == 0 ? QStringLiteral("SystemGroup root\n") : QString());
     // Anyone local may do anything: it is a scheduler of one test, with no printer.
-    const QString server = QStringLiteral("Listen %1\n"
-                                          "LogLevel debug\n"
-                                          "WebInterface No\n"
-                                          "Browsing No\n"
-                                          "PreserveJobHistory Yes\n"
-                                          "<Location />\nOrder allow,deny\nAllow all\n</Location>\n"
-                                          "<Policy default>\n<Limit All>\nOrder allow,deny\n"
-                                          "Allow all\n</Limit>\n</Policy>\n"
-                                          "DefaultPolicy default\n")
-                               .arg(socketPath());
+    const QString server =
+        QStringLiteral("Listen %1\n"
+                       "LogLevel debug\n"
+                       "WebInterface No\n"
+                       "Browsing No\n"
+                       "PreserveJobHistory Yes\n"
+                       "<Location />\nOrder allow,deny\nAllow all\n</Location>\n"
+                       "<Policy default>\n<Limit All>\nOrder allow,deny\n"
+                       "Allow all\n</Limit>\n</Policy>\n"
+                       "DefaultPolicy default\n")
+            .arg(socketPath()) +
+        (requestLimit > 0 ? QStringLiteral("LimitRequestBody %1\n").arg(requestLimit) : QString());
     if (!writeText(dir.filePath(QStringLiteral("etc/cups-files.conf")), files) ||
         !writeText(dir.filePath(QStringLiteral("etc/cupsd.conf")), server)) {
         m_error = QStringLiteral("cannot write the scheduler's configuration");
@@ -230,6 +232,21 @@ QByteArray PrivateCupsServer::output(const QString &name) {
     m_error =
         QStringLiteral("%1 printed nothing. The scheduler's log ends:\n%2").arg(name, logTail());
     return QByteArray();
+}
+
+QList<PrivateCupsServer::CapturedJob> PrivateCupsServer::capturedJobs(const QString &name) {
+    QList<CapturedJob> jobs;
+    if (!waitIdle(name))
+        return jobs;
+    QFile file(outputFile(name) + QStringLiteral(".jobs"));
+    if (!file.open(QIODevice::ReadOnly))
+        return jobs;
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.split(' ');
+        if (fields.size() == 3)
+            jobs.append({fields[0].toInt(), QString::fromUtf8(fields[1]), fields[2].toLongLong()});
+    }
+    return jobs;
 }
 
 int PrivateCupsServer::completedJobs(const QString &name) {

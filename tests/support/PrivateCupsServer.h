@@ -13,7 +13,9 @@
 // reads back.
 class PrivateCupsServer {
 public:
-    PrivateCupsServer();
+    // requestLimit, when not 0, is the most bytes the scheduler takes in one request
+    // (LimitRequestBody): a larger job fails on the way in.
+    explicit PrivateCupsServer(qint64 requestLimit = 0);
     ~PrivateCupsServer();
     PrivateCupsServer(const PrivateCupsServer &) = delete;
     PrivateCupsServer &operator=(const PrivateCupsServer &) = delete;
@@ -35,6 +37,13 @@ public:
 
     // Waits until the queue has no job left to do, then gives what its device got so far.
     QByteArray output(const QString &name);
+    // The jobs the queue's device took to their end, in order, as the backend recorded them.
+    struct CapturedJob {
+        int job;
+        QString format; // the document format the scheduler gave the backend
+        qint64 bytes;
+    };
+    QList<CapturedJob> capturedJobs(const QString &name);
     // How many jobs the queue has finished, and has held at all.
     int completedJobs(const QString &name);
     int jobCount(const QString &name);
@@ -44,7 +53,7 @@ public:
     const QString &errorString() const { return m_error; }
 
 private:
-    bool start();
+    bool start(qint64 requestLimit);
     bool run(const QString &program, const QStringList &arguments);
     QString outputFile(const QString &name) const;
     QString logTail() const;
