@@ -5,6 +5,7 @@
 #include "platform/desktop/HotKeyActions.h"
 #include "platform/gui/UserInterface.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusError>
@@ -46,8 +47,9 @@ bool DesktopService::publish(QString *error) {
                                          QDBusConnectionInterface::DontAllowReplacement);
     if (!reply.isValid() || reply.value() != QDBusConnectionInterface::ServiceRegistered) {
         bus.unregisterObject(objectPath());
-        *error =
-            QStringLiteral("%1 is taken on the session bus: another IDE runs").arg(serviceName());
+        *error = QCoreApplication::translate("DesktopService",
+                                             "%1 is taken on the session bus: another IDE runs")
+                     .arg(serviceName());
         return false;
     }
     m_published = true;
@@ -67,7 +69,9 @@ void DesktopService::Open(const QStringList &uris, const QVariantMap &) {
         if (!url.isLocalFile() || !m_window.openFile(url.toLocalFile(), &error))
             UserInterface::current().messageBox(
                 &m_window, QMessageBox::Critical, QStringLiteral("Error"),
-                error.isEmpty() ? QStringLiteral("Cannot open %1: not a local file").arg(uri)
+                error.isEmpty() ? QCoreApplication::translate("DesktopService",
+                                                              "Cannot open %1: not a local file")
+                                      .arg(uri)
                                 : error);
     }
 }
@@ -95,6 +99,7 @@ void DesktopService::ActivateAction(const QString &actionName, const QVariantLis
         delete waiting;
         QDBusConnection::sessionBus().send(message().createErrorReply(
             QDBusError::InvalidArgs,
-            QStringLiteral("The IDE has no action \"%1\"").arg(actionName)));
+            QCoreApplication::translate("DesktopService", "The IDE has no action \"%1\"")
+                .arg(actionName)));
     }
 }

@@ -4,6 +4,7 @@
 
 #include "platform/ota/Expert.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -32,7 +33,8 @@ QString freeComponentName() {
 QString EditorWindow::readText(const QString &fileName, QString *error) {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("Cannot open %1: %2").arg(fileName, file.errorString());
+        *error = QCoreApplication::translate("EditorWindow", "Cannot open %1: %2")
+                     .arg(fileName, file.errorString());
         return {};
     }
     const QByteArray bytes = file.readAll();
@@ -110,7 +112,8 @@ bool EditorWindow::reload(QString *error) {
 bool EditorWindow::save(QString *error) {
     QSaveFile file(m_fileName);
     if (!file.open(QIODevice::WriteOnly) || file.write(utf8()) != utf8().size() || !file.commit()) {
-        *error = QStringLiteral("Cannot save %1: %2").arg(m_fileName, file.errorString());
+        *error = QCoreApplication::translate("EditorWindow", "Cannot save %1: %2")
+                     .arg(m_fileName, file.errorString());
         return false;
     }
     m_editor->document()->setModified(false);

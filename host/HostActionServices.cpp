@@ -3,6 +3,7 @@
 #include "EditorWindow.h"
 #include "HostMainWindow.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 HostActionServices::HostActionServices(HostMainWindow &window)
@@ -13,7 +14,8 @@ namespace {
 EditorWindow *editorOf(HostMainWindow &window, const QString &fileName, QString *error) {
     if (EditorWindow *editor = window.editorOf(fileName))
         return editor;
-    *error = QStringLiteral("Cannot find %1: it is not open").arg(fileName);
+    *error = QCoreApplication::translate("HostActionServices", "Cannot find %1: it is not open")
+                 .arg(fileName);
     return nullptr;
 }
 
@@ -43,7 +45,8 @@ bool HostActionServices::OpenProject(const QString &projName, bool) {
     if (suffix != QLatin1String("dpr") && suffix != QLatin1String("dpk") &&
         suffix != QLatin1String("bpg")) {
         m_window.services().tell(
-            QStringLiteral("Cannot open %1 as a project: not a project or project group")
+            QCoreApplication::translate(
+                "HostActionServices", "Cannot open %1 as a project: not a project or project group")
                 .arg(projName));
         return false;
     }

@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDockWidget>
 #include <QFile>
 #include <QFileDialog>
@@ -27,7 +28,8 @@ namespace {
 bool readFile(const QString &fileName, QByteArray *bytes, QString *error) {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("Cannot open %1: %2").arg(fileName, file.errorString());
+        *error = QCoreApplication::translate("HostMainWindow", "Cannot open %1: %2")
+                     .arg(fileName, file.errorString());
         return false;
     }
     *bytes = file.readAll();

@@ -2,6 +2,7 @@
 
 #include "platform/ota/Expert.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLibrary>
@@ -39,13 +40,15 @@ bool PackageLoader::load(const QString &fileName, QString *error) {
     // The package stays loaded while the IDE runs; its experts are destroyed before exit.
     QLibrary library(fileName);
     if (!library.load()) {
-        *error = QStringLiteral("Cannot load package %1: %2").arg(fileName, library.errorString());
+        *error = QCoreApplication::translate("PackageLoader", "Cannot load package %1: %2")
+                     .arg(fileName, library.errorString());
         return false;
     }
     auto registerProc = reinterpret_cast<void (*)()>(library.resolve("Register"));
     if (!registerProc) {
-        *error =
-            QStringLiteral("Cannot load package %1: it has no Register procedure").arg(fileName);
+        *error = QCoreApplication::translate("PackageLoader",
+                                             "Cannot load package %1: it has no Register procedure")
+                     .arg(fileName);
         return false;
     }
     registerPackage(registerProc, QFileInfo(fileName).fileName());

@@ -11,6 +11,7 @@
 #include "platform/rtl/Translations.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QIcon>
 
 #include <cstdio>
@@ -85,8 +86,9 @@ int run(int argc, char **argv) {
         for (const QString &file : files) {
             QString error;
             if (!window.openFile(file, &error))
-                UserInterface::current().messageBox(&window, QMessageBox::Critical,
-                                                    QStringLiteral("Error"), error);
+                UserInterface::current().messageBox(
+                    &window, QMessageBox::Critical,
+                    QCoreApplication::translate("jotrix-ide", "Error"), error);
         }
         window.show();
 
@@ -94,8 +96,9 @@ int run(int argc, char **argv) {
         const QString package = PackageLoader::packageFile(QApplication::applicationDirPath());
         if (!packages.load(package, &error)) {
             std::fprintf(stderr, "jotrix-ide: %s\n", qPrintable(error));
-            UserInterface::current().messageBox(&window, QMessageBox::Warning,
-                                                QStringLiteral("Package load"), error);
+            UserInterface::current().messageBox(
+                &window, QMessageBox::Warning,
+                QCoreApplication::translate("jotrix-ide", "Package load"), error);
         }
         DesktopService service(window);
         QString serviceError;

@@ -103,6 +103,17 @@
     </message>
 </context>
 <context>
+    <name>CupsConnection</name>
+    <message>
+        <source>The print service (CUPS at %1) cannot be reached: %2.</source>
+        <translation>The print service (CUPS at %1) cannot be reached: %2.</translation>
+    </message>
+    <message>
+        <source>The print service (CUPS at %1) does not answer: %2.</source>
+        <translation>The print service (CUPS at %1) does not answer: %2.</translation>
+    </message>
+</context>
+<context>
     <name>DateRange</name>
     <message>
         <source>Dates = %1 to %2</source>
@@ -141,6 +152,21 @@
     </message>
 </context>
 <context>
+    <name>DesktopService</name>
+    <message>
+        <source>%1 is taken on the session bus: another IDE runs</source>
+        <translation>%1 is taken on the session bus: another IDE runs</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: not a local file</source>
+        <translation>Cannot open %1: not a local file</translation>
+    </message>
+    <message>
+        <source>The IDE has no action &quot;%1&quot;</source>
+        <translation>The IDE has no action &quot;%1&quot;</translation>
+    </message>
+</context>
+<context>
     <name>DrawingCommands</name>
     <message>
         <source>&quot;%1&quot; draws nothing</source>
@@ -175,6 +201,17 @@
     <message>
         <source>The text was left empty: entry %1 stays as it was</source>
         <translation>The text was left empty: entry %1 stays as it was</translation>
+    </message>
+</context>
+<context>
+    <name>EditorWindow</name>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>Cannot open %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2</source>
+        <translation>Cannot save %1: %2</translation>
     </message>
 </context>
 <context>
@@ -362,6 +399,17 @@
     <message>
         <source>Cannot write the %1 &quot;%2&quot;: %3</source>
         <translation>Cannot write the %1 &quot;%2&quot;: %3</translation>
+    </message>
+</context>
+<context>
+    <name>HostActionServices</name>
+    <message>
+        <source>Cannot find %1: it is not open</source>
+        <translation>Cannot find %1: it is not open</translation>
+    </message>
+    <message>
+        <source>Cannot open %1 as a project: not a project or project group</source>
+        <translation>Cannot open %1 as a project: not a project or project group</translation>
     </message>
 </context>
 <context>
@@ -568,6 +616,10 @@ own keyboard settings works on every desktop. Both exit with 1 when no IDE runs.
     <message>
         <source>Cannot open %1: not a project, project group or unit</source>
         <translation>Cannot open %1: not a project, project group or unit</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>Cannot open %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1021,6 +1073,17 @@ Choose another name.</translation>
     </message>
 </context>
 <context>
+    <name>PackageLoader</name>
+    <message>
+        <source>Cannot load package %1: %2</source>
+        <translation>Cannot load package %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot load package %1: it has no Register procedure</source>
+        <translation>Cannot load package %1: it has no Register procedure</translation>
+    </message>
+</context>
+<context>
     <name>PgDesktopPrinting</name>
     <message>
         <source>Imprimiendo</source>
@@ -1225,6 +1288,31 @@ Choose another name.</translation>
     <message>
         <source>unknown printer model &quot;%1&quot; (see --list-models)</source>
         <translation>unknown printer model &quot;%1&quot; (see --list-models)</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterDevice</name>
+    <message>
+        <source>Print to File (PDF)</source>
+        <translation>Print to File (PDF)</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterQueues</name>
+    <message>
+        <source>The print service (CUPS at %1) did not list its printers: %2.</source>
+        <translation>The print service (CUPS at %1) did not list its printers: %2.</translation>
+    </message>
+    <message>
+        <source>The print service has no printer &quot;%1&quot;.</source>
+        <translation>The print service has no printer &quot;%1&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterSetupDialog</name>
+    <message>
+        <source>Printer Setup</source>
+        <translation>Printer Setup</translation>
     </message>
 </context>
 <context>
@@ -1955,6 +2043,20 @@ Save your text in its place? No keeps the new text.</translation>
         <source>Cancelar</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 already exists.
+Do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>
+
+Only printing to a PDF file is offered.</source>
+        <translation>
+
+Only printing to a PDF file is offered.</translation>
+    </message>
 </context>
 <context>
     <name>WorkLogFile</name>
@@ -1988,6 +2090,17 @@ Save your text in its place? No keeps the new text.</translation>
     <message>
         <source>entry %1 was deleted on our side and edited on theirs: their edit is kept as entry %2</source>
         <translation>entry %1 was deleted on our side and edited on theirs: their edit is kept as entry %2</translation>
+    </message>
+</context>
+<context>
+    <name>jotrix-ide</name>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Package load</source>
+        <translation>Package load</translation>
     </message>
 </context>
 <context>

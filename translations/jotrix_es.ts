@@ -103,6 +103,17 @@
     </message>
 </context>
 <context>
+    <name>CupsConnection</name>
+    <message>
+        <source>The print service (CUPS at %1) cannot be reached: %2.</source>
+        <translation>No se puede llegar al servicio de impresión (CUPS en %1): %2.</translation>
+    </message>
+    <message>
+        <source>The print service (CUPS at %1) does not answer: %2.</source>
+        <translation>El servicio de impresión (CUPS en %1) no responde: %2.</translation>
+    </message>
+</context>
+<context>
     <name>DateRange</name>
     <message>
         <source>Dates = %1 to %2</source>
@@ -141,6 +152,21 @@
     </message>
 </context>
 <context>
+    <name>DesktopService</name>
+    <message>
+        <source>%1 is taken on the session bus: another IDE runs</source>
+        <translation>%1 ya está ocupado en el bus de la sesión: se ejecuta otro IDE</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: not a local file</source>
+        <translation>No se puede abrir %1: no es un archivo local</translation>
+    </message>
+    <message>
+        <source>The IDE has no action &quot;%1&quot;</source>
+        <translation>El IDE no tiene la acción &quot;%1&quot;</translation>
+    </message>
+</context>
+<context>
     <name>DrawingCommands</name>
     <message>
         <source>&quot;%1&quot; draws nothing</source>
@@ -175,6 +201,17 @@
     <message>
         <source>The text was left empty: entry %1 stays as it was</source>
         <translation>El texto se dejó vacío: la entrada %1 queda como estaba</translation>
+    </message>
+</context>
+<context>
+    <name>EditorWindow</name>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>No se puede abrir %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2</source>
+        <translation>No se puede guardar %1: %2</translation>
     </message>
 </context>
 <context>
@@ -362,6 +399,17 @@
     <message>
         <source>Cannot write the %1 &quot;%2&quot;: %3</source>
         <translation>No se puede escribir el %1 &quot;%2&quot;: %3</translation>
+    </message>
+</context>
+<context>
+    <name>HostActionServices</name>
+    <message>
+        <source>Cannot find %1: it is not open</source>
+        <translation>No se encuentra %1: no está abierto</translation>
+    </message>
+    <message>
+        <source>Cannot open %1 as a project: not a project or project group</source>
+        <translation>No se puede abrir %1 como proyecto: no es un proyecto ni un grupo de proyectos</translation>
     </message>
 </context>
 <context>
@@ -569,6 +617,10 @@ ejecuta ningún IDE.
     <message>
         <source>Cannot open %1: not a project, project group or unit</source>
         <translation>No se puede abrir %1: no es un proyecto, un grupo de proyectos ni una unidad</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>No se puede abrir %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1022,6 +1074,17 @@ Elija otro nombre.</translation>
     </message>
 </context>
 <context>
+    <name>PackageLoader</name>
+    <message>
+        <source>Cannot load package %1: %2</source>
+        <translation>No se puede cargar el paquete %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot load package %1: it has no Register procedure</source>
+        <translation>No se puede cargar el paquete %1: no tiene un procedimiento Register</translation>
+    </message>
+</context>
+<context>
     <name>PgDesktopPrinting</name>
     <message>
         <source>Imprimiendo</source>
@@ -1226,6 +1289,31 @@ Elija otro nombre.</translation>
     <message>
         <source>unknown printer model &quot;%1&quot; (see --list-models)</source>
         <translation>modelo de impresora desconocido &quot;%1&quot; (vea --list-models)</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterDevice</name>
+    <message>
+        <source>Print to File (PDF)</source>
+        <translation>Imprimir en un archivo (PDF)</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterQueues</name>
+    <message>
+        <source>The print service (CUPS at %1) did not list its printers: %2.</source>
+        <translation>El servicio de impresión (CUPS en %1) no listó sus impresoras: %2.</translation>
+    </message>
+    <message>
+        <source>The print service has no printer &quot;%1&quot;.</source>
+        <translation>El servicio de impresión no tiene ninguna impresora &quot;%1&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterSetupDialog</name>
+    <message>
+        <source>Printer Setup</source>
+        <translation>Configurar impresora</translation>
     </message>
 </context>
 <context>
@@ -1956,6 +2044,20 @@ Save your text in its place? No keeps the new text.</source>
         <source>Cancelar</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 ya existe.
+¿Quiere reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>
+
+Only printing to a PDF file is offered.</source>
+        <translation>
+
+Solo se ofrece imprimir en un archivo PDF.</translation>
+    </message>
 </context>
 <context>
     <name>WorkLogFile</name>
@@ -1989,6 +2091,17 @@ Save your text in its place? No keeps the new text.</source>
     <message>
         <source>entry %1 was deleted on our side and edited on theirs: their edit is kept as entry %2</source>
         <translation>la entrada %1 se borró en nuestro lado y se editó en el suyo: su edición se guarda como entrada %2</translation>
+    </message>
+</context>
+<context>
+    <name>jotrix-ide</name>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Package load</source>
+        <translation>Carga del paquete</translation>
     </message>
 </context>
 <context>

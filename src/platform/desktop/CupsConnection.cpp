@@ -1,5 +1,7 @@
 #include "platform/desktop/CupsConnection.h"
 
+#include <QCoreApplication>
+
 #include <cups/cups.h>
 
 #include <cerrno>
@@ -53,7 +55,8 @@ CupsConnection::CupsConnection() {
     if (!m_http) {
         m_absent = errno != ETIMEDOUT && errno != EINPROGRESS;
         const int error = errno;
-        m_error = QStringLiteral("The print service (CUPS at %1) cannot be reached: %2.")
+        m_error = QCoreApplication::translate(
+                      "CupsConnection", "The print service (CUPS at %1) cannot be reached: %2.")
                       .arg(serverName(), connectFailure(error, serverName()));
         return;
     }
@@ -89,6 +92,7 @@ QString CupsConnection::lastError() {
 }
 
 QString CupsConnection::noAnswerError() {
-    return QStringLiteral("The print service (CUPS at %1) does not answer: %2.")
+    return QCoreApplication::translate("CupsConnection",
+                                       "The print service (CUPS at %1) does not answer: %2.")
         .arg(serverName(), lastError());
 }

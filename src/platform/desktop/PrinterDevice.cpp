@@ -101,7 +101,7 @@ PrinterFacts PrinterDevice::factsOf(const QPrinter &printer) {
     facts.landscape = layout.orientation() == QPageLayout::Landscape;
     facts.printsToFile = printer.outputFormat() == QPrinter::PdfFormat;
     if (facts.printsToFile) {
-        facts.deviceName = QStringLiteral("Print to File (PDF)");
+        facts.deviceName = QCoreApplication::translate("PrinterDevice", "Print to File (PDF)");
         facts.portName = QStringLiteral("FILE:");
     } else {
         facts.deviceName = printer.printerName();

@@ -2,6 +2,8 @@
 
 #include "platform/desktop/CupsConnection.h"
 
+#include <QCoreApplication>
+
 #include <cups/cups.h>
 
 #include <algorithm>
@@ -79,9 +81,11 @@ std::optional<QList<PrinterQueues::Queue>> PrinterQueues::list(QString *error, b
     if (ippGetStatusCode(answer) > IPP_STATUS_OK_EVENTS_COMPLETE &&
         ippGetStatusCode(answer) != IPP_STATUS_ERROR_NOT_FOUND) {
         if (error)
-            *error = QStringLiteral("The print service (CUPS at %1) did not list its printers: "
-                                    "%2.")
-                         .arg(CupsConnection::serverName(), CupsConnection::lastError());
+            *error =
+                QCoreApplication::translate(
+                    "PrinterQueues", "The print service (CUPS at %1) did not list its printers: "
+                                     "%2.")
+                    .arg(CupsConnection::serverName(), CupsConnection::lastError());
         ippDelete(answer);
         return std::nullopt;
     }
@@ -102,7 +106,9 @@ std::optional<PrinterQueues::Queue> PrinterQueues::find(const QString &name, QSt
             return queue;
     }
     if (error)
-        *error = QStringLiteral("The print service has no printer \"%1\".").arg(name);
+        *error =
+            QCoreApplication::translate("PrinterQueues", "The print service has no printer \"%1\".")
+                .arg(name);
     return std::nullopt;
 }
 

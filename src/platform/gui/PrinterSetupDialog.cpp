@@ -1,11 +1,12 @@
 #include "platform/gui/PrinterSetupDialog.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QPrintDialog>
 #include <QPushButton>
 
 void makePrinterSetupDialog(QPrintDialog &dialog) {
-    dialog.setWindowTitle(QStringLiteral("Printer Setup"));
+    dialog.setWindowTitle(QCoreApplication::translate("PrinterSetupDialog", "Printer Setup"));
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize |
                       QAbstractPrintDialog::PrintCollateCopies);
     if (auto *buttons = dialog.findChild<QDialogButtonBox *>()) {

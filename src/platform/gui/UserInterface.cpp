@@ -83,7 +83,8 @@ UserInterface::SaveChoice UserInterface::saveFileName(QWidget *parent, const Sav
         const QString fileName = dialog.selectedFiles().constFirst();
         if (!QFileInfo::exists(fileName) ||
             messageBox(&dialog, QMessageBox::Warning, request.caption,
-                       QStringLiteral("%1 already exists.\nDo you want to replace it?")
+                       QCoreApplication::translate("UserInterface",
+                                                   "%1 already exists.\nDo you want to replace it?")
                            .arg(QDir::toNativeSeparators(fileName)),
                        QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes)
             return {fileName, int(request.filters.indexOf(dialog.selectedNameFilter()))};
@@ -99,7 +100,8 @@ void checkPrintService(QWidget *parent) {
     if (PrintService::check(&error) == PrintService::Silent)
         UserInterface::current().messageBox(
             parent, QMessageBox::Warning, parent ? parent->window()->windowTitle() : QString(),
-            error + QStringLiteral("\n\nOnly printing to a PDF file is offered."));
+            error + QCoreApplication::translate("UserInterface",
+                                                "\n\nOnly printing to a PDF file is offered."));
 }
 } // namespace
 
