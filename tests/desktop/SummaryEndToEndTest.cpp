@@ -41,4 +41,23 @@ TEST_F(SummaryOnDesktop, TheContextMenuOpensTheSummaryPreview) {
     exitIde();
 }
 
+// Shift+F10 opens the same context menu, as on other desktops' programs.
+TEST_F(SummaryOnDesktop, ShiftF10OpensTheContextMenuToo) {
+    const QString review = QStringLiteral("^Jotrix Expert$");
+    const QString preview = QStringLiteral("^Jotrix Expert \\(Print Preview\\)$");
+    ASSERT_TRUE(session.key(QStringLiteral("ctrl+w")));
+    ASSERT_TRUE(session.waitForWindow(review));
+    DesktopSession::pump(300);
+    ASSERT_TRUE(session.key(QStringLiteral("shift+F10")));
+    DesktopSession::pump(300);
+    ASSERT_TRUE(session.key(QStringLiteral("s")));
+    ASSERT_TRUE(session.waitForWindow(preview));
+    DesktopSession::pump(300);
+    ASSERT_TRUE(session.key(QStringLiteral("alt+c")));
+    EXPECT_TRUE(waitUntilNoWindow(preview));
+    ASSERT_TRUE(session.key(QStringLiteral("Escape")));
+    EXPECT_TRUE(waitUntilNoWindow(review));
+    exitIde();
+}
+
 } // namespace
