@@ -10,7 +10,10 @@
 #include <xlsxwriter.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -44,6 +47,33 @@ bool storable(QStringView text, qsizetype at) {
         return at > 0 && text[at - 1].isHighSurrogate();
     return c.unicode() != 0 && c.unicode() != 0xFFFE && c.unicode() != 0xFFFF;
 }
+
+// The library tells its failures on stderr as well as in its result; while it writes the
+// file, stderr goes nowhere, and the failure is told once, by the caller, in our words.
+class QuietStandardError {
+public:
+    QuietStandardError() {
+        std::fflush(stderr);
+        m_saved = ::dup(STDERR_FILENO);
+        const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (m_saved >= 0 && nowhere >= 0)
+            ::dup2(nowhere, STDERR_FILENO);
+        if (nowhere >= 0)
+            ::close(nowhere);
+    }
+    ~QuietStandardError() {
+        std::fflush(stderr);
+        if (m_saved < 0)
+            return;
+        ::dup2(m_saved, STDERR_FILENO);
+        ::close(m_saved);
+    }
+    QuietStandardError(const QuietStandardError &) = delete;
+    QuietStandardError &operator=(const QuietStandardError &) = delete;
+
+private:
+    int m_saved = -1;
+};
 
 } // namespace
 
@@ -94,6 +124,7 @@ ExportWorkbook::ExportWorkbook(const QString &fileName, const QString &tempFolde
 ExportWorkbook::~ExportWorkbook() {
     if (m_book->workbook) {
         // Frees it; the file it would write is a temporary one the caller throws away.
+        const QuietStandardError quiet;
         workbook_close(m_book->workbook);
     }
 }
@@ -224,7 +255,11 @@ bool ExportWorkbook::close() {
     if (!m_book->workbook)
         return false;
     errno = 0;
-    const lxw_error error = workbook_close(m_book->workbook);
+    lxw_error error;
+    {
+        const QuietStandardError quiet;
+        error = workbook_close(m_book->workbook);
+    }
     m_book->workbook = nullptr;
     if (!m_error.isEmpty())
         return false;

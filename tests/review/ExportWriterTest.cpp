@@ -12,9 +12,15 @@
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+
+#include <unistd.h>
 
 namespace {
 
@@ -231,14 +237,32 @@ protected:
     QTemporaryDir m_dir;
 };
 
+// What the process wrote to stderr while run ran.
+QByteArray standardErrorOf(const std::function<void()> &run) {
+    QTemporaryFile file;
+    if (!file.open())
+        return "<no file to catch stderr>";
+    std::fflush(stderr);
+    const int saved = ::dup(STDERR_FILENO);
+    ::dup2(file.handle(), STDERR_FILENO);
+    run();
+    std::fflush(stderr);
+    ::dup2(saved, STDERR_FILENO);
+    ::close(saved);
+    file.seek(0);
+    return file.readAll();
+}
+
+// The failure is the writer's to tell, once: no library says it on stderr besides.
 TEST_P(ExportFailedWrite, FullDiskKeepsTheOldFile) {
     putFile(path(), "old export");
     const ExportDetails d = details(manyRows(2000));
     ExportWriter writer(d);
-    {
+    const QByteArray said = standardErrorOf([&] {
         FileSizeLimit full(4096);
         EXPECT_FALSE(writer.writeFile(path(), GetParam().format));
-    }
+    });
+    EXPECT_EQ(said.toStdString(), "");
     // The limit stands in for the disk: the system reports "File too large" for it.
     expectNamesFileAndCause(writer.errorString(), QLatin1StringView(GetParam().fullDiskCause));
     expectOnlyTheOldFile();
