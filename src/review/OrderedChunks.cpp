@@ -1,10 +1,19 @@
 #include "review/OrderedChunks.h"
 
+#include "platform/rtl/CoreThreads.h"
 #include "platform/rtl/OrderedPipeline.h"
 
 #include <algorithm>
 #include <memory>
 #include <vector>
+
+namespace {
+
+// Laying out a row costs a fraction of a microsecond: below this many rows each, more threads
+// only spread the same work thinner.
+constexpr qsizetype kRowsPerThread = 50000;
+
+} // namespace
 
 bool OrderedChunks::run(qsizetype count, const std::function<Maker()> &makerForThread,
                         const std::function<bool(QByteArray &)> &take, int threads) {
@@ -37,5 +46,6 @@ bool OrderedChunks::runRows(qsizetype rows, qsizetype rowsPerChunk,
             return text.toUtf8();
         };
     };
-    return run(chunks, makerForThread, take);
+    return run(chunks, makerForThread, take,
+               int(std::clamp<qsizetype>(rows / kRowsPerThread, 1, CoreThreads::ideal())));
 }

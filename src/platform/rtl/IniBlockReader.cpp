@@ -33,7 +33,7 @@ constexpr qsizetype kLargestBlock = 4 * 1024 * 1024;
 constexpr qsizetype kBlocksAhead = 4;
 // A thread costs its start, its stack and its own caches: below this much of the file each,
 // more threads only spread the same work thinner.
-constexpr qsizetype kBytesPerThread = 2 * 1024 * 1024;
+constexpr qsizetype kBytesPerThread = 8 * 1024 * 1024;
 // What a search for the next cut reads at first.
 constexpr qsizetype kCutWindow = 4096;
 
@@ -174,6 +174,11 @@ void IniBlockReader::chooseBlocks(qsizetype blockSize) {
                                 : std::clamp(m_size / (kBlocksPerThread * threads), kSmallestBlock,
                                              kLargestBlock);
     m_blocks = blocksFrom(m_begin);
+    // Blocks cut to a size asked for go to every core; those chosen here to a thread for each
+    // kBytesPerThread of the file.
+    m_threads = blockSize > 0
+                    ? CoreThreads::ideal()
+                    : int(std::clamp<qsizetype>(m_size / kBytesPerThread, 1, CoreThreads::ideal()));
 }
 
 Utf8Text::Count IniBlockReader::count() const {
@@ -332,15 +337,13 @@ void IniBlockReader::forEachBlock(
             readBlock(block, buffer);
         };
     };
-    const int threads =
-        int(std::clamp<qsizetype>((m_size - first) / kBytesPerThread, 1, CoreThreads::ideal()));
     OrderedPipeline::run(
         blocks, readerForThread,
         [&take](qsizetype block) {
             take(block);
             return true;
         },
-        threads, kBlocksAhead);
+        m_threads, kBlocksAhead);
 }
 
 void IniBlockReader::failed(const QString &cause) const {

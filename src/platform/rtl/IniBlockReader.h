@@ -129,6 +129,7 @@ private:
     qsizetype m_begin = 0; // of the first line: after a UTF-8 file's byte-order mark
     qsizetype m_blockSize = 0;
     qsizetype m_blocks = 1;
+    int m_threads = 1; // that parse the blocks
     IniDocument::Encoding m_encoding = IniDocument::Encoding::Utf8;
     qsizetype m_unparsedLines = 0;
 };
