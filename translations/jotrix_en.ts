@@ -137,6 +137,17 @@
     </message>
 </context>
 <context>
+    <name>DateTime</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid date</source>
+        <translation>&apos;%1&apos; is not a valid date</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid time</source>
+        <translation>&apos;%1&apos; is not a valid time</translation>
+    </message>
+</context>
+<context>
     <name>DeleteCommand</name>
     <message>
         <source>Deletes entry N, as the review does: its section goes, nothing is renumbered and its number is never given out again.</source>
@@ -399,6 +410,29 @@
     <message>
         <source>Cannot write the %1 &quot;%2&quot;: %3</source>
         <translation>Cannot write the %1 &quot;%2&quot;: %3</translation>
+    </message>
+</context>
+<context>
+    <name>FileKind</name>
+    <message>
+        <source>it is a folder</source>
+        <translation>it is a folder</translation>
+    </message>
+    <message>
+        <source>it is a device</source>
+        <translation>it is a device</translation>
+    </message>
+    <message>
+        <source>it is a pipe</source>
+        <translation>it is a pipe</translation>
+    </message>
+    <message>
+        <source>it is a socket</source>
+        <translation>it is a socket</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>it is not a regular file</translation>
     </message>
 </context>
 <context>
@@ -689,6 +723,13 @@ own keyboard settings works on every desktop. Both exit with 1 when no IDE runs.
     </message>
 </context>
 <context>
+    <name>IniBlockReader</name>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>Cannot read %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>IniDocument</name>
     <message>
         <source>it is %1 with an odd number of bytes (a byte too many or too few)</source>
@@ -697,6 +738,83 @@ own keyboard settings works on every desktop. Both exit with 1 when no IDE runs.
     <message>
         <source>it is %1 with a broken character at byte %2</source>
         <translation>it is %1 with a broken character at byte %2</translation>
+    </message>
+    <message>
+        <source>UTF-8 with stray bytes</source>
+        <translation>UTF-8 with stray bytes</translation>
+    </message>
+</context>
+<context>
+    <name>IniFile</name>
+    <message>
+        <source>Cannot %1 %2: %3</source>
+        <translation>Cannot %1 %2: %3</translation>
+    </message>
+    <message>
+        <source>read</source>
+        <translation>read</translation>
+    </message>
+    <message>
+        <source>the value of %1 in [%2] holds a line break</source>
+        <translation>the value of %1 in [%2] holds a line break</translation>
+    </message>
+    <message>
+        <source>write</source>
+        <translation>write</translation>
+    </message>
+</context>
+<context>
+    <name>IniFileAppend</name>
+    <message>
+        <source>read</source>
+        <translation>read</translation>
+    </message>
+    <message>
+        <source>write</source>
+        <translation>write</translation>
+    </message>
+    <message>
+        <source>Cannot %1 %2: %3</source>
+        <translation>Cannot %1 %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>IniFileLock</name>
+    <message>
+        <source>Cannot write %1: the file system is read-only</source>
+        <translation>Cannot write %1: the file system is read-only</translation>
+    </message>
+    <message>
+        <source>Cannot lock %1: its lock file %2 is a symbolic link, which is not followed</source>
+        <translation>Cannot lock %1: its lock file %2 is a symbolic link, which is not followed</translation>
+    </message>
+    <message>
+        <source>Cannot lock %1: its lock file %2 cannot be opened: permission denied</source>
+        <translation>Cannot lock %1: its lock file %2 cannot be opened: permission denied</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: the folder %2 is read-only for this user</source>
+        <translation>Cannot write %1: the folder %2 is read-only for this user</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: the folder %2 does not exist</source>
+        <translation>Cannot write %1: the folder %2 does not exist</translation>
+    </message>
+    <message>
+        <source>Cannot lock %1: its lock file %2 cannot be created: %3</source>
+        <translation>Cannot lock %1: its lock file %2 cannot be created: %3</translation>
+    </message>
+    <message>
+        <source>its lock file cannot be locked</source>
+        <translation>its lock file cannot be locked</translation>
+    </message>
+    <message>
+        <source>another program is changing it</source>
+        <translation>another program is changing it</translation>
+    </message>
+    <message>
+        <source>Cannot lock %1: %2</source>
+        <translation>Cannot lock %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1330,6 +1448,21 @@ Choose another name.</translation>
     </message>
 </context>
 <context>
+    <name>RegIniFile</name>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Cannot write %1: %2</translation>
+    </message>
+    <message>
+        <source>the damaged store cannot be moved aside: %1</source>
+        <translation>the damaged store cannot be moved aside: %1</translation>
+    </message>
+    <message>
+        <source>its folder cannot be created</source>
+        <translation>its folder cannot be created</translation>
+    </message>
+</context>
+<context>
     <name>ReviewedLog</name>
     <message>
         <source>Orders on KEY: date (date and time, the default), time (the same), user, unit or entry.</source>
@@ -1402,6 +1535,21 @@ Choose another name.</translation>
     <message>
         <source>%1 names no work log</source>
         <translation>%1 names no work log</translation>
+    </message>
+</context>
+<context>
+    <name>SafeWrite</name>
+    <message>
+        <source>the file is read-only</source>
+        <translation>the file is read-only</translation>
+    </message>
+    <message>
+        <source>the file was cut short while it was copied</source>
+        <translation>the file was cut short while it was copied</translation>
+    </message>
+    <message>
+        <source>no program reads from the pipe</source>
+        <translation>no program reads from the pipe</translation>
     </message>
 </context>
 <context>

@@ -137,6 +137,17 @@
     </message>
 </context>
 <context>
+    <name>DateTime</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid date</source>
+        <translation>&apos;%1&apos; no es una fecha válida</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid time</source>
+        <translation>&apos;%1&apos; no es una hora válida</translation>
+    </message>
+</context>
+<context>
     <name>DeleteCommand</name>
     <message>
         <source>Deletes entry N, as the review does: its section goes, nothing is renumbered and its number is never given out again.</source>
@@ -399,6 +410,29 @@
     <message>
         <source>Cannot write the %1 &quot;%2&quot;: %3</source>
         <translation>No se puede escribir el %1 &quot;%2&quot;: %3</translation>
+    </message>
+</context>
+<context>
+    <name>FileKind</name>
+    <message>
+        <source>it is a folder</source>
+        <translation>es una carpeta</translation>
+    </message>
+    <message>
+        <source>it is a device</source>
+        <translation>es un dispositivo</translation>
+    </message>
+    <message>
+        <source>it is a pipe</source>
+        <translation>es una tubería</translation>
+    </message>
+    <message>
+        <source>it is a socket</source>
+        <translation>es un socket</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>no es un archivo normal</translation>
     </message>
 </context>
 <context>
@@ -690,6 +724,13 @@ ejecuta ningún IDE.
     </message>
 </context>
 <context>
+    <name>IniBlockReader</name>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>No se puede leer %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>IniDocument</name>
     <message>
         <source>it is %1 with an odd number of bytes (a byte too many or too few)</source>
@@ -698,6 +739,83 @@ ejecuta ningún IDE.
     <message>
         <source>it is %1 with a broken character at byte %2</source>
         <translation>es %1 con un carácter roto en el byte %2</translation>
+    </message>
+    <message>
+        <source>UTF-8 with stray bytes</source>
+        <translation>UTF-8 con bytes sueltos</translation>
+    </message>
+</context>
+<context>
+    <name>IniFile</name>
+    <message>
+        <source>Cannot %1 %2: %3</source>
+        <translation>No se puede %1 %2: %3</translation>
+    </message>
+    <message>
+        <source>read</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>the value of %1 in [%2] holds a line break</source>
+        <translation>el valor de %1 en [%2] tiene un salto de línea</translation>
+    </message>
+    <message>
+        <source>write</source>
+        <translation>escribir</translation>
+    </message>
+</context>
+<context>
+    <name>IniFileAppend</name>
+    <message>
+        <source>read</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>write</source>
+        <translation>escribir</translation>
+    </message>
+    <message>
+        <source>Cannot %1 %2: %3</source>
+        <translation>No se puede %1 %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>IniFileLock</name>
+    <message>
+        <source>Cannot write %1: the file system is read-only</source>
+        <translation>No se puede escribir %1: el sistema de archivos es de solo lectura</translation>
+    </message>
+    <message>
+        <source>Cannot lock %1: its lock file %2 is a symbolic link, which is not followed</source>
+        <translation>No se puede bloquear %1: su archivo de bloqueo %2 es un enlace simbólico, que no se sigue</translation>
+    </message>
+    <message>
+        <source>Cannot lock %1: its lock file %2 cannot be opened: permission denied</source>
+        <translation>No se puede bloquear %1: su archivo de bloqueo %2 no se puede abrir: permiso denegado</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: the folder %2 is read-only for this user</source>
+        <translation>No se puede escribir %1: la carpeta %2 es de solo lectura para este usuario</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: the folder %2 does not exist</source>
+        <translation>No se puede escribir %1: la carpeta %2 no existe</translation>
+    </message>
+    <message>
+        <source>Cannot lock %1: its lock file %2 cannot be created: %3</source>
+        <translation>No se puede bloquear %1: su archivo de bloqueo %2 no se puede crear: %3</translation>
+    </message>
+    <message>
+        <source>its lock file cannot be locked</source>
+        <translation>su archivo de bloqueo no se puede bloquear</translation>
+    </message>
+    <message>
+        <source>another program is changing it</source>
+        <translation>otro programa lo está cambiando</translation>
+    </message>
+    <message>
+        <source>Cannot lock %1: %2</source>
+        <translation>No se puede bloquear %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1331,6 +1449,21 @@ Elija otro nombre.</translation>
     </message>
 </context>
 <context>
+    <name>RegIniFile</name>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>No se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>the damaged store cannot be moved aside: %1</source>
+        <translation>el almacén dañado no se puede apartar: %1</translation>
+    </message>
+    <message>
+        <source>its folder cannot be created</source>
+        <translation>su carpeta no se puede crear</translation>
+    </message>
+</context>
+<context>
     <name>ReviewedLog</name>
     <message>
         <source>Orders on KEY: date (date and time, the default), time (the same), user, unit or entry.</source>
@@ -1403,6 +1536,21 @@ Elija otro nombre.</translation>
     <message>
         <source>%1 names no work log</source>
         <translation>%1 no nombra ningún registro de trabajo</translation>
+    </message>
+</context>
+<context>
+    <name>SafeWrite</name>
+    <message>
+        <source>the file is read-only</source>
+        <translation>el archivo es de solo lectura</translation>
+    </message>
+    <message>
+        <source>the file was cut short while it was copied</source>
+        <translation>el archivo se cortó mientras se copiaba</translation>
+    </message>
+    <message>
+        <source>no program reads from the pipe</source>
+        <translation>ningún programa lee de la tubería</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,8 @@
 
 #include "platform/rtl/Exception.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 std::function<QDateTime()> &clockSource() {
@@ -315,7 +317,8 @@ bool TryStrToDate(const QString &text, QDate &value, const TFormatSettings &sett
 QDate StrToDate(const QString &text, const TFormatSettings &settings) {
     QDate value;
     if (!TryStrToDate(text, value, settings))
-        throw EConvertError(QStringLiteral("'%1' is not a valid date").arg(text));
+        throw EConvertError(
+            QCoreApplication::translate("DateTime", "'%1' is not a valid date").arg(text));
     return value;
 }
 
@@ -352,7 +355,8 @@ bool TryStrToTime(const QString &text, QTime &value, const TFormatSettings &sett
 QTime StrToTime(const QString &text, const TFormatSettings &settings) {
     QTime value;
     if (!TryStrToTime(text, value, settings))
-        throw EConvertError(QStringLiteral("'%1' is not a valid time").arg(text));
+        throw EConvertError(
+            QCoreApplication::translate("DateTime", "'%1' is not a valid time").arg(text));
     return value;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/rtl/FileKind.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <cerrno>
@@ -35,14 +36,14 @@ QString notRegular(mode_t mode) {
     if (S_ISREG(mode))
         return {};
     if (S_ISDIR(mode))
-        return QStringLiteral("it is a folder");
+        return QCoreApplication::translate("FileKind", "it is a folder");
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        return QStringLiteral("it is a device");
+        return QCoreApplication::translate("FileKind", "it is a device");
     if (S_ISFIFO(mode))
-        return QStringLiteral("it is a pipe");
+        return QCoreApplication::translate("FileKind", "it is a pipe");
     if (S_ISSOCK(mode))
-        return QStringLiteral("it is a socket");
-    return QStringLiteral("it is not a regular file");
+        return QCoreApplication::translate("FileKind", "it is a socket");
+    return QCoreApplication::translate("FileKind", "it is not a regular file");
 }
 
 bool openRegular(QFile &file, QString *cause) {

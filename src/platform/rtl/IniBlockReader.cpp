@@ -8,6 +8,7 @@
 #include "platform/rtl/OrderedPipeline.h"
 #include "platform/rtl/Utf8Text.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QThread>
@@ -347,6 +348,6 @@ void IniBlockReader::forEachBlock(
 }
 
 void IniBlockReader::failed(const QString &cause) const {
-    throw EInOutError(
-        QStringLiteral("Cannot read %1: %2").arg(QDir::toNativeSeparators(m_fileName), cause));
+    throw EInOutError(QCoreApplication::translate("IniBlockReader", "Cannot read %1: %2")
+                          .arg(QDir::toNativeSeparators(m_fileName), cause));
 }

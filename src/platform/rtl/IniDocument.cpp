@@ -101,7 +101,7 @@ QString IniDocument::encodingName(Encoding encoding) {
     case Encoding::Utf8:
         return QStringLiteral("UTF-8");
     case Encoding::Utf8WithStrayBytes:
-        return QStringLiteral("UTF-8 with stray bytes");
+        return QCoreApplication::translate("IniDocument", "UTF-8 with stray bytes");
     case Encoding::Windows1252:
         return QStringLiteral("Windows-1252");
     case Encoding::Utf16LE:

@@ -6,6 +6,7 @@
 #include "platform/rtl/RunAtOnce.h"
 #include "platform/rtl/SafeWrite.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -45,7 +46,8 @@ QByteArray readInParts(QFile &file) {
 }
 
 QString failure(const QString &verb, const QString &fileName, const QString &cause) {
-    return QStringLiteral("Cannot %1 %2: %3").arg(verb, QDir::toNativeSeparators(fileName), cause);
+    return QCoreApplication::translate("IniFile", "Cannot %1 %2: %3")
+        .arg(verb, QDir::toNativeSeparators(fileName), cause);
 }
 
 bool isBlank(QChar c) {
@@ -89,14 +91,15 @@ TIniFile::TIniFile(const QString &fileName)
     if (!FileKind::openRegular(file, &cause)) {
         if (!QFileInfo::exists(fileName) && !QFileInfo(fileName).isSymLink())
             return;
-        throw EInOutError(failure(QStringLiteral("read"), fileName, cause));
+        throw EInOutError(failure(QCoreApplication::translate("IniFile", "read"), fileName, cause));
     }
     EOutOfMemory::naming(fileName, EOutOfMemory::Doing::Reading, [&] {
         QByteArray bytes = file.size() >= 2 * partBytes ? readInParts(file) : QByteArray();
         if (bytes.isNull())
             bytes = file.readAll();
         if (file.error() != QFileDevice::NoError)
-            throw EInOutError(failure(QStringLiteral("read"), fileName, file.errorString()));
+            throw EInOutError(failure(QCoreApplication::translate("IniFile", "read"), fileName,
+                                      file.errorString()));
         m_document = IniDocument::fromBytes(std::move(bytes));
     });
 }
@@ -185,9 +188,12 @@ void TIniFile::checkNames(const QString &section, const QString &ident,
              ident.front() == u'[' || ident.front() == u';')
         problem = QStringLiteral("\"%1\" cannot name a key").arg(ident);
     else if (holdsLineBreak(value))
-        problem = QStringLiteral("the value of %1 in [%2] holds a line break").arg(ident, section);
+        problem =
+            QCoreApplication::translate("IniFile", "the value of %1 in [%2] holds a line break")
+                .arg(ident, section);
     if (!problem.isEmpty())
-        throw EInOutError(failure(QStringLiteral("write"), m_fileName, problem));
+        throw EInOutError(
+            failure(QCoreApplication::translate("IniFile", "write"), m_fileName, problem));
 }
 
 void TIniFile::changed() {
@@ -199,13 +205,15 @@ void TIniFile::changed() {
 void TIniFile::save() {
     // A rewrite of a damaged file would drop what could not be read.
     if (!m_document.damage().isEmpty())
-        throw EInOutError(failure(QStringLiteral("write"), m_fileName, m_document.damage()));
+        throw EInOutError(failure(QCoreApplication::translate("IniFile", "write"), m_fileName,
+                                  m_document.damage()));
     EOutOfMemory::naming(m_fileName, EOutOfMemory::Doing::Writing, [this] {
         SafeWrite file(m_fileName);
         if (!file.open() ||
             !m_document.write([&file](QByteArrayView bytes) { return file.write(bytes); }) ||
             !file.commit())
-            throw EInOutError(failure(QStringLiteral("write"), m_fileName, file.errorString()));
+            throw EInOutError(failure(QCoreApplication::translate("IniFile", "write"), m_fileName,
+                                      file.errorString()));
     });
     m_unsaved = false;
 }

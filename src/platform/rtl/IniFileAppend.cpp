@@ -6,6 +6,7 @@
 #include "platform/rtl/IniLineSyntax.h"
 #include "platform/rtl/SafeWrite.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -83,7 +84,7 @@ bool IniFileAppend::open(const QString &firstSection,
     QString cause;
     if (!FileKind::openRegular(m_file, &cause)) {
         if (QFileInfo::exists(m_fileName) || QFileInfo(m_fileName).isSymLink())
-            failed(QStringLiteral("read"), cause);
+            failed(QCoreApplication::translate("IniFileAppend", "read"), cause);
         return false;
     }
     const auto facts = sizeAndChange(m_file.handle());
@@ -146,16 +147,16 @@ bool IniFileAppend::commit(const std::function<void(TIniFile &tail)> &addSection
     SafeWrite out(m_fileName);
     if (!out.open() || !out.write(changed) || !out.copyFrom(m_file.handle(), m_headEnd, rest) ||
         (openLine && !out.write(lineEndOf(added))) || !out.write(added))
-        failed(QStringLiteral("write"), out.errorString());
+        failed(QCoreApplication::translate("IniFileAppend", "write"), out.errorString());
     const auto facts = sizeAndChange(m_file.handle());
     if (!facts || facts->first != m_size || facts->second != m_modified)
         return false;
     if (!out.commit())
-        failed(QStringLiteral("write"), out.errorString());
+        failed(QCoreApplication::translate("IniFileAppend", "write"), out.errorString());
     return true;
 }
 
 void IniFileAppend::failed(const QString &verb, const QString &cause) const {
-    throw EInOutError(
-        QStringLiteral("Cannot %1 %2: %3").arg(verb, QDir::toNativeSeparators(m_fileName), cause));
+    throw EInOutError(QCoreApplication::translate("IniFileAppend", "Cannot %1 %2: %3")
+                          .arg(verb, QDir::toNativeSeparators(m_fileName), cause));
 }

@@ -4,6 +4,7 @@
 #include "platform/rtl/FileKind.h"
 #include "platform/rtl/SafeWrite.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -37,26 +38,34 @@ QString openFailure(int error, const QString &fileName, const QString &lockName)
     const QString folder = QFileInfo(fileName).absolutePath();
     switch (error) {
     case EROFS:
-        return QStringLiteral("Cannot write %1: the file system is read-only")
+        return QCoreApplication::translate("IniFileLock",
+                                           "Cannot write %1: the file system is read-only")
             .arg(native(fileName));
     case ELOOP:
-        return QStringLiteral("Cannot lock %1: its lock file %2 is a symbolic link, which is not "
-                              "followed")
+        return QCoreApplication::translate(
+                   "IniFileLock",
+                   "Cannot lock %1: its lock file %2 is a symbolic link, which is not "
+                   "followed")
             .arg(native(fileName), native(lockName));
     case EACCES:
     case EPERM:
         if (QFileInfo(lockName).exists() || QFileInfo(lockName).isSymLink())
-            return QStringLiteral("Cannot lock %1: its lock file %2 cannot be opened: permission "
-                                  "denied")
+            return QCoreApplication::translate(
+                       "IniFileLock",
+                       "Cannot lock %1: its lock file %2 cannot be opened: permission "
+                       "denied")
                 .arg(native(fileName), native(lockName));
-        return QStringLiteral("Cannot write %1: the folder %2 is read-only for this user")
+        return QCoreApplication::translate(
+                   "IniFileLock", "Cannot write %1: the folder %2 is read-only for this user")
             .arg(native(fileName), native(folder));
     case ENOENT:
     case ENOTDIR:
-        return QStringLiteral("Cannot write %1: the folder %2 does not exist")
+        return QCoreApplication::translate("IniFileLock",
+                                           "Cannot write %1: the folder %2 does not exist")
             .arg(native(fileName), native(folder));
     default:
-        return QStringLiteral("Cannot lock %1: its lock file %2 cannot be created: %3")
+        return QCoreApplication::translate("IniFileLock",
+                                           "Cannot lock %1: its lock file %2 cannot be created: %3")
             .arg(native(fileName), native(lockName), QString::fromLocal8Bit(std::strerror(error)));
     }
 }
@@ -85,17 +94,19 @@ IniFileLock::IniFileLock(const QString &fileName, std::chrono::milliseconds time
             const int error = errno;
             ::close(fd);
             if (error != EWOULDBLOCK && error != EINTR) {
-                cause = QStringLiteral("its lock file cannot be locked");
+                cause =
+                    QCoreApplication::translate("IniFileLock", "its lock file cannot be locked");
                 break;
             }
         }
         if (deadline.hasExpired()) {
-            cause = QStringLiteral("another program is changing it");
+            cause = QCoreApplication::translate("IniFileLock", "another program is changing it");
             break;
         }
         QThread::msleep(5);
     }
-    throw EInOutError(QStringLiteral("Cannot lock %1: %2").arg(native(fileName), cause));
+    throw EInOutError(QCoreApplication::translate("IniFileLock", "Cannot lock %1: %2")
+                          .arg(native(fileName), cause));
 }
 
 // Removed while still held, so a waiter that opened this file sees it gone and opens afresh.

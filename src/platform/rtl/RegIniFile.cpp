@@ -3,6 +3,7 @@
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/IniFileLock.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -62,7 +63,8 @@ std::optional<int> parseInteger(QStringView text) {
 }
 
 QString failure(const QString &fileName, const QString &cause) {
-    return QStringLiteral("Cannot write %1: %2").arg(QDir::toNativeSeparators(fileName), cause);
+    return QCoreApplication::translate("RegIniFile", "Cannot write %1: %2")
+        .arg(QDir::toNativeSeparators(fileName), cause);
 }
 
 // The store as it is on disk, or nothing when it is damaged.
@@ -86,7 +88,8 @@ void keepAside(const QString &fileName) {
     if (!file.rename(aside))
         throw EInOutError(failure(
             fileName,
-            QStringLiteral("the damaged store cannot be moved aside: %1").arg(file.errorString())));
+            QCoreApplication::translate("RegIniFile", "the damaged store cannot be moved aside: %1")
+                .arg(file.errorString())));
 }
 
 } // namespace
@@ -155,7 +158,8 @@ void TRegIniFile::WriteBool(const QString &section, const QString &ident, bool v
 void TRegIniFile::write(const QString &section, const QString &ident, const QString &stored) {
     const QString fileName = StoreFileName();
     if (!QDir().mkpath(QFileInfo(fileName).absolutePath()))
-        throw EInOutError(failure(fileName, QStringLiteral("its folder cannot be created")));
+        throw EInOutError(failure(
+            fileName, QCoreApplication::translate("RegIniFile", "its folder cannot be created")));
     const IniFileLock lock(fileName);
     // Read again under the lock: another process may have written since this one read.
     std::optional<TIniFile> store = openStore(fileName);

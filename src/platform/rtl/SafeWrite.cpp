@@ -2,6 +2,7 @@
 
 #include "platform/rtl/FileKind.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -107,7 +108,7 @@ bool SafeWrite::open() {
         return fail(FileKind::notRegular(existing.st_mode));
     // The replace itself would succeed (the folder allows it); the file's mode is what says no.
     if (exists && !target.isWritable())
-        return fail(QStringLiteral("the file is read-only"));
+        return fail(QCoreApplication::translate("SafeWrite", "the file is read-only"));
     const QByteArray folder = QFile::encodeName(target.absolutePath());
     const mode_t mode = exists ? existing.st_mode & 07777 : newFileMode();
     // Unnamed while written; it is named through /proc at commit, so that is needed too.
@@ -169,7 +170,8 @@ bool SafeWrite::copyFrom(int fd, qint64 offset, qint64 length) {
         if (copied < 0)
             return fail(systemError(errno));
         if (copied == 0)
-            return fail(QStringLiteral("the file was cut short while it was copied"));
+            return fail(QCoreApplication::translate("SafeWrite",
+                                                    "the file was cut short while it was copied"));
         done += copied;
     }
     if (done > 0) {
@@ -188,7 +190,8 @@ bool SafeWrite::copyFrom(int fd, qint64 offset, qint64 length) {
         if (got < 0)
             return fail(systemError(errno));
         if (got == 0)
-            return fail(QStringLiteral("the file was cut short while it was copied"));
+            return fail(QCoreApplication::translate("SafeWrite",
+                                                    "the file was cut short while it was copied"));
         if (!write(QByteArrayView(buffer.constData(), got)))
             return false;
         done += got;
@@ -201,8 +204,9 @@ bool SafeWrite::openDirect() {
     m_fd = ::open(QFile::encodeName(m_target).constData(),
                   O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (m_fd < 0)
-        return fail(errno == ENXIO ? QStringLiteral("no program reads from the pipe")
-                                   : systemError(errno));
+        return fail(errno == ENXIO
+                        ? QCoreApplication::translate("SafeWrite", "no program reads from the pipe")
+                        : systemError(errno));
     ::fcntl(m_fd, F_SETFL, ::fcntl(m_fd, F_GETFL) & ~O_NONBLOCK);
     m_direct = true;
     if (!m_file.open(m_fd, QIODevice::WriteOnly | QIODevice::Unbuffered,
