@@ -10,6 +10,8 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QToolButton>
 #include <QTranslator>
 #include <QTreeWidget>
@@ -90,6 +92,26 @@ TEST_P(UserLanguageWindows, TheControlPanelReadsInOneLanguage) {
     const QString shown = shownTexts(panel);
     EXPECT_EQ(foreignTextsIn(shown, language), QStringList()) << shown.toStdString();
     EXPECT_TRUE(shown.contains(QString::fromUtf8(inLanguage("Shortcuts", "Atajos"))));
+}
+
+TEST_P(UserLanguageWindows, TheEntryDialogReadsInOneLanguage) {
+    const TfrmEntryLog dialog;
+    const QString shown = shownTexts(dialog);
+    EXPECT_EQ(foreignTextsIn(shown, language), QStringList()) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QString::fromUtf8(inLanguage("Log entry", "Entrada del registro"))))
+        << shown.toStdString();
+}
+
+// Qt's own buttons come from Qt's catalogue of the same language.
+TEST_P(UserLanguageWindows, QtsOwnButtonsSpeakTheSameLanguage) {
+    QMessageBox box(QMessageBox::Question, QString(), QString(),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    EXPECT_EQ(box.button(QMessageBox::Cancel)->text(),
+              QString::fromUtf8(inLanguage("Cancel", "Cancelar")));
+    EXPECT_EQ(box.button(QMessageBox::No)->text().remove(u'&'),
+              QString::fromUtf8(inLanguage("No", "No")));
+    EXPECT_EQ(box.button(QMessageBox::Yes)->text().remove(u'&'),
+              QString::fromUtf8(inLanguage("Yes", "Sí")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, UserLanguageWindows, testing::ValuesIn(userLanguages),
