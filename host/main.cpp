@@ -103,8 +103,10 @@ int run(int argc, char **argv) {
         DesktopService service(window);
         QString serviceError;
         if (!service.publish(&serviceError))
-            std::fprintf(stderr, "jotrix-ide: the desktop's actions are off: %s\n",
-                         qPrintable(serviceError));
+            std::fprintf(stderr, "jotrix-ide: %s\n",
+                         qPrintable(QCoreApplication::translate("jotrix-ide",
+                                                                "the desktop's actions are off: %1")
+                                        .arg(serviceError)));
         std::fprintf(stdout, "jotrix-ide: ready\n");
         std::fflush(stdout);
         result = QApplication::exec();

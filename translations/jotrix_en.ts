@@ -818,6 +818,17 @@ own keyboard settings works on every desktop. Both exit with 1 when no IDE runs.
     </message>
 </context>
 <context>
+    <name>LastResort</name>
+    <message>
+        <source>out of memory</source>
+        <translation>out of memory</translation>
+    </message>
+    <message>
+        <source>an unknown failure</source>
+        <translation>an unknown failure</translation>
+    </message>
+</context>
+<context>
     <name>ListCommand</name>
     <message>
         <source>Lists the entries of a work log as the review window shows them: newest first unless told otherwise, dates in the locale&apos;s pattern, each entry on one line.</source>
@@ -1600,6 +1611,13 @@ Choose another name.</translation>
     </message>
 </context>
 <context>
+    <name>TDispatcher</name>
+    <message>
+        <source>File format error or file corrupt . Choose File -&gt; Save as to save this file with new format</source>
+        <translation>File format error or file corrupt . Choose File -&gt; Save as to save this file with new format</translation>
+    </message>
+</context>
+<context>
     <name>THotKeyLog</name>
     <message>
         <source>The IDE is still starting; try again.</source>
@@ -1608,6 +1626,13 @@ Choose another name.</translation>
     <message>
         <source>Another window of Jotrix is open; close it first.</source>
         <translation>Another window of Jotrix is open; close it first.</translation>
+    </message>
+</context>
+<context>
+    <name>TIDEMenuItem</name>
+    <message>
+        <source>The IDE has no menu named &quot;%1&quot;</source>
+        <translation>The IDE has no menu named &quot;%1&quot;</translation>
     </message>
 </context>
 <context>
@@ -1631,6 +1656,13 @@ Choose another name.</translation>
     <message>
         <source>Text</source>
         <translation>Text</translation>
+    </message>
+</context>
+<context>
+    <name>TOTA</name>
+    <message>
+        <source>Sorry, no EditWindow available</source>
+        <translation>Sorry, no EditWindow available</translation>
     </message>
 </context>
 <context>
@@ -2186,6 +2218,33 @@ Save your text in its place? No keeps the new text.</translation>
     </message>
 </context>
 <context>
+    <name>TmProp</name>
+    <message>
+        <source>no value</source>
+        <translation>no value</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (%2)</source>
+        <translation>&quot;%1&quot; (%2)</translation>
+    </message>
+    <message>
+        <source>a %1</source>
+        <translation>a %1</translation>
+    </message>
+    <message>
+        <source>property &quot;%1&quot; of %2</source>
+        <translation>property &quot;%1&quot; of %2</translation>
+    </message>
+    <message>
+        <source>Cannot set %1: it is read-only</source>
+        <translation>Cannot set %1: it is read-only</translation>
+    </message>
+    <message>
+        <source>Cannot set %1: %2 is not a valid %3 value</source>
+        <translation>Cannot set %1: %2 is not a valid %3 value</translation>
+    </message>
+</context>
+<context>
     <name>UserInterface</name>
     <message>
         <source>Cancelar</source>
@@ -2249,6 +2308,10 @@ Only printing to a PDF file is offered.</translation>
     <message>
         <source>Package load</source>
         <translation>Package load</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s actions are off: %1</source>
+        <translation>the desktop&apos;s actions are off: %1</translation>
     </message>
 </context>
 <context>

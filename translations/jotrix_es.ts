@@ -819,6 +819,17 @@ ejecuta ningún IDE.
     </message>
 </context>
 <context>
+    <name>LastResort</name>
+    <message>
+        <source>out of memory</source>
+        <translation>sin memoria</translation>
+    </message>
+    <message>
+        <source>an unknown failure</source>
+        <translation>un fallo desconocido</translation>
+    </message>
+</context>
+<context>
     <name>ListCommand</name>
     <message>
         <source>Lists the entries of a work log as the review window shows them: newest first unless told otherwise, dates in the locale&apos;s pattern, each entry on one line.</source>
@@ -1601,6 +1612,13 @@ Elija otro nombre.</translation>
     </message>
 </context>
 <context>
+    <name>TDispatcher</name>
+    <message>
+        <source>File format error or file corrupt . Choose File -&gt; Save as to save this file with new format</source>
+        <translation>Error de formato del archivo o archivo dañado. Elija Archivo -&gt; Guardar como para guardar este archivo con el formato nuevo</translation>
+    </message>
+</context>
+<context>
     <name>THotKeyLog</name>
     <message>
         <source>The IDE is still starting; try again.</source>
@@ -1609,6 +1627,13 @@ Elija otro nombre.</translation>
     <message>
         <source>Another window of Jotrix is open; close it first.</source>
         <translation>Hay otra ventana de Jotrix abierta; ciérrela primero.</translation>
+    </message>
+</context>
+<context>
+    <name>TIDEMenuItem</name>
+    <message>
+        <source>The IDE has no menu named &quot;%1&quot;</source>
+        <translation>El IDE no tiene ningún menú llamado &quot;%1&quot;</translation>
     </message>
 </context>
 <context>
@@ -1632,6 +1657,13 @@ Elija otro nombre.</translation>
     <message>
         <source>Text</source>
         <translation>Texto</translation>
+    </message>
+</context>
+<context>
+    <name>TOTA</name>
+    <message>
+        <source>Sorry, no EditWindow available</source>
+        <translation>Lo siento, no hay ninguna ventana de edición disponible</translation>
     </message>
 </context>
 <context>
@@ -2187,6 +2219,33 @@ Save your text in its place? No keeps the new text.</source>
     </message>
 </context>
 <context>
+    <name>TmProp</name>
+    <message>
+        <source>no value</source>
+        <translation>ningún valor</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (%2)</source>
+        <translation>&quot;%1&quot; (%2)</translation>
+    </message>
+    <message>
+        <source>a %1</source>
+        <translation>un %1</translation>
+    </message>
+    <message>
+        <source>property &quot;%1&quot; of %2</source>
+        <translation>la propiedad &quot;%1&quot; de %2</translation>
+    </message>
+    <message>
+        <source>Cannot set %1: it is read-only</source>
+        <translation>No se puede asignar %1: es de solo lectura</translation>
+    </message>
+    <message>
+        <source>Cannot set %1: %2 is not a valid %3 value</source>
+        <translation>No se puede asignar %1: %2 no es un valor %3 válido</translation>
+    </message>
+</context>
+<context>
     <name>UserInterface</name>
     <message>
         <source>Cancelar</source>
@@ -2250,6 +2309,10 @@ Solo se ofrece imprimir en un archivo PDF.</translation>
     <message>
         <source>Package load</source>
         <translation>Carga del paquete</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s actions are off: %1</source>
+        <translation>las acciones del escritorio están desactivadas: %1</translation>
     </message>
 </context>
 <context>

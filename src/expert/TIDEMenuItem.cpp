@@ -3,6 +3,7 @@
 #include "expert/TOTA.h"
 #include "platform/gui/MenuItems.h"
 
+#include <QCoreApplication>
 #include <QMenu>
 
 TIDEMenuItem::TIDEMenuItem(const QString &menuName, int position) {
@@ -13,7 +14,9 @@ TIDEMenuItem::TIDEMenuItem(const QString &menuName, int position) {
     }
     QAction *parentMenu = TOTA::FindMenuItem(menuName);
     if (!parentMenu || !parentMenu->menu())
-        throw EMenuError(QStringLiteral("The IDE has no menu named \"%1\"").arg(menuName));
+        throw EMenuError(
+            QCoreApplication::translate("TIDEMenuItem", "The IDE has no menu named \"%1\"")
+                .arg(menuName));
     MenuItems::insert(parentMenu->menu(), position, this);
     m_parentMenu = parentMenu;
 }

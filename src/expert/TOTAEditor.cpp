@@ -4,6 +4,7 @@
 #include "platform/gui/Components.h"
 #include "platform/ota/Expert.h"
 
+#include <QCoreApplication>
 #include <QObject>
 
 QObject *TOTA::GetEditor() {
@@ -15,7 +16,7 @@ QObject *TOTA::GetEditor() {
             break;
         }
     }
-    throw Exception(QStringLiteral("Sorry, no EditWindow available"));
+    throw Exception(QCoreApplication::translate("TOTA", "Sorry, no EditWindow available"));
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include "expert/TTypeKind.h"
 #include "platform/rtl/TMethod.h"
 
+#include <QCoreApplication>
 #include <QMetaEnum>
 #include <QObject>
 
@@ -253,11 +254,12 @@ std::optional<QVariant> convert(const QMetaProperty &property, TTypeKind kind,
 
 QString describe(const QVariant &value) {
     if (!value.isValid())
-        return QStringLiteral("no value");
+        return QCoreApplication::translate("TmProp", "no value");
     if (isText(value) || value.canConvert<double>())
-        return QStringLiteral("\"%1\" (%2)")
+        return QCoreApplication::translate("TmProp", "\"%1\" (%2)")
             .arg(value.toString(), QLatin1String(value.metaType().name()));
-    return QStringLiteral("a %1").arg(QLatin1String(value.metaType().name()));
+    return QCoreApplication::translate("TmProp", "a %1")
+        .arg(QLatin1String(value.metaType().name()));
 }
 
 } // namespace
@@ -267,13 +269,15 @@ void TmProp::SetPropByName(QObject *instance, const QString &name, const QVarian
     const TTypeKind kind = typeKindOf(property);
     if (!property.isValid() || kind == tkUnknown)
         return;
-    const QString target = QStringLiteral("property \"%1\" of %2")
+    const QString target = QCoreApplication::translate("TmProp", "property \"%1\" of %2")
                                .arg(QLatin1String(property.name()),
                                     QLatin1String(instance->metaObject()->className()));
     if (!property.isWritable())
-        throw EPropertyError(QStringLiteral("Cannot set %1: it is read-only").arg(target));
+        throw EPropertyError(
+            QCoreApplication::translate("TmProp", "Cannot set %1: it is read-only").arg(target));
     const std::optional<QVariant> converted = convert(property, kind, value);
     if (!converted || !property.write(instance, *converted))
-        throw EPropertyError(QStringLiteral("Cannot set %1: %2 is not a valid %3 value")
-                                 .arg(target, describe(value), QLatin1String(kindNames[kind])));
+        throw EPropertyError(
+            QCoreApplication::translate("TmProp", "Cannot set %1: %2 is not a valid %3 value")
+                .arg(target, describe(value), QLatin1String(kindNames[kind])));
 }

@@ -6,6 +6,7 @@
 
 #include "platform/rtl/Exception.h"
 
+#include <QCoreApplication>
 #include <QIODevice>
 
 namespace {
@@ -100,8 +101,9 @@ void TDispatcher::Read() {
         m_stream->seek(e);
     }
     if (!m_errors.isEmpty())
-        throw EReadError(QStringLiteral("File format error or file corrupt . Choose File -> Save "
-                                        "as to save this file with new format"));
+        throw EReadError(QCoreApplication::translate(
+            "TDispatcher", "File format error or file corrupt . Choose File -> Save "
+                           "as to save this file with new format"));
 }
 
 void TDispatcher::seekTo(qint64 position) {

@@ -3,6 +3,8 @@
 #include "platform/rtl/EOutOfMemory.h"
 #include "platform/rtl/ExceptionText.h"
 
+#include <QCoreApplication>
+
 #include <cstdio>
 #include <new>
 
@@ -23,11 +25,11 @@ int runToTheEnd(const char *program, const std::function<int()> &run) {
     } catch (const EOutOfMemory &error) {
         stopped(program, error.message());
     } catch (const std::bad_alloc &) {
-        stopped(program, QStringLiteral("out of memory"));
+        stopped(program, QCoreApplication::translate("LastResort", "out of memory"));
     } catch (const std::exception &error) {
         stopped(program, ExceptionText(error));
     } catch (...) {
-        stopped(program, QStringLiteral("an unknown failure"));
+        stopped(program, QCoreApplication::translate("LastResort", "an unknown failure"));
     }
     return kStopped;
 }
