@@ -1175,6 +1175,33 @@ Choose another name.</translation>
     </message>
 </context>
 <context>
+    <name>LogUndoStack</name>
+    <message>
+        <source>Undo</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Undo delete of entry %1</source>
+        <translation>Undo delete of entry %1</translation>
+    </message>
+    <message>
+        <source>Undo edit of entry %1</source>
+        <translation>Undo edit of entry %1</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Redo delete of entry %1</source>
+        <translation>Redo delete of entry %1</translation>
+    </message>
+    <message>
+        <source>Redo edit of entry %1</source>
+        <translation>Redo edit of entry %1</translation>
+    </message>
+</context>
+<context>
     <name>MergeCommand</name>
     <message>
         <source>Merges two versions of a work log that grew from BASE, for git&apos;s merge-driver interface (%O %A %B): the result replaces OURS. Entries added on either side are all kept, theirs under fresh numbers after ours; an entry changed on one side only takes that change; an entry added on both sides alike is kept once. An entry edited differently on both sides, or edited on one and deleted on the other, keeps both versions (ours in place, theirs as a new entry) and the exit status is 1, so that git marks the log for review. Nothing is ever dropped.</source>
@@ -2215,6 +2242,22 @@ Save your text in its place? No keeps the new text.</translation>
     <message>
         <source>E&amp;xport displayed log entries</source>
         <translation>E&amp;xport displayed log entries</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>%1 is not possible: another log entry was written under number %2 meanwhile. Nothing was changed; the review now shows the log as it is.</source>
+        <translation>%1 is not possible: another log entry was written under number %2 meanwhile. Nothing was changed; the review now shows the log as it is.</translation>
+    </message>
+    <message>
+        <source>%1 is not possible: the log entry was changed or replaced meanwhile. Nothing was changed; the review now shows the log as it is.</source>
+        <translation>%1 is not possible: the log entry was changed or replaced meanwhile. Nothing was changed; the review now shows the log as it is.</translation>
     </message>
 </context>
 <context>

@@ -1176,6 +1176,33 @@ Elija otro nombre.</translation>
     </message>
 </context>
 <context>
+    <name>LogUndoStack</name>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Undo delete of entry %1</source>
+        <translation>Deshacer la eliminación de la entrada %1</translation>
+    </message>
+    <message>
+        <source>Undo edit of entry %1</source>
+        <translation>Deshacer la edición de la entrada %1</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>Redo delete of entry %1</source>
+        <translation>Rehacer la eliminación de la entrada %1</translation>
+    </message>
+    <message>
+        <source>Redo edit of entry %1</source>
+        <translation>Rehacer la edición de la entrada %1</translation>
+    </message>
+</context>
+<context>
     <name>MergeCommand</name>
     <message>
         <source>Merges two versions of a work log that grew from BASE, for git&apos;s merge-driver interface (%O %A %B): the result replaces OURS. Entries added on either side are all kept, theirs under fresh numbers after ours; an entry changed on one side only takes that change; an entry added on both sides alike is kept once. An entry edited differently on both sides, or edited on one and deleted on the other, keeps both versions (ours in place, theirs as a new entry) and the exit status is 1, so that git marks the log for review. Nothing is ever dropped.</source>
@@ -2216,6 +2243,22 @@ Save your text in its place? No keeps the new text.</source>
     <message>
         <source>E&amp;xport displayed log entries</source>
         <translation>E&amp;xportar las entradas del registro mostradas</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>%1 is not possible: another log entry was written under number %2 meanwhile. Nothing was changed; the review now shows the log as it is.</source>
+        <translation>%1 no es posible: mientras tanto se escribió otra entrada del registro con el número %2. No se cambió nada; la revisión muestra ahora el registro tal como está.</translation>
+    </message>
+    <message>
+        <source>%1 is not possible: the log entry was changed or replaced meanwhile. Nothing was changed; the review now shows the log as it is.</source>
+        <translation>%1 no es posible: mientras tanto la entrada del registro se cambió o se sustituyó. No se cambió nada; la revisión muestra ahora el registro tal como está.</translation>
     </message>
 </context>
 <context>

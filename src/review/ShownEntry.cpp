@@ -14,10 +14,12 @@ ShownEntry::Now ShownEntry::compare(const std::optional<WorkLogEntry> &now) cons
     return now->entry == m_entry.entry ? Now::AsShown : Now::TextChanged;
 }
 
-ShownEntry::Now ShownEntry::erase(const WorkLogFile &log) const {
+ShownEntry::Now ShownEntry::erase(const WorkLogFile &log, std::optional<WorkLogEntry> *held) const {
     Now found = Now::Replaced;
     log.eraseIf(number(), [&](const std::optional<WorkLogEntry> &now) {
         found = compare(now);
+        if (held)
+            *held = now;
         return found == Now::AsShown;
     });
     return found;

@@ -27,8 +27,8 @@ public:
     Now compare(const std::optional<WorkLogEntry> &now) const;
 
     // Erases the entry, or writes nothing when the log no longer holds it as shown; how it
-    // was then held.
-    Now erase(const WorkLogFile &log) const;
+    // was then held, and in *held, when asked for, the entry with all its keys as it was.
+    Now erase(const WorkLogFile &log, std::optional<WorkLogEntry> *held = nullptr) const;
     // Rewrites the entry, or writes nothing when the log no longer holds it as shown; how it
     // was then held, and in *now the entry as it was.
     Now rewrite(const WorkLogFile &log, const WorkLogEntry &entry,

@@ -333,6 +333,10 @@ void TfrmReviewLog::setupPopupMenu() {
     Deleteselectedlogentry1 =
         item("Deleteselectedlogentry1", QT_TR_NOOP("&Delete selected log entry"),
              QKeySequence(Qt::Key_Delete), 2, [this] { ToolButton3Click(); });
+    Undo1 = item("Undo1", QT_TR_NOOP("Undo"), QKeySequence::Undo, -1, [this] { UndoClick(); });
+    Redo1 = item("Redo1", QT_TR_NOOP("Redo"), {}, -1, [this] { RedoClick(); });
+    Redo1->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     PopupMenu1->addSeparator();
     Printpreviewdisplayedlogentries1 =
         item("Printpreviewdisplayedlogentries1", QT_TR_NOOP("Print pre&view displayed log entries"),

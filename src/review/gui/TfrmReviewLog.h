@@ -2,6 +2,7 @@
 
 #include "review/DateRange.h"
 #include "review/LogOrdering.h"
+#include "review/LogUndoStack.h"
 #include "review/TLogFilter.h"
 #include "review/TLogObject.h"
 
@@ -79,6 +80,11 @@ public:
     // Preview for ToolButton8 and its menu item, print for ToolButton5 and its menu item.
     void ToolButton8Click(QObject *Sender);
     void ToolButton6Click();
+    // Takes back the window's last delete or edit (Ctrl+Z), or makes again the last one taken
+    // back (Ctrl+Shift+Z, Ctrl+Y); refuses, saying why, when another writer changed the entry
+    // or took its number meanwhile.
+    void UndoClick();
+    void RedoClick();
     // Opens the selected entry's unit in the IDE with the caret on the entry's line; says so
     // when the unit's file is gone.
     void OpenUnitClick();
@@ -136,6 +142,8 @@ public:
     QAction *Printdisplayedlogentries1;
     QAction *Summary1;
     QAction *Openunit1;
+    QAction *Undo1; // names the step it takes back: "Undo delete of entry 12"
+    QAction *Redo1;
     QAction *Exportdisplayedlogentries1;
 
 protected:
@@ -157,6 +165,7 @@ private:
     // Puts the filter beside the order, or under it where the window is too narrow for both.
     void arrangeBottomPanel();
     void showSelectedLine();
+    void showUndoSteps();
     // Runs an action of the window; a failure is shown to the user, naming the file and the
     // cause, instead of leaving the event loop.
     void guarded(const std::function<void()> &action);
@@ -168,6 +177,7 @@ private:
     QList<qsizetype> m_order; // the display order: positions in m_rows
     LogGridModel *m_model;
     LogFileWatch *m_watch;
+    LogUndoStack m_undo; // this window's own deletes and edits
     std::array<int, 5> colspacing{};
     qsizetype m_unreadableShown = 0;
     int m_orderSection = -1; // the heading last clicked, so Time keeps the mark it was given

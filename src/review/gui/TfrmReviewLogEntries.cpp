@@ -61,8 +61,13 @@ void TfrmReviewLog::ToolButton2Click() {
         for (;;) {
             std::optional<WorkLogEntry> now;
             switch (shown.rewrite(log, entry, &now)) {
-            case ShownEntry::Now::AsShown:
+            case ShownEntry::Now::AsShown: {
+                // The entry keeps its other keys; only its text is new.
+                WorkLogEntry after = *now;
+                after.entry = entry.entry;
+                m_undo.edited(*now, after);
                 return true;
+            }
             case ShownEntry::Now::Replaced:
                 changedMeanwhile = true;
                 UserInterface::current().messageBox(
@@ -110,7 +115,11 @@ void TfrmReviewLog::ToolButton3Click() {
             tr("Are you sure you want to delete the selected log entry?"),
             QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton, which) != QMessageBox::Yes)
         return;
-    if (shown.erase(WorkLogFile(TfrmEntryLog::getfullpathINI())) != ShownEntry::Now::AsShown)
+    std::optional<WorkLogEntry> erased;
+    if (shown.erase(WorkLogFile(TfrmEntryLog::getfullpathINI()), &erased) ==
+        ShownEntry::Now::AsShown)
+        m_undo.deleted(*erased);
+    else
         UserInterface::current().messageBox(
             this, QMessageBox::Warning, QStringLiteral("Jotrix Expert"),
             tr("The log file no longer holds this log entry as it was shown: it was replaced "

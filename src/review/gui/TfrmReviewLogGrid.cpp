@@ -139,6 +139,7 @@ void TfrmReviewLog::drawlogGrid() {
                             .arg(total)
                             .arg(total == 1 ? tr("entry") : tr("entries")));
 
+    showUndoSteps();
     // A reload, another filter or another order changes which rows match and where they stand.
     countMatches();
 
