@@ -60,8 +60,9 @@ public:
     }
 
 private:
-    // "2001-12-25T15:45:00" in the log's own local time; null when the date or time does not
-    // convert.
+    // "2001-12-25T15:45:00" in the writer's local time, with the writer's offset
+    // ("2001-12-25T15:45:00+05:30") where the entry has a MOMENT; null when the date or time
+    // does not convert.
     void appendTimestamp(QString &out, qsizetype i) {
         if (!m_rows.hasReadableDateTime(i)) {
             out += QLatin1StringView("null");
@@ -78,6 +79,13 @@ private:
         out += date;
         out += u'T';
         out += time;
+        if (m_rows.fromMoment(i)) {
+            const qint32 offset = m_rows.offsetMinutes(i);
+            out += offset < 0 ? u'-' : u'+';
+            out += QStringLiteral("%1:%2")
+                       .arg(qAbs(offset) / 60, 2, 10, QLatin1Char('0'))
+                       .arg(qAbs(offset) % 60, 2, 10, QLatin1Char('0'));
+        }
         out += u'"';
     }
 

@@ -7,7 +7,10 @@
 
 #include <QCoreApplication>
 
+#include <QDateTime>
 #include <QRegularExpression>
+
+#include <limits>
 
 bool DateRange::accepts(qint32 day) const {
     if (!isActive())
@@ -20,9 +23,14 @@ bool DateRange::accepts(qint32 day) const {
 QList<qsizetype> DateRange::shownRows(const LogRows &rows, const QList<qsizetype> &order) const {
     if (!isActive())
         return order;
+    const qint64 begin = from ? QDateTime(*from, QTime(0, 0)).toMSecsSinceEpoch()
+                              : std::numeric_limits<qint64>::min();
+    const qint64 end = to ? QDateTime(to->addDays(1), QTime(0, 0)).toMSecsSinceEpoch()
+                          : std::numeric_limits<qint64>::max();
     QList<qsizetype> shown;
     for (const qsizetype i : order) {
-        if (accepts(rows.day(i)))
+        const qint64 instant = rows.moment(i);
+        if (rows.fromMoment(i) ? instant >= begin && instant < end : accepts(rows.day(i)))
             shown.append(i);
     }
     return shown;

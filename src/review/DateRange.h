@@ -7,14 +7,16 @@
 
 #include <optional>
 
-// The entries of a range of days: from one date, to one, or both, each end included. The
-// day is the entry's moment as every reader takes it (LogRows::day); an entry whose moment
-// does not convert is outside every range that has an end.
+// The entries of a range of days: from one date, to one, or both, each end included, the days
+// of this system's zone. An entry with a MOMENT is in it by its instant, wherever it was
+// written; one without by its date (LogRows::day). An entry whose moment does not convert is
+// outside every range that has an end.
 struct DateRange {
     std::optional<QDate> from;
     std::optional<QDate> to;
 
     bool isActive() const { return from || to; }
+    // By the date alone.
     bool accepts(qint32 day) const;
     // The positions of order whose rows are accepted, in that order.
     QList<qsizetype> shownRows(const LogRows &rows, const QList<qsizetype> &order) const;

@@ -63,6 +63,7 @@ LogRows LogRows::read(const QString &fileName, bool *damaged) {
             // Dates and times are converted once per distinct text.
             QList<qint32> days;
             QList<qint32> msecs;
+            QList<qint32> offsets; // of this system's zone on a date without MOMENT
             const auto convert = [&](QList<qint32> &converted, quint32 text, auto convertText) {
                 if (converted.size() <= qsizetype(text))
                     converted.resize(rows.m_texts.size(), notConverted);
@@ -83,14 +84,23 @@ LogRows LogRows::read(const QString &fileName, bool *damaged) {
                 // is missing or damaged.
                 qint32 day;
                 qint32 msec;
+                qint32 offset = 0;
                 QDate momentDate;
                 QTime momentTime;
-                if (EntryMoment::read(e.moment, momentDate, momentTime)) {
+                int offsetSeconds = 0;
+                const bool fromMoment =
+                    EntryMoment::read(e.moment, momentDate, momentTime, &offsetSeconds);
+                if (fromMoment) {
                     day = qint32(momentDate.toJulianDay());
                     msec = momentTime.msecsSinceStartOfDay();
+                    offset = offsetSeconds / 60;
                 } else {
                     day = convert(days, date, TLogObject::dayOf);
                     msec = convert(msecs, time, TLogObject::msecsOf);
+                    if (day != TLogObject::unreadable)
+                        offset = convert(offsets, date, [day](const QString &, const auto &) {
+                            return TLogObject::localOffsetMinutes(day);
+                        });
                 }
                 const qint32 line = EntryLine::read(e.line);
                 // ASCII, the bulk of any log, reads the same in every encoding: it is widened
@@ -98,10 +108,10 @@ LogRows LogRows::read(const QString &fileName, bool *damaged) {
                 if (Utf8Text::isAscii(e.entry))
                     rows.appendRecord(e.number, user, unit, date, time,
                                       QLatin1StringView(e.entry.data(), e.entry.size()), day, msec,
-                                      line);
+                                      line, offset, fromMoment);
                 else
                     rows.appendRecord(e.number, user, unit, date, time, reader.decode(e.entry), day,
-                                      msec, line);
+                                      msec, line, offset, fromMoment);
             }
             rows.m_chunks.first().squeeze();
             rows.m_recent.clear();
@@ -194,6 +204,8 @@ TLogObject LogRows::at(qsizetype i) const {
     row.day = day(i);
     row.msecs = msecs(i);
     row.line = line(i);
+    row.offsetMinutes = offsetMinutes(i);
+    row.fromMoment = fromMoment(i);
     return row;
 }
 
@@ -220,7 +232,8 @@ void LogRows::reserve(qsizetype rows, qsizetype entryCharacters) {
 
 void LogRows::append(const TLogObject &row) {
     appendRecord(row.number, textIndex(row.user), unitIndex(row.unit), textIndex(row.date),
-                 textIndex(row.time), row.entry, row.day, row.msecs, row.line);
+                 textIndex(row.time), row.entry, row.day, row.msecs, row.line, row.offsetMinutes,
+                 row.fromMoment);
 }
 
 quint32 LogRows::textIndex(const QString &text) {
@@ -262,11 +275,12 @@ void LogRows::nameUnit(quint32 text) {
 
 template <class Text>
 void LogRows::appendRecord(int number, quint32 user, quint32 unit, quint32 date, quint32 time,
-                           const Text &entry, qint32 day, qint32 msecs, qint32 line) {
+                           const Text &entry, qint32 day, qint32 msecs, qint32 line,
+                           qint32 offsetMinutes, bool fromMoment) {
     m_entryCharacters += entry.size();
     if (entry.size() >= longEntryCharacters) {
-        m_records.append({number, user, unit, date, time, day, msecs, line,
-                          quint32(m_chunks.size()), 0, wholeChunk});
+        m_records.append({number, user, unit, date, time, day, msecs, line, qint16(offsetMinutes),
+                          fromMoment, quint32(m_chunks.size()), 0, wholeChunk});
         m_chunks.append(QString(entry));
         return;
     }
@@ -275,7 +289,8 @@ void LogRows::appendRecord(int number, quint32 user, quint32 unit, quint32 date,
         m_chunks.append(QString());
     }
     QString &chunk = m_chunks[m_openChunk];
-    m_records.append({number, user, unit, date, time, day, msecs, line, quint32(m_openChunk),
-                      quint32(chunk.size()), quint32(entry.size())});
+    m_records.append({number, user, unit, date, time, day, msecs, line, qint16(offsetMinutes),
+                      fromMoment, quint32(m_openChunk), quint32(chunk.size()),
+                      quint32(entry.size())});
     chunk.append(entry);
 }

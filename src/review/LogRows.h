@@ -45,9 +45,13 @@ public:
     bool hasReadableDateTime(qsizetype i) const {
         return day(i) != TLogObject::unreadable && msecs(i) != TLogObject::unreadable;
     }
-    // As TLogObject::moment().
+    // As TLogObject: the offset of the clock day() and msecs() were read on, whether they
+    // came from MOMENT, and the instant that orders the entries.
+    qint32 offsetMinutes(qsizetype i) const { return m_records.at(i).offsetMinutes; }
+    bool fromMoment(qsizetype i) const { return m_records.at(i).fromMoment; }
     qint64 moment(qsizetype i) const {
-        return qint64(day(i)) << 32 | quint32(msecs(i) - TLogObject::unreadable);
+        const Record &record = m_records.at(i);
+        return TLogObject::instantOf(record.day, record.msecs, record.offsetMinutes);
     }
     // The unit's line the entry was written at (EntryLine.h); 0 when it has none.
     int line(qsizetype i) const { return m_records.at(i).line; }
@@ -89,6 +93,8 @@ private:
         qint32 day;
         qint32 msecs;
         qint32 line;
+        qint16 offsetMinutes;
+        bool fromMoment;
         quint32 chunk; // the place in m_chunks of the buffer that holds the entry
         quint32 entryBegin;
         quint32 entryLength; // wholeChunk: a very long entry, alone in its buffer
@@ -111,7 +117,8 @@ private:
     void nameUnit(quint32 text);
     template <class Text>
     void appendRecord(int number, quint32 user, quint32 unit, quint32 date, quint32 time,
-                      const Text &entry, qint32 day, qint32 msecs, qint32 line);
+                      const Text &entry, qint32 day, qint32 msecs, qint32 line,
+                      qint32 offsetMinutes, bool fromMoment);
     // Appends the rows of a block read on its own but those at the places dropped.
     void appendBlock(LogRows &block, const QList<qsizetype> &dropped);
 

@@ -4,6 +4,8 @@
 #include "platform/rtl/DateTime.h"
 #include "review/LogRows.h"
 
+#include <QDateTime>
+
 qint32 TLogObject::dayOf(const QString &date, const TFormatSettings &settings) {
     QDate value;
     return TryStrToDate(date, value, settings) ? qint32(value.toJulianDay()) : unreadable;
@@ -17,6 +19,12 @@ qint32 TLogObject::msecsOf(const QString &time, const TFormatSettings &settings)
 void TLogObject::convertDateTime(const TFormatSettings &settings) {
     day = dayOf(date, settings);
     msecs = msecsOf(time, settings);
+    offsetMinutes = day != unreadable ? localOffsetMinutes(day) : 0;
+    fromMoment = false;
+}
+
+qint32 TLogObject::localOffsetMinutes(qint32 day) {
+    return QDateTime(QDate::fromJulianDay(day), QTime(12, 0)).offsetFromUtc() / 60;
 }
 
 QList<TLogObject> TLogObject::readAll(const QString &fileName, bool *damaged) {

@@ -237,6 +237,8 @@ const OddLog oddLogs[] = {
     {"Utf16BigEndian", "utf16be.log", 2, "\xCE\xA9\xCE\xBC\xCE\xAD\xCE\xB3\xCE\xB1", 1},
     {"Utf16BigEndianWithoutItsMark", "utf16be-no-mark.log", 2,
      "\xCE\xA9\xCE\xBC\xCE\xAD\xCE\xB3\xCE\xB1", 1},
+    // Entries of three time zones, one without a moment.
+    {"TwoTimeZones", "two-zones.log", 2, "eight hours later in Seattle", 1},
     // A line end appended by a tool that writes bytes, after a program saved the log as UTF-16.
     {"Utf16WithAByteAdded", "utf16le-byte-added.log", 2, "\xCE\xA9\xCE\xBC\xCE\xAD\xCE\xB3\xCE\xB1",
      1, nullptr, false, "it is UTF-16LE with an odd number of bytes (a byte too many or too few)"},

@@ -99,7 +99,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReaderCase{"Utf16BeFixture", fixture("utf16be.log")},
         ReaderCase{"Utf16BeWithoutItsMarkFixture", fixture("utf16be-no-mark.log")},
         ReaderCase{"Utf16WithAByteAddedFixture", fixture("utf16le-byte-added.log")},
-        ReaderCase{"Utf16CutShortFixture", fixture("utf16le-cut-short.log")}),
+        ReaderCase{"Utf16CutShortFixture", fixture("utf16le-cut-short.log")},
+        ReaderCase{"TwoTimeZonesFixture", fixture("two-zones.log")}),
     [](const testing::TestParamInfo<ReaderCase> &info) { return std::string(info.param.name); });
 
 // A log that has not been written yet reads as one without entries.
