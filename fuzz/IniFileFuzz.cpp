@@ -241,6 +241,9 @@ void checkChange(const QByteArray &input, const IniDocument &read, Op op, const 
         break;
     }
     }
+    // TIniFile writes no such rewrite.
+    if (!edited.rewriteProblem().isEmpty())
+        return;
     const QByteArray written = edited.toBytes();
     const IniDocument reread = IniDocument::fromBytes(written);
     check(reread.text() == edited.text());
@@ -299,15 +302,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
 
     IniDocument edited = read;
     edited.setValue(u"LOGENTRY1", u"ENTRY", u"fuzz");
-    const IniDocument editedReread = IniDocument::fromBytes(edited.toBytes());
-    check(editedReread.value(u"LOGENTRY1", u"ENTRY") == QStringLiteral("fuzz"));
-    checkSameValues(read, editedReread, u"LOGENTRY1", u"ENTRY");
+    if (edited.rewriteProblem().isEmpty()) {
+        const IniDocument editedReread = IniDocument::fromBytes(edited.toBytes());
+        check(editedReread.value(u"LOGENTRY1", u"ENTRY") == QStringLiteral("fuzz"));
+        checkSameValues(read, editedReread, u"LOGENTRY1", u"ENTRY");
+    }
 
     IniDocument erased = read;
     erased.eraseSection(u"DEFAULTS");
-    const IniDocument erasedReread = IniDocument::fromBytes(erased.toBytes());
-    // Only the copy read goes; a second copy shows then.
-    check(erasedReread.sectionExists(u"DEFAULTS") == erased.sectionExists(u"DEFAULTS"));
+    if (erased.rewriteProblem().isEmpty()) {
+        const IniDocument erasedReread = IniDocument::fromBytes(erased.toBytes());
+        // Only the copy read goes; a second copy shows then.
+        check(erasedReread.sectionExists(u"DEFAULTS") == erased.sectionExists(u"DEFAULTS"));
+    }
 
     // Every kind of change, on a few sections, with text of each reach: ASCII, Windows-1252
     // and beyond.

@@ -743,6 +743,10 @@ own keyboard settings works on every desktop. Both exit with 1 when no IDE runs.
         <source>UTF-8 with stray bytes</source>
         <translation>UTF-8 with stray bytes</translation>
     </message>
+    <message>
+        <source>the change would bring NUL bytes to its start, where they would make it read as UTF-16</source>
+        <translation>the change would bring NUL bytes to its start, where they would make it read as UTF-16</translation>
+    </message>
 </context>
 <context>
     <name>IniFile</name>

@@ -744,6 +744,10 @@ ejecuta ningún IDE.
         <source>UTF-8 with stray bytes</source>
         <translation>UTF-8 con bytes sueltos</translation>
     </message>
+    <message>
+        <source>the change would bring NUL bytes to its start, where they would make it read as UTF-16</source>
+        <translation>el cambio llevaría bytes NUL a su comienzo, donde harían que se leyera como UTF-16</translation>
+    </message>
 </context>
 <context>
     <name>IniFile</name>

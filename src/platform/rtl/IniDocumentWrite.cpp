@@ -3,6 +3,9 @@
 #include "platform/rtl/CodePage.h"
 #include "platform/rtl/IniLineSyntax.h"
 
+#include <QCoreApplication>
+
+#include <algorithm>
 #include <utility>
 
 // Writing a document: its layout, line by line, and the writers and the reader of that layout.
@@ -289,6 +292,23 @@ bool IniDocument::write(const std::function<bool(QByteArrayView)> &write) const 
     }
     layOut(writer);
     return writer.flush();
+}
+
+QString IniDocument::rewriteProblem() const {
+    if (!m_damage.isEmpty())
+        return m_damage;
+    if (isUtf16(m_encoding) || !m_bytes.contains('\0'))
+        return {};
+    QByteArray head;
+    write([&head](QByteArrayView piece) {
+        head.append(piece.first(std::min(piece.size(), kHeadBytes - head.size())));
+        return head.size() < kHeadBytes;
+    });
+    if (!isUtf16(encodingOf(head, [] { return Utf8Text::Count(); })))
+        return {};
+    return QCoreApplication::translate("IniDocument",
+                                       "the change would bring NUL bytes to its start, where "
+                                       "they would make it read as UTF-16");
 }
 
 QByteArray IniDocument::toBytes() const {

@@ -204,9 +204,9 @@ void TIniFile::changed() {
 
 void TIniFile::save() {
     // A rewrite of a damaged file would drop what could not be read.
-    if (!m_document.damage().isEmpty())
-        throw EInOutError(failure(QCoreApplication::translate("IniFile", "write"), m_fileName,
-                                  m_document.damage()));
+    if (const QString problem = m_document.rewriteProblem(); !problem.isEmpty())
+        throw EInOutError(
+            failure(QCoreApplication::translate("IniFile", "write"), m_fileName, problem));
     EOutOfMemory::naming(m_fileName, EOutOfMemory::Doing::Writing, [this] {
         SafeWrite file(m_fileName);
         if (!file.open() ||

@@ -17,7 +17,8 @@
 // and the change stays in memory. A name that would not read back as written (an empty name, a
 // line break, "]" in a section name, "=" in a key, blanks at either end, a key starting with "["
 // or ";") and a value holding a line break are refused the same way before anything changes.
-// A file that reads as damaged (IniDocument::damage()) is never written: every write throws.
+// A file that reads as damaged, or that a change would make read otherwise
+// (IniDocument::rewriteProblem()), is not written: the write throws.
 //
 // Batches: between BeginUpdate() and the matching EndUpdate() writes change only the memory;
 // EndUpdate() replaces the file once. Calls nest; an object destroyed inside a batch writes

@@ -331,6 +331,26 @@ TEST_F(IniFileTest, Utf16FileStaysUtf16AndKeepsItsMarks) {
               utf16(QStringLiteral("\uFEFF[A]\r\nk=Gr\u00fc\u00dfe\r\nj=\u03a9\r\n")));
 }
 
+// NULs of a value brought to the start of the file by a change would make it read as UTF-16:
+// that change is not written.
+TEST_F(IniFileTest, AChangeThatWouldMakeTheFileReadAsUtf16IsNotWritten) {
+    const QByteArray nuls = QByteArray("a\0", 2).repeated(300);
+    const QByteArray bytes = "[A]\r\nk=" + QByteArray(600, 'x') + "\r\n[B]\r\nv=" + nuls + "\r\n";
+    TIniFile ini(withFile(bytes));
+    EXPECT_EQ(ini.Encoding(), IniDocument::Encoding::Utf8);
+    EXPECT_EQ(ini.ReadString("B", "v", ""), QString::fromLatin1(nuls));
+    ini.WriteString("B", "w", "1"); // the NULs stay where they are
+    try {
+        ini.EraseSection("A");
+        ADD_FAILURE() << "written";
+    } catch (const EInOutError &e) {
+        EXPECT_TRUE(e.Message().endsWith(QStringLiteral("would make it read as UTF-16")))
+            << e.Message().toStdString();
+    }
+    EXPECT_EQ(TIniFile(logPath()).ReadString("B", "v", ""), QString::fromLatin1(nuls));
+    EXPECT_TRUE(TIniFile(logPath()).SectionExists("A"));
+}
+
 TEST_F(IniFileTest, EraseSectionRemovesTheCopyReadAndTheNextShows) {
     TIniFile ini(withFile("[A]\r\nk=1\r\n[B]\r\nk=2\r\n[a]\r\nk=3\r\n"));
     ini.EraseSection("A");
