@@ -744,8 +744,8 @@ own keyboard settings works on every desktop. Both exit with 1 when no IDE runs.
         <translation>UTF-8 with stray bytes</translation>
     </message>
     <message>
-        <source>the change would bring NUL bytes to its start, where they would make it read as UTF-16</source>
-        <translation>the change would bring NUL bytes to its start, where they would make it read as UTF-16</translation>
+        <source>the change would make it read as %1, not as %2</source>
+        <translation>the change would make it read as %1, not as %2</translation>
     </message>
 </context>
 <context>

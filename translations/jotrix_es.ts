@@ -745,8 +745,8 @@ ejecuta ningún IDE.
         <translation>UTF-8 con bytes sueltos</translation>
     </message>
     <message>
-        <source>the change would bring NUL bytes to its start, where they would make it read as UTF-16</source>
-        <translation>el cambio llevaría bytes NUL a su comienzo, donde harían que se leyera como UTF-16</translation>
+        <source>the change would make it read as %1, not as %2</source>
+        <translation>el cambio haría que se leyera como %1, no como %2</translation>
     </message>
 </context>
 <context>

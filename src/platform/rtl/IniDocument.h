@@ -124,9 +124,9 @@ public:
     // What makes the file as read unfit for a rewrite (UTF-16 with a byte too many or too few,
     // say); empty when nothing does.
     const QString &damage() const { return m_damage; }
-    // What makes the next rewrite unfit to be written: the damage, or NUL bytes that the
-    // changes bring to the start, where they would make the file read as UTF-16; empty when
-    // nothing does.
+    // What makes the next rewrite unfit to be written: the damage, or changes after which the
+    // file would read as UTF-16 when it is not (NULs brought to its start) or not when it is
+    // (too little ASCII text left at its start); empty when nothing does.
     QString rewriteProblem() const;
     // Lines that are neither blank, a comment, a section header nor an entry.
     bool hasUnparsedLines() const { return m_unparsedLines > 0; }

@@ -297,18 +297,21 @@ bool IniDocument::write(const std::function<bool(QByteArrayView)> &write) const 
 QString IniDocument::rewriteProblem() const {
     if (!m_damage.isEmpty())
         return m_damage;
-    if (isUtf16(m_encoding) || !m_bytes.contains('\0'))
+    // Only NULs make a file pass for UTF-16, and only ASCII text at the start tells it is.
+    if (!isUtf16(m_encoding) && !m_bytes.contains('\0'))
         return {};
     QByteArray head;
     write([&head](QByteArrayView piece) {
         head.append(piece.first(std::min(piece.size(), kHeadBytes - head.size())));
         return head.size() < kHeadBytes;
     });
-    if (!isUtf16(encodingOf(head, [] { return Utf8Text::Count(); })))
+    const Encoding read = encodingOf(head, [] { return Utf8Text::Count(); });
+    if (isUtf16(read) == isUtf16(m_encoding) && (!isUtf16(read) || read == m_encoding))
         return {};
     return QCoreApplication::translate("IniDocument",
-                                       "the change would bring NUL bytes to its start, where "
-                                       "they would make it read as UTF-16");
+                                       "the change would make it read as %1, not as %2")
+        .arg(isUtf16(read) ? encodingName(read) : QStringLiteral("UTF-8"),
+             encodingName(m_encoding));
 }
 
 QByteArray IniDocument::toBytes() const {

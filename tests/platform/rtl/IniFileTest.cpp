@@ -344,7 +344,7 @@ TEST_F(IniFileTest, AChangeThatWouldMakeTheFileReadAsUtf16IsNotWritten) {
         ini.EraseSection("A");
         ADD_FAILURE() << "written";
     } catch (const EInOutError &e) {
-        EXPECT_TRUE(e.Message().endsWith(QStringLiteral("would make it read as UTF-16")))
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("would make it read as UTF-16")))
             << e.Message().toStdString();
     }
     EXPECT_EQ(TIniFile(logPath()).ReadString("B", "v", ""), QString::fromLatin1(nuls));
