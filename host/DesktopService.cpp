@@ -34,11 +34,13 @@ DesktopService::~DesktopService() {
 bool DesktopService::publish(QString *error) {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) {
-        *error = QStringLiteral("no session bus: %1").arg(bus.lastError().message());
+        *error = QCoreApplication::translate("DesktopService", "no session bus: %1")
+                     .arg(bus.lastError().message());
         return false;
     }
     if (!bus.registerObject(objectPath(), this, QDBusConnection::ExportAllSlots)) {
-        *error = QStringLiteral("cannot offer %1 on the session bus").arg(objectPath());
+        *error = QCoreApplication::translate("DesktopService", "cannot offer %1 on the session bus")
+                     .arg(objectPath());
         return false;
     }
     // The first IDE of the session keeps the name; a second one runs without it.

@@ -2,6 +2,7 @@
 
 #include "DesktopService.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusError>
@@ -14,12 +15,14 @@ namespace RunningIde {
 bool activateAction(const QString &actionName, QString *error) {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) {
-        *error = QStringLiteral("no IDE to ask: this session has no bus (%1)")
-                     .arg(bus.lastError().message());
+        *error =
+            QCoreApplication::translate("RunningIde", "no IDE to ask: this session has no bus (%1)")
+                .arg(bus.lastError().message());
         return false;
     }
     if (!bus.interface()->isServiceRegistered(DesktopService::serviceName())) {
-        *error = QStringLiteral("no Jotrix IDE runs in this session; start jotrix-ide first");
+        *error = QCoreApplication::translate(
+            "RunningIde", "no Jotrix IDE runs in this session; start jotrix-ide first");
         return false;
     }
     QDBusMessage call = QDBusMessage::createMethodCall(
@@ -32,7 +35,8 @@ bool activateAction(const QString &actionName, QString *error) {
         *error =
             reply.errorName() == QDBusError::errorString(QDBusError::Failed)
                 ? reply.errorMessage()
-                : QStringLiteral("the IDE did not take the request: %1").arg(reply.errorMessage());
+                : QCoreApplication::translate("RunningIde", "the IDE did not take the request: %1")
+                      .arg(reply.errorMessage());
         return false;
     }
     return true;

@@ -112,6 +112,18 @@
         <source>The print service (CUPS at %1) does not answer: %2.</source>
         <translation>The print service (CUPS at %1) does not answer: %2.</translation>
     </message>
+    <message>
+        <source>no answer in time</source>
+        <translation>no answer in time</translation>
+    </message>
+    <message>
+        <source>no print service answers at %1</source>
+        <translation>no print service answers at %1</translation>
+    </message>
+    <message>
+        <source>no answer</source>
+        <translation>no answer</translation>
+    </message>
 </context>
 <context>
     <name>DateRange</name>
@@ -175,6 +187,14 @@
     <message>
         <source>The IDE has no action &quot;%1&quot;</source>
         <translation>The IDE has no action &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>no session bus: %1</source>
+        <translation>no session bus: %1</translation>
+    </message>
+    <message>
+        <source>cannot offer %1 on the session bus</source>
+        <translation>cannot offer %1 on the session bus</translation>
     </message>
 </context>
 <context>
@@ -1490,6 +1510,13 @@ Choose another name.</translation>
     </message>
 </context>
 <context>
+    <name>RawPrintJob</name>
+    <message>
+        <source>the job is not open</source>
+        <translation>the job is not open</translation>
+    </message>
+</context>
+<context>
     <name>RegIniFile</name>
     <message>
         <source>Cannot write %1: %2</source>
@@ -1580,6 +1607,21 @@ Choose another name.</translation>
     </message>
 </context>
 <context>
+    <name>RunningIde</name>
+    <message>
+        <source>no IDE to ask: this session has no bus (%1)</source>
+        <translation>no IDE to ask: this session has no bus (%1)</translation>
+    </message>
+    <message>
+        <source>no Jotrix IDE runs in this session; start jotrix-ide first</source>
+        <translation>no Jotrix IDE runs in this session; start jotrix-ide first</translation>
+    </message>
+    <message>
+        <source>the IDE did not take the request: %1</source>
+        <translation>the IDE did not take the request: %1</translation>
+    </message>
+</context>
+<context>
     <name>SafeWrite</name>
     <message>
         <source>the file is read-only</source>
@@ -1639,6 +1681,26 @@ Choose another name.</translation>
     <message>
         <source>Project</source>
         <translation>Project</translation>
+    </message>
+    <message>
+        <source>Logged By</source>
+        <translation>Logged By</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Entries</source>
+        <translation>Entries</translation>
+    </message>
+    <message>
+        <source>First date</source>
+        <translation>First date</translation>
+    </message>
+    <message>
+        <source>Last date</source>
+        <translation>Last date</translation>
     </message>
 </context>
 <context>

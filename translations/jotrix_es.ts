@@ -112,6 +112,18 @@
         <source>The print service (CUPS at %1) does not answer: %2.</source>
         <translation>El servicio de impresión (CUPS en %1) no responde: %2.</translation>
     </message>
+    <message>
+        <source>no answer in time</source>
+        <translation>ninguna respuesta a tiempo</translation>
+    </message>
+    <message>
+        <source>no print service answers at %1</source>
+        <translation>ningún servicio de impresión responde en %1</translation>
+    </message>
+    <message>
+        <source>no answer</source>
+        <translation>ninguna respuesta</translation>
+    </message>
 </context>
 <context>
     <name>DateRange</name>
@@ -175,6 +187,14 @@
     <message>
         <source>The IDE has no action &quot;%1&quot;</source>
         <translation>El IDE no tiene la acción &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>no session bus: %1</source>
+        <translation>no hay bus de sesión: %1</translation>
+    </message>
+    <message>
+        <source>cannot offer %1 on the session bus</source>
+        <translation>no se puede ofrecer %1 en el bus de la sesión</translation>
     </message>
 </context>
 <context>
@@ -1491,6 +1511,13 @@ Elija otro nombre.</translation>
     </message>
 </context>
 <context>
+    <name>RawPrintJob</name>
+    <message>
+        <source>the job is not open</source>
+        <translation>el trabajo no está abierto</translation>
+    </message>
+</context>
+<context>
     <name>RegIniFile</name>
     <message>
         <source>Cannot write %1: %2</source>
@@ -1581,6 +1608,21 @@ Elija otro nombre.</translation>
     </message>
 </context>
 <context>
+    <name>RunningIde</name>
+    <message>
+        <source>no IDE to ask: this session has no bus (%1)</source>
+        <translation>no hay ningún IDE al que pedirlo: esta sesión no tiene bus (%1)</translation>
+    </message>
+    <message>
+        <source>no Jotrix IDE runs in this session; start jotrix-ide first</source>
+        <translation>no se ejecuta ningún IDE de Jotrix en esta sesión; inicie antes jotrix-ide</translation>
+    </message>
+    <message>
+        <source>the IDE did not take the request: %1</source>
+        <translation>el IDE no aceptó la petición: %1</translation>
+    </message>
+</context>
+<context>
     <name>SafeWrite</name>
     <message>
         <source>the file is read-only</source>
@@ -1640,6 +1682,26 @@ Elija otro nombre.</translation>
     <message>
         <source>Project</source>
         <translation>Proyecto</translation>
+    </message>
+    <message>
+        <source>Logged By</source>
+        <translation>Registrado por</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>Entries</source>
+        <translation>Entradas</translation>
+    </message>
+    <message>
+        <source>First date</source>
+        <translation>Primera fecha</translation>
+    </message>
+    <message>
+        <source>Last date</source>
+        <translation>Última fecha</translation>
     </message>
 </context>
 <context>

@@ -34,10 +34,12 @@ QString table(const QList<LogSummaryRow> &lines) {
             cells.prepend(project);
         return cells;
     };
-    QList<QStringList> rows{
-        row(QCoreApplication::translate("SummaryCommand", "Project"),
-            {QStringLiteral("Logged By"), QStringLiteral("Unit"), QStringLiteral("Entries"),
-             QStringLiteral("First date"), QStringLiteral("Last date")})};
+    QList<QStringList> rows{row(QCoreApplication::translate("SummaryCommand", "Project"),
+                                {QCoreApplication::translate("SummaryCommand", "Logged By"),
+                                 QCoreApplication::translate("SummaryCommand", "Unit"),
+                                 QCoreApplication::translate("SummaryCommand", "Entries"),
+                                 QCoreApplication::translate("SummaryCommand", "First date"),
+                                 QCoreApplication::translate("SummaryCommand", "Last date")})};
     int total = 0;
     int userTotal = 0;
     int projectTotal = 0;

@@ -71,6 +71,22 @@ TEST_P(UserLanguageTest, TheLogReportInAPdfReadsInOneLanguage) {
         << text.toStdString();
 }
 
+// The log report as a text-mode printer gets it, in code page 437.
+TEST_P(UserLanguageTest, TheTextModePrintoutReadsInOneLanguage) {
+    const QString port = fixture.path("out.prn");
+    const LogRun print = run({"print", "LOG", "--text-printer", port});
+    ASSERT_EQ(print.exitCode, 0) << print.err.constData();
+    // Its letters are ASCII but for the accents, which code page 437 keeps where Latin-1 has
+    // them for the Spanish ones used here.
+    QString printed = QString::fromLatin1(CliFixture::read(port));
+    for (const auto &[cp437, letter] : {std::pair{'\xa2', u'ó'}, std::pair{'\xa1', u'í'},
+                                        std::pair{'\xa0', u'á'}, std::pair{'\x82', u'é'}})
+        printed.replace(QLatin1Char(cp437), letter);
+    EXPECT_EQ(foreignTextsIn(printed, language()), QStringList()) << printed.toStdString();
+    EXPECT_TRUE(printed.contains(
+        QString::fromUtf8(inLanguage("Jotrix Report Log", "Informe del registro de Jotrix"))));
+}
+
 TEST_P(UserLanguageTest, ThePrintersFailureReadsInOneLanguage) {
     const LogRun print = run({"print", "LOG", "--text-printer", "/nonexistent/port"});
     EXPECT_NE(print.exitCode, 0);

@@ -36,12 +36,13 @@ QString connectFailure(int error, const QString &server) {
         return CupsConnection::lastError();
     case ETIMEDOUT:
     case EINPROGRESS:
-        return QStringLiteral("no answer in time");
+        return QCoreApplication::translate("CupsConnection", "no answer in time");
     case EACCES:
     case EPERM:
         return qt_error_string(error);
     default:
-        return QStringLiteral("no print service answers at %1").arg(placeTried(server));
+        return QCoreApplication::translate("CupsConnection", "no print service answers at %1")
+            .arg(placeTried(server));
     }
 }
 } // namespace
@@ -86,9 +87,10 @@ void CupsConnection::divertLibrary(bool divert) {
 QString CupsConnection::lastError() {
     // A request given up on a timeout leaves the last status at success.
     if (cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE)
-        return QStringLiteral("no answer in time");
+        return QCoreApplication::translate("CupsConnection", "no answer in time");
     const char *text = cupsLastErrorString();
-    return text && *text ? QString::fromUtf8(text) : QStringLiteral("no answer");
+    return text && *text ? QString::fromUtf8(text)
+                         : QCoreApplication::translate("CupsConnection", "no answer");
 }
 
 QString CupsConnection::noAnswerError() {

@@ -2,6 +2,8 @@
 
 #include "platform/desktop/PrinterQueues.h"
 
+#include <QCoreApplication>
+
 #include <cups/cups.h>
 
 RawPrintJob::RawPrintJob(QString queue)
@@ -40,7 +42,7 @@ bool RawPrintJob::begin(const QString &title) {
 
 bool RawPrintJob::write(QByteArrayView bytes) {
     if (!m_open)
-        return fail(QStringLiteral("the job is not open"));
+        return fail(QCoreApplication::translate("RawPrintJob", "the job is not open"));
     if (bytes.isEmpty())
         return true;
     if (cupsWriteRequestData(m_connection->http(), bytes.data(), size_t(bytes.size())) !=
@@ -51,7 +53,7 @@ bool RawPrintJob::write(QByteArrayView bytes) {
 
 bool RawPrintJob::finish() {
     if (!m_open)
-        return fail(QStringLiteral("the job is not open"));
+        return fail(QCoreApplication::translate("RawPrintJob", "the job is not open"));
     const QByteArray queue = m_queue.toUtf8();
     const ipp_status_t status = cupsFinishDocument(m_connection->http(), queue.constData());
     if (status > IPP_STATUS_OK_EVENTS_COMPLETE)
