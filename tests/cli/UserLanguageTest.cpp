@@ -128,6 +128,43 @@ TEST_P(UserLanguageTest, TheHelpAndTheMessagesReadInOneLanguage) {
         EXPECT_TRUE(shown.contains(QString::fromUtf8(text))) << text;
 }
 
+// The language is the one QLocale reads: LANGUAGE first, then LC_ALL, LC_MESSAGES and LANG;
+// a language without a catalogue, and C, keep the source texts.
+TEST(UserLanguageChoice, FollowsTheEnvironmentAsQLocaleReadsIt) {
+    const struct {
+        QList<std::pair<const char *, const char *>> environment;
+        bool spanish;
+    } rows[] = {
+        {{{"LANG", "es_ES.UTF-8"}}, true},
+        {{{"LANG", "es_MX.UTF-8"}}, true}, // every es_* locale
+        {{{"LANG", "en_US.UTF-8"}, {"LANGUAGE", "es"}}, true},
+        {{{"LANG", "en_US.UTF-8"}, {"LC_ALL", "es_ES.UTF-8"}}, true},
+        {{{"LANG", "C.UTF-8"}, {"LC_MESSAGES", "es_ES.UTF-8"}}, true},
+        {{{"LANG", "es_ES.UTF-8"}, {"LC_ALL", "C.UTF-8"}}, false},
+        {{{"LANG", "fr_FR.UTF-8"}}, false},                       // no catalogue: the source texts
+        {{{"LANGUAGE", "fr:es"}, {"LANG", "fr_FR.UTF-8"}}, true}, // the first one there is
+        {{{"LANG", "C"}}, false},
+    };
+    for (const auto &row : rows) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        std::string what;
+        for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+            environment.remove(QLatin1StringView(name));
+        for (const auto &[name, value] : row.environment) {
+            environment.insert(QLatin1StringView(name), QLatin1StringView(value));
+            what += std::string(name) + "=" + value + " ";
+        }
+        SCOPED_TRACE(what);
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.start(LogRun::program(), {QStringLiteral("--version")});
+        ASSERT_TRUE(process.waitForFinished(20000));
+        const QByteArray out = process.readAllStandardOutput();
+        EXPECT_EQ(out.contains("publicado bajo la licencia MIT"), row.spanish) << out.constData();
+        EXPECT_EQ(out.contains("released under the MIT License"), !row.spanish) << out.constData();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Locales, UserLanguageTest, testing::ValuesIn(userLanguages),
                          [](const auto &info) { return std::string(info.param.language); });
 
