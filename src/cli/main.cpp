@@ -186,9 +186,9 @@ int run(int argc, char **argv) {
 } // namespace
 
 int main(int argc, char **argv) {
-    // The reader's threads allocate little and seldom: one arena for all of them spares each
-    // the mapping and growing of a heap of its own.
-    mallopt(M_ARENA_MAX, 1);
+    // A few arenas for every thread spare each the mapping and growing of a heap of its own;
+    // one alone would have the threads of a long log wait for each other.
+    mallopt(M_ARENA_MAX, 4);
     const int status = runToTheEnd("jotrix-log", [&] { return run(argc, argv); });
     // Once the output is out, the system takes back what the run holds at once: no idle thread
     // is woken to be joined, no block freed one by one.

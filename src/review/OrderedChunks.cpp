@@ -11,7 +11,7 @@ namespace {
 
 // Laying out a row costs a fraction of a microsecond: below this many rows each, more threads
 // only spread the same work thinner.
-constexpr qsizetype kRowsPerThread = 50000;
+constexpr qsizetype kRowsPerThread = 25000;
 
 } // namespace
 

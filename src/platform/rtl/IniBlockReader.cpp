@@ -34,7 +34,7 @@ constexpr qsizetype kLargestBlock = 4 * 1024 * 1024;
 constexpr qsizetype kBlocksAhead = 4;
 // A thread costs its start, its stack and its own caches: below this much of the file each,
 // more threads only spread the same work thinner.
-constexpr qsizetype kBytesPerThread = 8 * 1024 * 1024;
+constexpr qsizetype kBytesPerThread = 4 * 1024 * 1024;
 // What a search for the next cut reads at first.
 constexpr qsizetype kCutWindow = 4096;
 
