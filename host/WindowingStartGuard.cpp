@@ -2,16 +2,19 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
 WindowingStartGuard *active = nullptr;
 const char *programName = "";
+QByteArray noDisplayText;
 
 } // namespace
 
-WindowingStartGuard::WindowingStartGuard(const char *program) {
+WindowingStartGuard::WindowingStartGuard(const char *program, QByteArray noDisplay) {
     programName = program;
+    noDisplayText = std::move(noDisplay);
     active = this;
     previous_ = qInstallMessageHandler(&WindowingStartGuard::handle);
 }
@@ -30,9 +33,7 @@ void WindowingStartGuard::handle(QtMsgType type, const QMessageLogContext &conte
     if (type == QtFatalMsg) {
         // Qt's own words name plugins and reinstalling; the user needs to know the display is
         // missing. Exit before Qt aborts.
-        std::fprintf(stderr,
-                     "%s: no display could be opened (is DISPLAY or WAYLAND_DISPLAY set?)\n",
-                     programName);
+        std::fprintf(stderr, "%s: %s\n", programName, noDisplayText.constData());
         std::fflush(stderr);
         std::_Exit(2);
     }

@@ -31,9 +31,14 @@ QStringList argumentsOf(int argc, char **argv) {
 int run(int argc, char **argv) {
     // Help, the version and the requests to a running IDE are answered before the windowing
     // system starts: they need no display, only the texts in the user's language.
+    QByteArray noDisplay;
     {
         const QCoreApplication early(argc, argv);
         installTranslations();
+        noDisplay =
+            QCoreApplication::translate(
+                "jotrix-ide", "no display could be opened (is DISPLAY or WAYLAND_DISPLAY set?)")
+                .toLocal8Bit();
         const HostCommandLine line = HostCommandLine::parse(argumentsOf(argc, argv));
         switch (line.request) {
         case HostCommandLine::Request::Help:
@@ -63,7 +68,7 @@ int run(int argc, char **argv) {
 
     std::optional<QApplication> application;
     {
-        const WindowingStartGuard guard("jotrix-ide");
+        const WindowingStartGuard guard("jotrix-ide", noDisplay);
         application.emplace(argc, argv);
     }
     QApplication::setApplicationName(QStringLiteral("jotrix-ide"));

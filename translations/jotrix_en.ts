@@ -2422,6 +2422,10 @@ Only printing to a PDF file is offered.</translation>
         <source>the desktop&apos;s actions are off: %1</source>
         <translation>the desktop&apos;s actions are off: %1</translation>
     </message>
+    <message>
+        <source>no display could be opened (is DISPLAY or WAYLAND_DISPLAY set?)</source>
+        <translation>no display could be opened (is DISPLAY or WAYLAND_DISPLAY set?)</translation>
+    </message>
 </context>
 <context>
     <name>jotrix-log</name>

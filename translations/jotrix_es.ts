@@ -2423,6 +2423,10 @@ Solo se ofrece imprimir en un archivo PDF.</translation>
         <source>the desktop&apos;s actions are off: %1</source>
         <translation>las acciones del escritorio están desactivadas: %1</translation>
     </message>
+    <message>
+        <source>no display could be opened (is DISPLAY or WAYLAND_DISPLAY set?)</source>
+        <translation>no se pudo abrir ninguna pantalla (¿están definidas DISPLAY o WAYLAND_DISPLAY?)</translation>
+    </message>
 </context>
 <context>
     <name>jotrix-log</name>
