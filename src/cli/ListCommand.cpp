@@ -133,12 +133,16 @@ qsizetype shownColumns(QStringView text) {
 }
 
 bool writeTable(const ReviewedLog &log, QIODevice &device, const TableLayout &layout) {
-    const char *const titles[] = {"Number", "Logged By", "Unit", "Date", "Time", "Log Entry"};
+    // The project's column only for several logs listed together.
+    const char *const titles[] = {"Number", "Project", "Logged By", "Unit",
+                                  "Date",   "Time",    "Log Entry"};
     constexpr std::size_t padded = std::size(titles) - 1;
+    constexpr std::size_t projectColumn = 1;
+    const LogRows &rows = log.rows();
+    const bool projects = rows.hasProjects();
     std::array<qsizetype, padded> widths{};
     for (std::size_t c = 0; c < padded; ++c)
         widths[c] = qstrlen(titles[c]);
-    const LogRows &rows = log.rows();
     const QList<qsizetype> &shown = log.shown();
     // In file order when every row is shown: the widths do not depend on the order.
     const bool all = shown.size() == rows.size();
@@ -149,7 +153,10 @@ bool writeTable(const ReviewedLog &log, QIODevice &device, const TableLayout &la
         if (date == 0 || rows.day(i) == TLogObject::unreadable)
             date = std::max(date, shownColumns(log.grid().cellText(i, LogGridModel::colDate)));
         const qsizetype cells[] = {QString::number(rows.number(i)).size(),
-                                   shownColumns(rows.user(i)), shownColumns(rows.unitName(i)), date,
+                                   projects ? shownColumns(rows.project(i)) : 0,
+                                   shownColumns(rows.user(i)),
+                                   shownColumns(rows.unitName(i)),
+                                   date,
                                    shownColumns(rows.time(i))};
         for (std::size_t c = 0; c < padded; ++c)
             widths[c] = std::max(widths[c], cells[c]);
@@ -157,14 +164,16 @@ bool writeTable(const ReviewedLog &log, QIODevice &device, const TableLayout &la
     qsizetype entryWidth = -1;
     if (layout.width) {
         qsizetype used = 0;
-        for (const qsizetype width : widths)
-            used += width + 2;
+        for (std::size_t c = 0; c < padded; ++c)
+            used += c == projectColumn && !projects ? 0 : widths[c] + 2;
         // However narrow the terminal, a few characters of each entry show.
         entryWidth = std::max<qsizetype>(*layout.width - used, 12);
     }
-    const auto appendLine = [&widths, entryWidth](QString &text,
-                                                  const std::array<QStringView, 6> &cells) {
+    const auto appendLine = [&widths, entryWidth, projects](
+                                QString &text, const std::array<QStringView, padded + 1> &cells) {
         for (std::size_t c = 0; c < padded; ++c) {
+            if (c == projectColumn && !projects)
+                continue;
             const qsizetype start = text.size();
             VisibleText::append(text, cells[c]);
             const qsizetype columns = TerminalColumns::of(QStringView(text).sliced(start));
@@ -187,8 +196,8 @@ bool writeTable(const ReviewedLog &log, QIODevice &device, const TableLayout &la
         auto reader = std::make_shared<GridCellReader>(log.grid());
         return [&, reader](QString &text, qsizetype begin, qsizetype end) {
             if (begin == 0 && layout.heading) {
-                std::array<QString, 6> heading;
-                std::array<QStringView, 6> cells;
+                std::array<QString, padded + 1> heading;
+                std::array<QStringView, padded + 1> cells;
                 for (std::size_t c = 0; c < heading.size(); ++c)
                     cells[c] = heading[c] = QString::fromLatin1(titles[c]);
                 appendLine(text, cells);
@@ -196,7 +205,8 @@ bool writeTable(const ReviewedLog &log, QIODevice &device, const TableLayout &la
             for (qsizetype index = begin; index < end; ++index) {
                 const ExportCells &row = reader->at(index);
                 const QString number = QString::number(rows.number(shown.at(index)));
-                appendLine(text, {number, row.loggedBy, row.unit, row.date, row.time, row.entry});
+                appendLine(text, {number, row.project, row.loggedBy, row.unit, row.date, row.time,
+                                  row.entry});
             }
         };
     };

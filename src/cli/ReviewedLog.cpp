@@ -4,6 +4,7 @@
 #include "cli/Console.h"
 #include "cli/ExitStatus.h"
 #include "cli/LogSet.h"
+#include "platform/rtl/CoreThreads.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/RunAtOnce.h"
@@ -13,6 +14,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <malloc.h>
 
 namespace {
 
@@ -141,6 +144,10 @@ bool ReviewedLog::load(const QStringList &arguments, bool recursive) {
     QStringList projects;
     QStringList projectFiles;
     // A team's logs are short each: they are read side by side, and told of in their order.
+    // Each thread then makes whole logs' rows, as much allocation as one long log's reader
+    // makes on all of them: an arena each, else they would queue for the one the run starts
+    // with.
+    mallopt(M_ARENA_MAX, CoreThreads::ideal() + 1);
     std::vector<LogRows> read(std::size_t(targets.size()));
     std::vector<Reading> readings(std::size_t(targets.size()));
     runAtOnce(targets.size(), [&](qsizetype t) {

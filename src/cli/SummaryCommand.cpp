@@ -211,26 +211,24 @@ int summaryCommand(const QStringList &arguments) {
     ReviewedLog log;
     if (const auto status = log.open(commandLine))
         return *status;
-    QList<TLogObject> shown;
-    reserveOrThrow(shown, log.shown().size());
+    const LogRows &rows = log.rows();
+    // Several logs: each project's lines by themselves, the projects in name order; the report
+    // keeps the lines of all together.
+    const bool projects = rows.hasProjects() && !report;
+    std::map<QString, QList<TLogObject>> shownOf;
+    if (!projects)
+        reserveOrThrow(shownOf[QString()], log.shown().size());
     for (const qsizetype i : log.shown())
-        shown.append(log.rows().at(i));
-    QList<LogSummaryRow> lines = summarizeLog(shown);
-    // Several logs: each project's lines by themselves, the projects in name order. The
-    // report keeps the lines of all together.
-    QList<LogSummaryRow> projectLines;
-    if (log.rows().hasProjects()) {
-        std::map<QString, QList<TLogObject>> byProject;
-        for (qsizetype n = 0; n < shown.size(); ++n)
-            byProject[log.rows().project(log.shown().at(n))].append(shown.at(n));
-        for (const auto &[project, rows] : byProject) {
-            for (LogSummaryRow &line : summarizeLog(rows)) {
-                line.project = project;
-                projectLines.append(std::move(line));
-            }
+        shownOf[projects ? rows.project(i) : QString()].append(rows.at(i));
+    QList<LogSummaryRow> lines;
+    for (auto &[project, shown] : shownOf) {
+        for (LogSummaryRow &line : summarizeLog(shown)) {
+            line.project = project;
+            lines.append(std::move(line));
         }
+        shown = {};
     }
-    const QList<LogSummaryRow> &listed = log.rows().hasProjects() ? projectLines : lines;
+    const QList<LogSummaryRow> &listed = lines;
 
     if (report) {
         const bool printed = pdfReports().summaryReport(log, std::move(lines), fileName);

@@ -62,6 +62,16 @@ TEST_F(SeveralLogsTest, LogsProjectsAndGroupsListInOneOrderEachEntryWithItsProje
     }
 }
 
+// The table gains the project's column, which one log's table has no need of.
+TEST_F(SeveralLogsTest, TheTableNamesEachEntrysProject) {
+    const LogRun listed = run({"list", "team.bpg", "--user", "Zoe"});
+    EXPECT_EQ(listed.exitCode, 0) << listed.err.constData();
+    EXPECT_EQ(listed.out.toStdString(),
+              "Number  Project    Logged By  Unit    Date      Time      Log Entry\n"
+              "2       alpha.dpr  Zoe        main    12/25/01  03:45 PM  Fixed, \"quoted\"\n"
+              "2       beta.dpk   Zoe        engine  12/25/01  03:45 PM  Beta at the same time\n");
+}
+
 // The rest is listed, the unreadable log named, and the exit status tells of it.
 TEST_F(SeveralLogsTest, AFolderListsEveryProjectsLogAndNamesTheOneThatCannotBeRead) {
     const LogRun listed = run({"list", "-r", ".", "--format", "csv"});
