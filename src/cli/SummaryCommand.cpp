@@ -216,8 +216,16 @@ int summaryCommand(const QStringList &arguments) {
     // keeps the lines of all together.
     const bool projects = rows.hasProjects() && !report;
     std::map<QString, QList<TLogObject>> shownOf;
-    if (!projects)
+    if (!projects) {
         reserveOrThrow(shownOf[QString()], log.shown().size());
+    } else {
+        // Each project's list is made once at its size.
+        std::map<QString, qsizetype> counts;
+        for (const qsizetype i : log.shown())
+            ++counts[rows.project(i)];
+        for (const auto &[project, count] : counts)
+            reserveOrThrow(shownOf[project], count);
+    }
     for (const qsizetype i : log.shown())
         shownOf[projects ? rows.project(i) : QString()].append(rows.at(i));
     QList<LogSummaryRow> lines;
