@@ -15,6 +15,8 @@
 #include <QMutex>
 #include <QThread>
 
+#include <memory>
+
 #include <gtest/gtest.h>
 
 // One entry of the portal's a(sa{sv}) shortcut lists; outside any unnamed namespace, so that
@@ -41,6 +43,26 @@ const QDBusArgument &operator>>(const QDBusArgument &argument, Shortcut &shortcu
 }
 
 namespace {
+
+// A process speaks to the first session bus it connects to for as long as it runs, so every test
+// here shares one private bus, ended after the last test of the process.
+class SharedSessionBus : public testing::Environment {
+public:
+    static PrivateSessionBus &bus() {
+        if (!s_bus) {
+            s_bus = std::make_unique<PrivateSessionBus>();
+            qputenv("DBUS_SESSION_BUS_ADDRESS", s_bus->address().toUtf8());
+        }
+        return *s_bus;
+    }
+    void TearDown() override { s_bus.reset(); }
+
+private:
+    static inline std::unique_ptr<PrivateSessionBus> s_bus;
+};
+
+[[maybe_unused]] const testing::Environment *const sharedSessionBus =
+    testing::AddGlobalTestEnvironment(new SharedSessionBus);
 
 const QString portalPath = QStringLiteral("/org/freedesktop/portal/desktop");
 const QString shortcutsInterface = QStringLiteral("org.freedesktop.portal.GlobalShortcuts");
@@ -133,19 +155,23 @@ Shortcut described(const char *id, const char *trigger) {
 class PortalHotKeysSession : public testing::Test {
 protected:
     void SetUp() override {
+        PrivateSessionBus &bus = SharedSessionBus::bus();
         ASSERT_TRUE(bus.isValid()) << "no dbus-daemon here";
-        // Before anything of the process uses the session bus.
-        qputenv("DBUS_SESSION_BUS_ADDRESS", bus.address().toUtf8());
         qDBusRegisterMetaType<Shortcut>();
         qDBusRegisterMetaType<QList<Shortcut>>();
-        QDBusConnection connection = QDBusConnection::connectToBus(bus.address(), "frontend");
+        connection = QDBusConnection::connectToBus(bus.address(), "frontend");
         frontend = std::make_unique<Frontend>(connection);
         ASSERT_TRUE(
             connection.registerObject(portalPath, frontend.get(), QDBusConnection::ExportAllSlots));
         ASSERT_TRUE(connection.registerService(QStringLiteral("org.freedesktop.portal.Desktop")));
     }
+    // The next test's frontend takes the portal's name on the same bus.
     void TearDown() override {
         hotKeys.reset();
+        connection.unregisterService(QStringLiteral("org.freedesktop.portal.Desktop"));
+        connection.unregisterObject(portalPath);
+        frontend.reset();
+        connection = QDBusConnection(QString());
         QDBusConnection::disconnectFromBus("frontend");
     }
 
@@ -171,7 +197,7 @@ protected:
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     }
 
-    PrivateSessionBus bus;
+    QDBusConnection connection{QString()};
     std::unique_ptr<Frontend> frontend;
     std::unique_ptr<Desktop::PortalHotKeys> hotKeys;
     QList<quint16> pressed;
@@ -261,13 +287,11 @@ private:
 };
 
 // What a frontend with or without the registry is asked, in order, when the client looks
-// whether it offers global shortcuts; whether the client found them offered. One run a
-// process: the process's session bus is the first one it connects to.
+// whether it offers global shortcuts; whether the client found them offered.
 QString askedOnOffer(bool hasRegistry, bool *offered) {
-    PrivateSessionBus bus;
+    PrivateSessionBus &bus = SharedSessionBus::bus();
     if (!bus.isValid())
         return QStringLiteral("no dbus-daemon here");
-    qputenv("DBUS_SESSION_BUS_ADDRESS", bus.address().toUtf8());
     QStringList calls;
     QMutex lock;
     QThread thread;
@@ -283,7 +307,9 @@ QString askedOnOffer(bool hasRegistry, bool *offered) {
     connection.registerService(QStringLiteral("org.freedesktop.portal.Desktop"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.JotrixIde"));
     *offered = Desktop::PortalHotKeys::isOffered();
+    connection.unregisterService(QStringLiteral("org.freedesktop.portal.Desktop"));
     connection.unregisterObject(portalPath);
+    connection = QDBusConnection(QString());
     QDBusConnection::disconnectFromBus("offer");
     thread.quit();
     thread.wait();
