@@ -1,6 +1,7 @@
 #include "KdeSession.h"
 
 #include "platform/rtl/RegIniFile.h"
+#include "support/PollUntil.h"
 
 #include <QDBusArgument>
 #include <QDBusMessage>
@@ -19,14 +20,9 @@ const QString entryCaption = QStringLiteral("Jotrix Expert"); // the dialog's an
 // The keys as KDE keeps them: Qt's key code with its modifier bits.
 constexpr int ctrl = 0x04000000, alt = 0x08000000, meta = 0x10000000;
 
-bool pollUntil(const std::function<bool()> &done, int timeoutMs = 15000) {
-    const QDeadlineTimer deadline(timeoutMs);
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        QThread::msleep(50);
-    }
-    return true;
+// KDE's services answer slowly on a loaded machine.
+bool waitFor(const std::function<bool()> &done) {
+    return pollUntil(done, 15000);
 }
 
 // The real IDE on a KDE Plasma session started once for all these tests (KDE keeps what it
@@ -105,7 +101,7 @@ protected:
                                            : qdbus_cast<QList<int>>(reply.arguments().first());
     }
     static bool waitUntilKdeHolds(const char *shortcut, int key) {
-        return pollUntil([&] { return heldByKde(shortcut) == QList<int>{key}; });
+        return waitFor([&] { return heldByKde(shortcut) == QList<int>{key}; });
     }
     static std::string held() {
         QString text;
@@ -119,7 +115,7 @@ protected:
 
     // Waits until a line the IDE's windows show holds the text; what they show then.
     static bool waitForIdeShowing(const QString &text, QString *shown) {
-        return pollUntil([&] {
+        return waitFor([&] {
             const std::unique_ptr<QProcess> reader =
                 session->start(QStringLiteral(JOTRIX_BIN_DIR "/jotrix-test-accessible-names"), {});
             reader->waitForFinished(10000);
@@ -163,7 +159,7 @@ TEST_F(IdeOnKde, CtrlQPressedInAnotherProgramOpensTheEntryDialogAndTheNoteIsLogg
     ASSERT_TRUE(session->press({"ctrl+q"}));
     ASSERT_TRUE(session->waitUntilActive(entryCaption)) << session->activeCaption().toStdString();
     ASSERT_TRUE(session->press({"text:Typed on KDE", "tab", "return"}));
-    EXPECT_TRUE(pollUntil([&] { return log().contains("ENTRY=Typed on KDE\r\n"); }))
+    EXPECT_TRUE(waitFor([&] { return log().contains("ENTRY=Typed on KDE\r\n"); }))
         << log().toStdString();
 }
 
@@ -174,7 +170,7 @@ TEST_F(IdeOnKde, CtrlWPressedInAnotherProgramOpensTheReview) {
     // The review took the focus: Escape closes it, and it stores its size as it closes.
     ASSERT_TRUE(session->waitUntilActive(entryCaption)) << session->activeCaption().toStdString();
     ASSERT_TRUE(session->press({"escape"}));
-    EXPECT_TRUE(pollUntil([] { return storedInteger(QStringLiteral("frmReviewLogWIDTH")) > 0; }));
+    EXPECT_TRUE(waitFor([] { return storedInteger(QStringLiteral("frmReviewLogWIDTH")) > 0; }));
 }
 
 // Tools > Jotrix Control Panel..., the Shortcuts page, Ctrl+Alt+J for new entries, OK: KDE
@@ -204,7 +200,7 @@ TEST_F(IdeOnKde, AKeyChangedInTheControlPanelIsTheKeyKdeHolds) {
     ASSERT_TRUE(session->press({"ctrl+alt+j"}));
     ASSERT_TRUE(session->waitUntilActive(entryCaption)) << session->activeCaption().toStdString();
     ASSERT_TRUE(session->press({"text:Chosen key", "tab", "return"}));
-    EXPECT_TRUE(pollUntil([&] { return log().count("ENTRY=") > entries; })) << log().toStdString();
+    EXPECT_TRUE(waitFor([&] { return log().count("ENTRY=") > entries; })) << log().toStdString();
 }
 
 // The user binds the review to Meta+R in KDE's settings; the IDE starts again: it asks KDE to
@@ -223,7 +219,7 @@ TEST_F(IdeOnKde, ASecondStartBindsNothingAndTheUsersKeyStays) {
     const int binds = bindsAskedOfKde();
     const QByteArray before = session->backendMessages();
     startIde();
-    ASSERT_TRUE(pollUntil([&] {
+    ASSERT_TRUE(waitFor([&] {
         return session->backendMessages().mid(before.size()).contains("ListShortcuts called");
     })) << session->backendMessages().mid(before.size()).toStdString();
     QThread::msleep(500); // a bind would follow the answer at once

@@ -1,5 +1,7 @@
 #include "KdeSession.h"
 
+#include "support/PollUntil.h"
+
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDeadlineTimer>
@@ -35,16 +37,6 @@ bool qt5WaylandPluginInstalled() {
             return true;
     }
     return false;
-}
-
-bool pollUntil(const std::function<bool()> &done, int timeoutMs) {
-    const QDeadlineTimer deadline(timeoutMs);
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        QThread::msleep(50);
-    }
-    return true;
 }
 
 QString tail(const QString &path) {

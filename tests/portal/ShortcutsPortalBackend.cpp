@@ -6,6 +6,8 @@
 // in order). Its method Press(id) tells the portal that the user pressed that shortcut,
 // Rebind(id, trigger) that the user bound it to another trigger in the desktop's settings,
 // CloseSession() that the desktop ended the session.
+#include "support/PortalShortcut.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDBusAbstractAdaptor>
@@ -18,26 +20,6 @@
 #include <QDBusServiceWatcher>
 
 #include <cstdio>
-
-struct Shortcut {
-    QString id;
-    QVariantMap properties;
-};
-Q_DECLARE_METATYPE(Shortcut)
-
-QDBusArgument &operator<<(QDBusArgument &argument, const Shortcut &shortcut) {
-    argument.beginStructure();
-    argument << shortcut.id << shortcut.properties;
-    argument.endStructure();
-    return argument;
-}
-
-const QDBusArgument &operator>>(const QDBusArgument &argument, Shortcut &shortcut) {
-    argument.beginStructure();
-    argument >> shortcut.id >> shortcut.properties;
-    argument.endStructure();
-    return argument;
-}
 
 namespace {
 

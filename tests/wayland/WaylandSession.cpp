@@ -1,5 +1,7 @@
 #include "WaylandSession.h"
 
+#include "support/PollUntil.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
@@ -17,16 +19,6 @@
 namespace {
 
 const char *const needed[] = {"sway", "swaymsg", "wtype", "dbus-daemon"};
-
-bool pollUntil(const std::function<bool()> &done, int timeoutMs) {
-    const QDeadlineTimer deadline(timeoutMs);
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        QThread::msleep(50);
-    }
-    return true;
-}
 
 void collect(const QJsonObject &node, QStringList *titles) {
     const QString name = node.value(QStringLiteral("name")).toString();

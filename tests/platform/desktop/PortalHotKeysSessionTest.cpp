@@ -1,6 +1,7 @@
 #include "platform/desktop/PortalHotKeys.h"
 #include "platform/rtl/VirtualKey.h"
 
+#include "support/PortalShortcut.h"
 #include "support/PrivateSessionBus.h"
 
 #include <QCoreApplication>
@@ -18,29 +19,6 @@
 #include <memory>
 
 #include <gtest/gtest.h>
-
-// One entry of the portal's a(sa{sv}) shortcut lists; outside any unnamed namespace, so that
-// the bus finds the type by the name the slots below give it.
-struct Shortcut {
-    QString id;
-    QVariantMap properties;
-};
-
-Q_DECLARE_METATYPE(Shortcut)
-
-QDBusArgument &operator<<(QDBusArgument &argument, const Shortcut &shortcut) {
-    argument.beginStructure();
-    argument << shortcut.id << shortcut.properties;
-    argument.endStructure();
-    return argument;
-}
-
-const QDBusArgument &operator>>(const QDBusArgument &argument, Shortcut &shortcut) {
-    argument.beginStructure();
-    argument >> shortcut.id >> shortcut.properties;
-    argument.endStructure();
-    return argument;
-}
 
 namespace {
 
