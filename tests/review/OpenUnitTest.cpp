@@ -4,6 +4,8 @@
 #include "EditorWindow.h"
 #include "HostMainWindow.h"
 
+#include "settings/SettingsStore.h"
+
 #include <QFileInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -42,14 +44,19 @@ TEST_F(OpenUnitTest, TheEntryHoldsTheCaretsLineAndOpenUnitGoesBackThere) {
     // Meanwhile the user went elsewhere.
     editorOf("main.pas")->editor()->moveCaret(1, 1);
     host.window().bringToFront(editorOf("invoices.pas"));
+    savewindowPos = true;
     review([this](TfrmReviewLog &w) {
         ASSERT_EQ(shownNumbers(w), QList<int>{1});
         EXPECT_EQ(w.lineLabel->text(), QStringLiteral("Line 12"));
         EXPECT_EQ(w.Openunit1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Return));
+        w.resize(700, 400);
         w.Openunit1->trigger();
         EXPECT_EQ(host.window().frontEditor(), editorOf("main.pas"));
         EXPECT_EQ(editorOf("main.pas")->editor()->caretY(), 12);
+        // The review steps aside for the editor, keeping its size as any close does.
+        EXPECT_FALSE(w.isVisible());
     });
+    EXPECT_EQ(SettingsStore::readInteger(QStringLiteral("frmReviewLogWIDTH"), -1), 700);
     EXPECT_TRUE(ui.messages().isEmpty());
 }
 
@@ -72,13 +79,17 @@ TEST_F(OpenUnitTest, AClosedUnitOpensAgainAndAGoneOneIsSaidToBe) {
         ASSERT_NE(editorOf("invoices.pas"), nullptr);
         EXPECT_EQ(editorOf("invoices.pas")->editor()->caretY(), 7);
         EXPECT_TRUE(ui.messages().isEmpty());
-
+        EXPECT_FALSE(w.isVisible());
+    });
+    review([this](TfrmReviewLog &w) {
         ASSERT_TRUE(w.selectEntry(2));
         EXPECT_EQ(w.lineLabel->text(), QStringLiteral("Line 3"));
         w.Openunit1->trigger();
         ASSERT_EQ(ui.messages().size(), 1);
         EXPECT_TRUE(ui.messages().first().text.contains(QStringLiteral("entry 2")));
         EXPECT_TRUE(ui.messages().first().text.contains(QStringLiteral("is gone")));
+        // Nothing opened: the user stays in the review, on the entry.
+        EXPECT_TRUE(w.isVisible());
     });
 }
 

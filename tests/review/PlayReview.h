@@ -16,7 +16,9 @@ inline void playReview(ScriptedUserInterface &ui,
     const QScopedValueRollback hold(frmReviewLog, &window);
     ui.onNextModal([&](QDialog &) {
         step(window);
-        window.reject();
+        // The step may have closed the window itself.
+        if (window.isVisible())
+            window.reject();
     });
     ui.showModal(window);
     EXPECT_TRUE(ui.allStepsUsed());

@@ -35,6 +35,8 @@ void TfrmReviewLog::OpenUnitClick() {
         source->Show();
         if (record.line > 0 && source->GetEditViewCount() > 0)
             source->GetEditView(0)->SetCursorPos({1, record.line});
+        // The modal review would stand between the user and the editor just opened.
+        accept();
         return;
     }
 }
