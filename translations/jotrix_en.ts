@@ -31,6 +31,10 @@
         <source>no TEXT given, and no terminal on stdin to write it in an editor</source>
         <translation>no TEXT given, and no terminal on stdin to write it in an editor</translation>
     </message>
+    <message>
+        <source>--%1 is empty</source>
+        <translation>--%1 is empty</translation>
+    </message>
 </context>
 <context>
     <name>CheckCommand</name>

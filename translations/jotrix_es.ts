@@ -31,6 +31,10 @@
         <source>no TEXT given, and no terminal on stdin to write it in an editor</source>
         <translation>no se dio TEXT, y no hay un terminal en stdin para escribirlo en un editor</translation>
     </message>
+    <message>
+        <source>--%1 is empty</source>
+        <translation>--%1 está vacío</translation>
+    </message>
 </context>
 <context>
     <name>CheckCommand</name>

@@ -52,6 +52,12 @@ int addCommand(const QStringList &arguments) {
     if (!commandLine.isSet(unitOption))
         return commandLine.usageError(
             QCoreApplication::translate("AddCommand", "--unit is required"));
+    // The entry dialog always names both.
+    for (const QString &option : {unitOption, userOption}) {
+        if (commandLine.isSet(option) && commandLine.value(option).trimmed().isEmpty())
+            return commandLine.usageError(
+                QCoreApplication::translate("AddCommand", "--%1 is empty").arg(option));
+    }
     const bool inEditor = commandLine.positional().size() == 1;
     if (inEditor && !EntryEditor::available())
         return commandLine.usageError(QCoreApplication::translate(

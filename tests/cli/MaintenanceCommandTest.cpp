@@ -146,6 +146,27 @@ TEST(AddCommandLogTest, AnEmptyOrBlankTextIsRefused) {
     }
 }
 
+// The entry dialog always names a unit and a user: an empty or blank one given on the command
+// line is a usage error, not an entry that check then reports as lacking it.
+TEST(AddCommandLogTest, AnEmptyOrBlankUnitOrUserIsAUsageError) {
+    const struct {
+        const char *option;
+        const char *value;
+    } cases[] = {{"--unit", ""}, {"--unit", " \t "}, {"--user", ""}, {"--user", "  "}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.option) + "=" + c.value);
+        CliFixture fixture;
+        const QByteArray before = fixture.logBytes();
+        QStringList arguments{"add", "LOG", "--unit", "main", "text"};
+        arguments.append({QLatin1String(c.option), QLatin1String(c.value)});
+        const LogRun run = fixture.run(arguments);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_TRUE(run.err.contains(QByteArray(c.option) + " is empty")) << run.err.constData();
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(fixture.logBytes(), before);
+    }
+}
+
 // The IDE and the command add to one log at once; every entry arrives under its own number.
 TEST(AddCommandLogTest, ConcurrentAddsLoseNoEntry) {
     CliFixture fixture;
