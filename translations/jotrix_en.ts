@@ -39,14 +39,14 @@
 <context>
     <name>CheckCommand</name>
     <message>
-        <source>Reads the whole log and reports, one line each, what the add-in would show oddly or work around: LOGCOUNT missing, damaged or below the highest entry number, entry sections with missing keys, dates and times that do not convert in the current locale or were written under another locale (a DATE that disagrees with the entry&apos;s MOMENT), with their counts, sections that stand twice, lines that are not INI syntax. The first line names the encoding found. Exits with 1 when anything is reported. Never writes.</source>
-        <translation>Reads the whole log and reports, one line each, what the add-in would show oddly or work around: LOGCOUNT missing, damaged or below the highest entry number, entry sections with missing keys, dates and times that do not convert in the current locale or were written under another locale (a DATE that disagrees with the entry&apos;s MOMENT), with their counts, sections that stand twice, lines that are not INI syntax. The first line names the encoding found. Exits with 1 when anything is reported. Never writes.</translation>
-    </message>
-    <message>
         <source>%1: encoding %2
 </source>
         <translation>%1: encoding %2
 </translation>
+    </message>
+    <message>
+        <source>Reads the whole log and reports, one line each, what the add-in would show oddly or work around: LOGCOUNT missing, damaged or below the highest entry number, entry sections with missing keys, dates and times that do not convert in the current locale or were written under another locale (a DATE that disagrees with the entry&apos;s MOMENT), with their counts, a LINE that is no line number, sections that stand twice, lines that are not INI syntax. The first line names the encoding found. Exits with 1 when anything is reported. Never writes.</source>
+        <translation>Reads the whole log and reports, one line each, what the add-in would show oddly or work around: LOGCOUNT missing, damaged or below the highest entry number, entry sections with missing keys, dates and times that do not convert in the current locale or were written under another locale (a DATE that disagrees with the entry&apos;s MOMENT), with their counts, a LINE that is no line number, sections that stand twice, lines that are not INI syntax. The first line names the encoding found. Exits with 1 when anything is reported. Never writes.</translation>
     </message>
 </context>
 <context>
@@ -1049,6 +1049,10 @@ Choose another name.</translation>
     <message>
         <source>LOGCOUNT %1 is the highest entry number there is; %2</source>
         <translation>LOGCOUNT %1 is the highest entry number there is; %2</translation>
+    </message>
+    <message>
+        <source>%1 LINE &quot;%2&quot; is no whole number from 1 up; the review shows no line and Open unit leaves the caret where it is</source>
+        <translation>%1 LINE &quot;%2&quot; is no whole number from 1 up; the review shows no line and Open unit leaves the caret where it is</translation>
     </message>
 </context>
 <context>

@@ -39,14 +39,14 @@
 <context>
     <name>CheckCommand</name>
     <message>
-        <source>Reads the whole log and reports, one line each, what the add-in would show oddly or work around: LOGCOUNT missing, damaged or below the highest entry number, entry sections with missing keys, dates and times that do not convert in the current locale or were written under another locale (a DATE that disagrees with the entry&apos;s MOMENT), with their counts, sections that stand twice, lines that are not INI syntax. The first line names the encoding found. Exits with 1 when anything is reported. Never writes.</source>
-        <translation>Lee todo el registro e informa, una línea por hallazgo, de lo que el complemento mostraría de forma extraña o rodearía: LOGCOUNT ausente, dañado o por debajo del número de entrada más alto, secciones de entrada a las que les faltan claves, fechas y horas que no se convierten en el locale actual o se escribieron bajo otro locale (una DATE que no concuerda con el MOMENT de la entrada), con sus cuentas, secciones que aparecen dos veces, líneas que no son sintaxis INI. La primera línea nombra la codificación encontrada. Termina con 1 cuando informa de algo. Nunca escribe.</translation>
-    </message>
-    <message>
         <source>%1: encoding %2
 </source>
         <translation>%1: codificación %2
 </translation>
+    </message>
+    <message>
+        <source>Reads the whole log and reports, one line each, what the add-in would show oddly or work around: LOGCOUNT missing, damaged or below the highest entry number, entry sections with missing keys, dates and times that do not convert in the current locale or were written under another locale (a DATE that disagrees with the entry&apos;s MOMENT), with their counts, a LINE that is no line number, sections that stand twice, lines that are not INI syntax. The first line names the encoding found. Exits with 1 when anything is reported. Never writes.</source>
+        <translation>Lee todo el registro e informa, una línea por hallazgo, de lo que el complemento mostraría de forma extraña o rodearía: LOGCOUNT ausente, dañado o por debajo del número de entrada más alto, secciones de entrada a las que les faltan claves, fechas y horas que no se convierten en el locale actual o se escribieron bajo otro locale (una DATE que no concuerda con el MOMENT de la entrada), con sus cuentas, una LINE que no es un número de línea, secciones que aparecen dos veces, líneas que no son sintaxis INI. La primera línea nombra la codificación encontrada. Termina con 1 cuando informa de algo. Nunca escribe.</translation>
     </message>
 </context>
 <context>
@@ -1050,6 +1050,10 @@ Elija otro nombre.</translation>
     <message>
         <source>LOGCOUNT %1 is the highest entry number there is; %2</source>
         <translation>LOGCOUNT %1 es el número de entrada más alto que existe; %2</translation>
+    </message>
+    <message>
+        <source>%1 LINE &quot;%2&quot; is no whole number from 1 up; the review shows no line and Open unit leaves the caret where it is</source>
+        <translation>%1 LINE &quot;%2&quot; no es un número entero desde 1; la revisión no muestra ninguna línea y Abrir unidad deja el cursor donde está</translation>
     </message>
 </context>
 <context>

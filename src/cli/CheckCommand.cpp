@@ -19,7 +19,7 @@ int checkCommand(const QStringList &arguments) {
             "highest entry number, entry sections with missing keys, dates and times "
             "that do not convert in the current locale or were written under another "
             "locale (a DATE that disagrees with the entry's MOMENT), with their "
-            "counts, sections that stand twice, "
+            "counts, a LINE that is no line number, sections that stand twice, "
             "lines that are not INI syntax. The first line names the encoding found. "
             "Exits with 1 when "
             "anything is reported. Never writes."));

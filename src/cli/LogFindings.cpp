@@ -3,6 +3,7 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/IniBlockReader.h"
 #include "platform/rtl/IniFile.h"
+#include "worklog/EntryLine.h"
 #include "worklog/EntryMoment.h"
 #include "worklog/EntryNumberSet.h"
 #include "worklog/WorkLogFile.h"
@@ -16,16 +17,17 @@
 
 namespace {
 
-const QLatin1StringView keys[] = {QLatin1StringView("USER"),    QLatin1StringView("UNIT"),
-                                  QLatin1StringView("DATE"),    QLatin1StringView("TIME"),
-                                  QLatin1StringView("ENTRY"),   QLatin1StringView("MOMENT"),
-                                  QLatin1StringView("LOGCOUNT")};
+const QLatin1StringView keys[] = {QLatin1StringView("USER"),     QLatin1StringView("UNIT"),
+                                  QLatin1StringView("DATE"),     QLatin1StringView("TIME"),
+                                  QLatin1StringView("ENTRY"),    QLatin1StringView("MOMENT"),
+                                  QLatin1StringView("LOGCOUNT"), QLatin1StringView("LINE")};
 // The keys every entry has; MOMENT is optional: entries written before it have none.
 constexpr std::size_t kEntryKeys = 5;
 constexpr std::size_t kDate = 2;
 constexpr std::size_t kTime = 3;
 constexpr std::size_t kMoment = 5;
 constexpr std::size_t kLogCount = 6;
+constexpr std::size_t kLine = 7;
 
 // What add does next, the highest number given out being highest.
 QString nextEntryAfter(int highest) {
@@ -164,6 +166,11 @@ void findEntry(SectionFindings &section, EntryLines &found,
         found.append(
             QCoreApplication::translate("LogFindings", "%1 TIME \"%2\" does not convert; %3")
                 .arg(name, *value[kTime], readInstead));
+    if (value[kLine] && EntryLine::read(*value[kLine]) == 0)
+        found.append(QCoreApplication::translate(
+                         "LogFindings", "%1 LINE \"%2\" is no whole number from 1 up; the review "
+                                        "shows no line and Open unit leaves the caret where it is")
+                         .arg(name, *value[kLine]));
 }
 
 } // namespace

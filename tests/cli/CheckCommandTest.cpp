@@ -74,6 +74,24 @@ const CheckCase checkCases[] = {
      1,
      "[LOGENTRY1] MOMENT \"2001-12-25 15:45\" is no ISO 8601 date and time with its UTC offset; "
      "DATE and TIME are read instead\n"},
+    {"LineFromOneUpIsNoProblem",
+     "[DEFAULTS]\r\nLOGCOUNT=1\r\n" + QByteArray(entry1).replace("ENTRY=", "LINE=12\r\nENTRY="), 0,
+     ""},
+    // Edited by hand: the review reads each as no line at all.
+    {"LineThatIsNoWholeNumberFromOne",
+     "[DEFAULTS]\r\nLOGCOUNT=4\r\n" + QByteArray(entry1).replace("ENTRY=", "LINE=0\r\nENTRY=") +
+         QByteArray(entry1).replace("ENTRY1", "ENTRY2").replace("ENTRY=", "LINE=twelve\r\nENTRY=") +
+         QByteArray(entry1).replace("ENTRY1", "ENTRY3").replace("ENTRY=", "LINE=-3\r\nENTRY=") +
+         QByteArray(entry1).replace("ENTRY1", "ENTRY4").replace("ENTRY=", "LINE=\r\nENTRY="),
+     1,
+     "[LOGENTRY1] LINE \"0\" is no whole number from 1 up; the review shows no line and Open "
+     "unit leaves the caret where it is\n"
+     "[LOGENTRY2] LINE \"twelve\" is no whole number from 1 up; the review shows no line and "
+     "Open unit leaves the caret where it is\n"
+     "[LOGENTRY3] LINE \"-3\" is no whole number from 1 up; the review shows no line and Open "
+     "unit leaves the caret where it is\n"
+     "[LOGENTRY4] LINE \"\" is no whole number from 1 up; the review shows no line and Open "
+     "unit leaves the caret where it is\n"},
     // A merge resolved by hand that kept both copies: the second is never seen.
     {"SectionTwice",
      "[DEFAULTS]\r\nLOGCOUNT=1\r\n" + entry1 + QByteArray(entry1).replace("first", "copy"), 1,
