@@ -2,6 +2,7 @@
 
 #include "cli/Console.h"
 #include "cli/ExitStatus.h"
+#include "cli/LogsInWork.h"
 #include "cli/LogTarget.h"
 #include "platform/rtl/Exception.h"
 #include "worklog/WorkLogFile.h"
@@ -14,6 +15,7 @@ int changeEntry(const QString &argument, int number, const QString &what,
     const std::optional<LogTarget> target = LogTarget::existing(argument);
     if (!target)
         return esError;
+    LogsInWork::note(target->logFile, EOutOfMemory::Doing::Writing);
     try {
         if (change(WorkLogFile(target->logFile)))
             return esDone;

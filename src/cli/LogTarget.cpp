@@ -1,6 +1,7 @@
 #include "cli/LogTarget.h"
 
 #include "cli/Console.h"
+#include "cli/LogsInWork.h"
 
 #include "platform/rtl/LowerCase.h"
 #include "worklog/WorkLogFile.h"
@@ -57,6 +58,7 @@ std::optional<LogTarget> LogTarget::forWriting(const QString &argument) {
         tellCannotRead(*target, *loop);
         return std::nullopt;
     }
+    LogsInWork::note(target->logFile, EOutOfMemory::Doing::Writing);
     return target;
 }
 
@@ -96,8 +98,10 @@ std::optional<LogTarget> LogTarget::existing(const QString &argument) {
         cause = QCoreApplication::translate("LogTarget", "it is a folder");
     else if (!info.isReadable())
         cause = QCoreApplication::translate("LogTarget", "permission denied");
-    if (cause.isEmpty())
+    if (cause.isEmpty()) {
+        LogsInWork::note(target.logFile, EOutOfMemory::Doing::Reading);
         return target;
+    }
     tellCannotRead(target, cause);
     return std::nullopt;
 }

@@ -2,6 +2,7 @@
 #include "cli/Commands.h"
 #include "cli/Console.h"
 #include "cli/ExitStatus.h"
+#include "cli/LogsInWork.h"
 #include "platform/rtl/Exception.h"
 #include "worklog/WorkLogMerge.h"
 
@@ -42,6 +43,7 @@ int mergeCommand(const QStringList &arguments) {
             return esError;
         }
     }
+    LogsInWork::note(files.at(1), EOutOfMemory::Doing::Writing);
     try {
         const WorkLogMerge::Result result =
             WorkLogMerge::mergeFiles(files.at(0), files.at(1), files.at(2));

@@ -2,6 +2,7 @@
 #include "cli/Console.h"
 #include "cli/ExitStatus.h"
 #include "cli/LocalText.h"
+#include "cli/LogsInWork.h"
 #include "platform/rtl/LastResort.h"
 #include "platform/rtl/ProgramVersion.h"
 #include "platform/rtl/Translations.h"
@@ -172,7 +173,7 @@ int run(int argc, char **argv) {
     }
     for (const Command &command : commands) {
         if (first == QLatin1StringView(command.name) && command.run)
-            return command.run(arguments.mid(2));
+            return LogsInWork::run([&] { return command.run(arguments.mid(2)); });
     }
     Console::error(
         first.isEmpty() ? QCoreApplication::translate("jotrix-log", "no command given")

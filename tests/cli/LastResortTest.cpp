@@ -57,4 +57,45 @@ TEST(LastResortTest, EveryAllocationOfAChangeThatFailsIsTold) {
     EXPECT_GT(refused, 0);
 }
 
+// Memory that runs short in a command's own work, once the log is read (ordering, summing up,
+// the output), is told for the log as well: a log of many short entries, each command under
+// limits rising until it gets through. One user and one unit: Qt's hash dies of an insert
+// that finds no memory (it is noexcept) rather than throwing.
+TEST(LastResortTest, MemoryRunningShortInACommandsOwnWorkNamesTheLog) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer's shadow memory does not fit under an address-space "
+                    "limit";
+#endif
+    CliFixture fixture;
+    const QString log = fixture.path("many-entries.log");
+    constexpr int kEntries = 400'000;
+    QByteArray bytes = "[DEFAULTS]\r\nLOGCOUNT=" + QByteArray::number(kEntries) + "\r\n";
+    for (int n = 1; n <= kEntries; ++n) {
+        const QByteArray number = QByteArray::number(n);
+        bytes += "[LOGENTRY" + number +
+                 "]\r\nUSER=asha\r\nUNIT=c:\\work\\main\r\nDATE=01/03/27\r\nTIME=09:00 "
+                 "AM\r\nENTRY=text " +
+                 number + "\r\n";
+    }
+    CliFixture::write(log, bytes);
+    const QList<QStringList> commands = {
+        {"list", log}, {"summary", log}, {"export", log, "--to", "-"}, {"check", log}};
+    for (const QStringList &command : commands) {
+        int refused = 0;
+        for (quint64 limit = quint64(128) << 20; limit <= quint64(2) << 30;
+             limit += quint64(24) << 20) {
+            const LogRun run = LogRun::runLimited(command, RLIMIT_AS, limit);
+            if (run.exitCode == 0)
+                break;
+            ++refused;
+            ASSERT_EQ(run.exitCode, 2) << command.first().toStdString() << " under "
+                                       << (limit >> 20) << " MB: " << run.err.constData();
+            EXPECT_EQ(run.err,
+                      "jotrix-log: stopped: out of memory while reading " + log.toUtf8() + "\n")
+                << command.first().toStdString() << " under " << (limit >> 20) << " MB";
+        }
+        EXPECT_GT(refused, 0) << command.first().toStdString();
+    }
+}
+
 } // namespace
