@@ -105,6 +105,10 @@
         <source>The work log, or the project file beside it (project1.dpr); - reads the log from standard input. Several logs are read as one, each entry with its project: also project groups (.bpg) and, with -r, folders.</source>
         <translation>The work log, or the project file beside it (project1.dpr); - reads the log from standard input. Several logs are read as one, each entry with its project: also project groups (.bpg) and, with -r, folders.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is no entry number</source>
+        <translation>&quot;%1&quot; is no entry number</translation>
+    </message>
 </context>
 <context>
     <name>CupsConnection</name>

@@ -105,6 +105,10 @@
         <source>The work log, or the project file beside it (project1.dpr); - reads the log from standard input. Several logs are read as one, each entry with its project: also project groups (.bpg) and, with -r, folders.</source>
         <translation>El registro de trabajo, o el archivo de proyecto que tiene al lado (project1.dpr); - lee el registro de la entrada estándar. Varios registros se leen como uno, cada entrada con su proyecto: también grupos de proyectos (.bpg) y, con -r, carpetas.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is no entry number</source>
+        <translation>&quot;%1&quot; no es un número de entrada</translation>
+    </message>
 </context>
 <context>
     <name>CupsConnection</name>

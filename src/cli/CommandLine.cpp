@@ -64,7 +64,8 @@ std::optional<int> CommandLine::entryNumber() const {
     const QString argument = positional().at(1);
     const std::optional<int> number = entryNumberArgument(argument);
     if (!number)
-        usageError(QStringLiteral("\"%1\" is no entry number").arg(argument));
+        usageError(
+            QCoreApplication::translate("CommandLine", "\"%1\" is no entry number").arg(argument));
     return number;
 }
 

@@ -116,15 +116,18 @@ TEST_P(UserLanguageTest, TheHelpAndTheMessagesReadInOneLanguage) {
                                      {"export", "LOG"},
                                      {"list", "LOG", "--sort", "size"},
                                      {"add", "LOG", "--unit", "u", ""},
+                                     {"delete", "LOG", "first"},
                                      {"list", "/nonexistent/project1.log"}};
     for (const QStringList &arguments : runs) {
         const LogRun result = run(arguments);
         shown += QString::fromUtf8(result.out + result.err);
     }
     EXPECT_EQ(foreignTextsIn(shown, language()), QStringList()) << shown.toStdString();
-    for (const char *text : {inLanguage("Usage: jotrix-log list", "Uso: jotrix-log list"),
-                             inLanguage("Options:", "Opciones:"),
-                             inLanguage("Shows this help.", "Muestra esta ayuda.")})
+    for (const char *text :
+         {inLanguage("Usage: jotrix-log list", "Uso: jotrix-log list"),
+          inLanguage("Options:", "Opciones:"),
+          inLanguage("Shows this help.", "Muestra esta ayuda."),
+          inLanguage("\"first\" is no entry number", "\"first\" no es un número de entrada")})
         EXPECT_TRUE(shown.contains(QString::fromUtf8(text))) << text;
 }
 
