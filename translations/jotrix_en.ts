@@ -1182,6 +1182,15 @@ Choose another name.</translation>
         <source>Logged by %1</source>
         <translation>Logged by %1</translation>
     </message>
+    <message>
+        <source>&quot;Project total&quot;</source>
+        <comment>a format: quoted</comment>
+        <translation>&quot;Project total&quot;</translation>
+    </message>
+    <message>
+        <source>Project %1</source>
+        <translation>Project %1</translation>
+    </message>
 </context>
 <context>
     <name>LogTarget</name>

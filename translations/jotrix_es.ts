@@ -1183,6 +1183,15 @@ Elija otro nombre.</translation>
         <source>Logged by %1</source>
         <translation>Registrado por %1</translation>
     </message>
+    <message>
+        <source>&quot;Project total&quot;</source>
+        <comment>a format: quoted</comment>
+        <translation>&quot;Total del proyecto&quot;</translation>
+    </message>
+    <message>
+        <source>Project %1</source>
+        <translation>Proyecto %1</translation>
+    </message>
 </context>
 <context>
     <name>LogTarget</name>

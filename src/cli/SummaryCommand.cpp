@@ -212,9 +212,8 @@ int summaryCommand(const QStringList &arguments) {
     if (const auto status = log.open(commandLine))
         return *status;
     const LogRows &rows = log.rows();
-    // Several logs: each project's lines by themselves, the projects in name order; the report
-    // keeps the lines of all together.
-    const bool projects = rows.hasProjects() && !report;
+    // Several logs: each project's lines by themselves, the projects in name order.
+    const bool projects = rows.hasProjects();
     std::map<QString, QList<TLogObject>> shownOf;
     if (!projects) {
         reserveOrThrow(shownOf[QString()], log.shown().size());

@@ -1,5 +1,6 @@
 #include "CliFixture.h"
 
+#include "support/PdfText.h"
 #include "support/SpreadsheetReaders.h"
 
 #include <QDir>
@@ -117,6 +118,43 @@ TEST_F(SeveralLogsTest, TheSummaryTotalsEachProjectAndAll) {
     EXPECT_EQ(csv.out, "Project,Logged By,Unit,Entries,First date,Last date\r\n"
                        "alpha.dpr,Zoe,main,1,2001-12-25,2001-12-25\r\n"
                        "beta.dpk,Zoe,engine,1,2001-12-25,2001-12-25\r\n");
+}
+
+// The printed summary has the table's levels: Zoe of alpha and Zoe of beta are two users.
+TEST_F(SeveralLogsTest, ThePrintedSummaryTotalsEachProjectAndAll) {
+    if (!pdfToolsPresent())
+        GTEST_SKIP() << "no pdftotext";
+    const QString pdf = fixture.path("summary.pdf");
+    const LogRun printed = run({"summary", "team.bpg", "--to", pdf});
+    ASSERT_EQ(printed.exitCode, 0) << printed.err.constData();
+    const QString text = pdfPageTexts(pdf).join(u'\n');
+    QStringList body;
+    for (const QString &line :
+         text.sliced(text.indexOf(QLatin1StringView("Project "))).split(u'\n'))
+        if (!line.trimmed().isEmpty())
+            body.append(line.simplified());
+    EXPECT_EQ(body, (QStringList{"Project alpha.dpr",
+                                 "Logged by Zoe",
+                                 "main 1 12/25/01 12/25/01",
+                                 "User total 1",
+                                 "Logged by anna",
+                                 "project1.dpr 1 12/25/01 12/25/01",
+                                 "unit1 2 12/24/01 12/26/01",
+                                 "User total 3",
+                                 "Logged by bob",
+                                 "unit1 1",
+                                 "User total 1",
+                                 "Project total 5",
+                                 "Project beta.dpk",
+                                 "Logged by Zoe",
+                                 "engine 1 12/25/01 12/25/01",
+                                 "User total 1",
+                                 "Logged by carl",
+                                 "engine 1 12/25/01 12/25/01",
+                                 "User total 1",
+                                 "Project total 2",
+                                 "TOTAL GENERAL 7"}))
+        << text.toStdString();
 }
 
 // Every export format fills the project column row by row.

@@ -172,6 +172,8 @@ TEST(SummaryPdfTest, IsTheSummaryReport) {
         EXPECT_TRUE(text.contains(QLatin1StringView(expected))) << expected << "\n"
                                                                 << text.toStdString();
     EXPECT_FALSE(text.contains(QLatin1StringView("Zoe")));
+    // One log has no project level.
+    EXPECT_FALSE(text.contains(QLatin1StringView("Project total")));
 }
 
 } // namespace

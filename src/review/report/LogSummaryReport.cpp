@@ -44,6 +44,20 @@ LogSummaryReport::LogSummaryReport(TPgPrinter &printer, QList<LogSummaryRow> lin
     column(LastDate1, "LastDate1", QT_TRANSLATE_NOOP("LogSummaryReport", "Last date"), 12,
            [this](QString &Text) { Text = dateText(m_line->last); });
 
+    // The lines of several logs come project by project, each project's users together.
+    if (!m_lines.isEmpty() && !m_lines.first().project.isEmpty()) {
+        Project1.setObjectName(QStringLiteral("Project1"));
+        Project1.setTotaliza(true);
+        Project1.setFormatoTotal(QCoreApplication::translate(
+            "LogSummaryReport", "\"Project total\"", "a format: quoted"));
+        Project1.setSaltaDeHoja(false);
+        Project1.SetKeyEvent([this](QVariant &Key) {
+            Key = m_line->project;
+            Project1.setTitulo(
+                QCoreApplication::translate("LogSummaryReport", "Project %1").arg(m_line->project));
+        });
+        Project1.SetReporte(&m_report);
+    }
     User1.setObjectName(QStringLiteral("User1"));
     User1.setTotaliza(true);
     // The footer names itself; the user's count stands in the entries column.

@@ -18,7 +18,8 @@ struct LogSummaryHeading {
 
 // The summary laid out as a columnar report on a printer: the unit, the number of entries
 // and the first and last date of each line, grouped by user with a footer that totals the
-// user's entries, and the grand total of all entries. Each generation starts again from the
+// user's entries, and the grand total of all entries. Lines of several logs are grouped by
+// project first, each project with a total of its own. Each generation starts again from the
 // first line and fits the page to the printer's LinesPerPage, so the preview can rebuild it
 // after a paper change. It knows no widget.
 class LogSummaryReport {
@@ -47,5 +48,6 @@ private:
     TPgReportColumn Entries1;
     TPgReportColumn FirstDate1;
     TPgReportColumn LastDate1;
+    TPgReportGroup Project1; // in the report only when the lines name their projects
     TPgReportGroup User1;
 };
