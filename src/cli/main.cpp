@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 
 #include <climits>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <dlfcn.h>
@@ -190,6 +191,9 @@ int main(int argc, char **argv) {
     // A few arenas for every thread spare each the mapping and growing of a heap of its own;
     // one alone would have the threads of a long log wait for each other.
     mallopt(M_ARENA_MAX, 4);
+    // Under a limit on file sizes (ulimit -f) a write past it is to fail as any other, so that
+    // the safe write keeps the old file and says why, rather than the signal ending the run.
+    std::signal(SIGXFSZ, SIG_IGN);
     const int status = runToTheEnd("jotrix-log", [&] { return run(argc, argv); });
     // Once the output is out, the system takes back what the run holds at once: no idle thread
     // is woken to be joined, no block freed one by one.

@@ -9,7 +9,10 @@
 #include "worklog/WorkLogFile.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QProcess>
+
+#include <sys/resource.h>
 
 #include <gtest/gtest.h>
 
@@ -314,6 +317,35 @@ TEST(RepeatedEntryCommandTest, DeleteAndListSayACopyRemains) {
     EXPECT_EQ(again.exitCode, 0) << again.err.constData();
     EXPECT_EQ(again.err, "");
     EXPECT_EQ(fixture.run({"list", "LOG"}).err, "");
+}
+
+// Under a limit on file sizes (ulimit -f) below the log's, every change fails as a write does
+// on a full disk: the cause told with the file, the log as it was, and no signal ends the run.
+TEST(ChangeCommandFileSizeLimit, IsToldAndLeavesTheLog) {
+    CliFixture fixture;
+    QByteArray bytes = fixture.logBytes();
+    for (int n = 0; n < 400; ++n)
+        bytes += "[PADDING" + QByteArray::number(n) + "]\r\nTEXT=" + QByteArray(40, 'x') + "\r\n";
+    CliFixture::write(fixture.logPath(), bytes);
+    const QString log = fixture.logPath();
+    const QString csv = fixture.path("out.csv");
+    // The export's file is small: its limit is below it.
+    const QList<std::pair<QStringList, quint64>> changes = {
+        {{"add", log, "--unit", "main", "text"}, 8192},
+        {{"edit", log, "2", "new text"}, 8192},
+        {{"delete", log, "2"}, 8192},
+        {{"export", log, "--to", csv}, 64}};
+    for (const auto &[change, limit] : changes) {
+        const LogRun run = LogRun::runLimited(change, RLIMIT_FSIZE, limit);
+        const QString target = change.first() == u"export" ? csv : log;
+        EXPECT_FALSE(run.crashed) << change.first().toStdString();
+        EXPECT_EQ(run.exitCode, 2) << change.first().toStdString();
+        EXPECT_TRUE(run.err.contains(target.toUtf8()) && run.err.contains("File too large"))
+            << run.err.constData();
+        EXPECT_EQ(fixture.logBytes(), bytes) << change.first().toStdString();
+        EXPECT_EQ(QDir(fixture.path(".")).entryList(QDir::Files).size(), 2)
+            << change.first().toStdString() << ": a leftover beside the log";
+    }
 }
 
 } // namespace
