@@ -1058,6 +1058,10 @@ Choose another name.</translation>
         <source>%1 LINE &quot;%2&quot; is no whole number from 1 up; the review shows no line and Open unit leaves the caret where it is</source>
         <translation>%1 LINE &quot;%2&quot; is no whole number from 1 up; the review shows no line and Open unit leaves the caret where it is</translation>
     </message>
+    <message>
+        <source>%1; add, edit and delete refuse to write it</source>
+        <translation>%1; add, edit and delete refuse to write it</translation>
+    </message>
 </context>
 <context>
     <name>LogOrdering</name>

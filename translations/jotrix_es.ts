@@ -1059,6 +1059,10 @@ Elija otro nombre.</translation>
         <source>%1 LINE &quot;%2&quot; is no whole number from 1 up; the review shows no line and Open unit leaves the caret where it is</source>
         <translation>%1 LINE &quot;%2&quot; no es un número entero desde 1; la revisión no muestra ninguna línea y Abrir unidad deja el cursor donde está</translation>
     </message>
+    <message>
+        <source>%1; add, edit and delete refuse to write it</source>
+        <translation>%1; add, edit y delete se niegan a escribirlo</translation>
+    </message>
 </context>
 <context>
     <name>LogOrdering</name>

@@ -289,6 +289,12 @@ LogFindings logFindings(const QString &fileName, qsizetype blockSize) {
     };
     reader.read(keys, parse, take);
 
+    Lines damage; // first: it explains the odd lines
+    // Told in the words of the write's refusal, which is what the user meets next.
+    if (!reader.damage().isEmpty())
+        damage.append(QCoreApplication::translate("LogFindings",
+                                                  "%1; add, edit and delete refuse to write it")
+                          .arg(reader.damage()));
     Lines found; // about the whole log
     if (unconverted > 0)
         found.append(QCoreApplication::translate("LogFindings",
@@ -317,9 +323,10 @@ LogFindings logFindings(const QString &fileName, qsizetype blockSize) {
                          "LogFindings", "LOGCOUNT %1 is the highest entry number there is; %2")
                          .arg(*count)
                          .arg(nextEntryAfter(*count)));
-    LogFindings result{
-        reader.encoding(), unparsed.count + repeated.count + entries.count + found.count, {}};
-    for (Lines *part : {&unparsed, &repeated, &entries, &found}) {
+    LogFindings result{reader.encoding(),
+                       damage.count + unparsed.count + repeated.count + entries.count + found.count,
+                       {}};
+    for (Lines *part : {&damage, &unparsed, &repeated, &entries, &found}) {
         for (QByteArray &lines : part->parts)
             result.lines.push_back(std::move(lines));
         part->parts = {};

@@ -5,7 +5,8 @@
 namespace {
 
 // UTF-16 logs of every shape list their entries; one whose bytes do not make whole characters
-// is never rewritten, so no change renumbers it from 1 or turns it into UTF-8.
+// is never rewritten, so no change renumbers it from 1 or turns it into UTF-8, and check says
+// why.
 struct Utf16Log {
     const char *name;
     const char *file;              // in tests/data/worklog
@@ -43,6 +44,14 @@ TEST_P(Utf16LogCommandTest, ListsItsEntriesAndAddsOnlyWhereNothingIsLost) {
     EXPECT_TRUE(list.out.contains("J\xC3\xBCrgen")) << list.out.constData();
     EXPECT_TRUE(list.out.contains("\xCE\xA9\xCE\xBC\xCE\xAD\xCE\xB3\xCE\xB1"))
         << list.out.constData();
+
+    // check says what is wrong as the write's refusal does, right after the encoding.
+    const QByteArray checked = fixture.run({"check", "LOG"}).out;
+    const QByteArray refusalFound = fixture.logPath().toUtf8() + ": " +
+                                    QByteArray(c.refusal ? c.refusal : "it is UTF-16") +
+                                    "; add, edit and delete refuse to write it\n";
+    EXPECT_EQ(checked.split('\n').value(1) + '\n' == refusalFound, c.refusal != nullptr)
+        << checked.constData();
 
     const LogRun add = fixture.run({"add", "LOG", "--unit", "main", "new"});
     if (c.refusal) {

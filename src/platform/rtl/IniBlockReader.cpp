@@ -148,8 +148,7 @@ void IniBlockReader::open(qsizetype blockSize) {
         if (m_file.error() != QFileDevice::NoError)
             failed(m_file.errorString());
         m_file.close();
-        QString damage;
-        m_whole = IniDocument::utf16AsUtf8(m_encoding, utf16, &damage);
+        m_whole = IniDocument::utf16AsUtf8(m_encoding, utf16, &m_damage);
         m_readWhole = true;
         m_size = m_whole.size();
         m_begin = 0;

@@ -84,6 +84,9 @@ public:
         const std::function<void(qsizetype block, qsizetype begin, qsizetype end)> &work) const;
 
     IniDocument::Encoding encoding() const { return m_encoding; }
+    // What makes the file unfit for a rewrite, as IniDocument::damage() says it (UTF-16 with a
+    // byte too many or too few, say); empty when nothing does.
+    const QString &damage() const { return m_damage; }
     QString decode(QByteArrayView bytes) const { return IniDocument::decode(m_encoding, bytes); }
     // How many blocks read() hands out, some perhaps without a section.
     qsizetype blockCount() const { return m_blocks; }
@@ -124,6 +127,7 @@ private:
     QFile m_file;
     // A file read whole: one that may be UTF-16 (then as UTF-8) or that cannot be read in place.
     QByteArray m_whole;
+    QString m_damage;
     bool m_readWhole = false;
     qsizetype m_size = 0;
     qsizetype m_begin = 0; // of the first line: after a UTF-8 file's byte-order mark
