@@ -6,6 +6,7 @@
 
 #include "settings/SettingsStore.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -57,6 +58,8 @@ TEST_F(OpenUnitTest, TheEntryHoldsTheCaretsLineAndOpenUnitGoesBackThere) {
         EXPECT_FALSE(w.isVisible());
     });
     EXPECT_EQ(SettingsStore::readInteger(QStringLiteral("frmReviewLogWIDTH"), -1), 700);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), editorOf("main.pas"));
     EXPECT_TRUE(ui.messages().isEmpty());
 }
 

@@ -32,11 +32,12 @@ void TfrmReviewLog::OpenUnitClick() {
         const auto source = Supports<IOTASourceEditor>(editor.get());
         if (!source)
             continue;
-        source->Show();
         if (record.line > 0 && source->GetEditViewCount() > 0)
             source->GetEditView(0)->SetCursorPos({1, record.line});
-        // The modal review would stand between the user and the editor just opened.
+        // The modal review would stand between the user and the editor: it closes first, as
+        // an editor asked to the front while a modal window shows is not let take the focus.
         accept();
+        source->Show();
         return;
     }
 }
