@@ -1,5 +1,7 @@
 #include "report/PgRunCells.h"
 
+#include "platform/rtl/CheckedList.h"
+
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
 
@@ -121,7 +123,7 @@ PgRunCells::PgRunCells(const QString &chars, const QFont &font) {
                      [](const Laid &a, const Laid &b) { return a.place < b.place; });
 
     std::optional<Cell> replacement;
-    m_cells.reserve(laid.size());
+    reserveOrThrow(m_cells, laid.size());
     for (Laid &l : laid) {
         if (l.missing || (l.glyphs.isEmpty() && !isBlank(l.text))) {
             if (!replacement)

@@ -1,5 +1,6 @@
 #include "report/PgSheet.h"
 
+#include "platform/rtl/CheckedList.h"
 #include "platform/rtl/PrinterFacts.h"
 #include "report/PgCourierFont.h"
 #include "report/PgRound.h"
@@ -26,8 +27,8 @@ void drawGlyphs(QPainter &painter, const QRawFont &font, const TEscritura &run, 
     const QList<quint32> all = font.glyphIndexesForString(run.Chars);
     QList<quint32> indexes;
     QList<QPointF> positions;
-    indexes.reserve(all.size());
-    positions.reserve(all.size());
+    reserveOrThrow(indexes, all.size());
+    reserveOrThrow(positions, all.size());
     for (qsizetype i = 0; i < all.size() && i < run.Chars.size(); ++i) {
         if (!underline && run.Chars.at(i) == u' ')
             continue;
