@@ -4,10 +4,13 @@
 #include <QProcess>
 
 #include <grp.h>
+#include <linux/capability.h>
 #include <poll.h>
 #include <pty.h>
 #include <pwd.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -30,6 +33,18 @@ LogRun finish(QProcess &process, const QByteArray &input) {
     result.out = process.readAllStandardOutput();
     result.err = process.readAllStandardError();
     return result;
+}
+
+// Changes to uid but keeps root's reach of files into the program it runs next: the build
+// folder may lie where only root can enter (a checkout in /root). Only calls that are safe
+// between fork and exec.
+bool becomeKeepingReach(uid_t uid) {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct caps[_LINUX_CAPABILITY_U32S_3]{};
+    caps[0].effective = caps[0].permitted = caps[0].inheritable = 1u << CAP_DAC_OVERRIDE;
+    return ::prctl(PR_SET_KEEPCAPS, 1, 0, 0, 0) == 0 && ::setresuid(uid, uid, uid) == 0 &&
+           ::syscall(SYS_capset, &header, caps) == 0 &&
+           ::prctl(PR_CAP_AMBIENT, PR_CAP_AMBIENT_RAISE, CAP_DAC_OVERRIDE, 0, 0) == 0;
 }
 
 } // namespace
@@ -155,7 +170,7 @@ LogRun LogRun::runWithoutThreads(const QStringList &arguments, const QString &wo
     process.setChildProcessModifier([uid, gid] {
         // The limit comes after the change of user, so the program itself still starts.
         if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setresgid(gid, gid, gid) != 0 ||
-                                 ::setresuid(uid, uid, uid) != 0))
+                                 !becomeKeepingReach(uid)))
             ::_exit(127);
         const rlimit one{1, 1};
         if (::setrlimit(RLIMIT_NPROC, &one) != 0)

@@ -1,14 +1,9 @@
 #include "LogRun.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -56,24 +51,6 @@ private:
     QTemporaryDir m_dir;
 };
 
-// Whether a user of no group of the file's may run the program and read its libraries beside
-// it: every folder above it searchable by others, the program and the folder open to them.
-bool othersCanRun(const QString &program) {
-    const auto open = [](const QString &path, mode_t bits) {
-        struct stat status {};
-        return ::stat(QFile::encodeName(path).constData(), &status) == 0 &&
-               (status.st_mode & bits) == bits;
-    };
-    if (!open(program, S_IXOTH | S_IROTH))
-        return false;
-    for (QDir dir = QFileInfo(program).absoluteDir();; dir.cdUp()) {
-        if (!open(dir.path(), S_IXOTH))
-            return false;
-        if (dir.isRoot())
-            return true;
-    }
-}
-
 struct Command {
     const char *name;
     QStringList arguments;
@@ -86,9 +63,6 @@ class WithoutThreads : public testing::TestWithParam<Command> {};
 // Every piece of work on the cores falls back to the calling thread: each command ends as it
 // ends with threads, with the same output, never hanging or aborting.
 TEST_P(WithoutThreads, ACommandDoesItsWorkOnItsOneThread) {
-    if (::geteuid() == 0 && !othersCanRun(LogRun::program()))
-        GTEST_SKIP() << "run as root, the test runs jotrix-log as nobody, whom the build folder "
-                        "keeps out (a limit on threads binds no root)";
     const Command &command = GetParam();
     const OpenFolder folder;
     QStringList arguments;

@@ -166,12 +166,14 @@ QStringList WaylandSession::commandFor(const QString &program, const QStringList
                                        const QStringList &extra) const {
     QStringList command;
     // setpriv changes the user and runs the program in its own place (runuser would stay as a
-    // parent between), so ending the process ends the program.
+    // parent between), so ending the process ends the program. It keeps root's reach of files:
+    // the build folder may lie where only root can enter (a checkout in /root).
     if (m_asNobody) {
         const passwd *nobody = ::getpwnam("nobody");
         command << QStringLiteral("setpriv") << QStringLiteral("--reuid=%1").arg(nobody->pw_uid)
                 << QStringLiteral("--regid=%1").arg(nobody->pw_gid)
-                << QStringLiteral("--clear-groups") << QStringLiteral("--");
+                << QStringLiteral("--clear-groups") << QStringLiteral("--inh-caps=+dac_override")
+                << QStringLiteral("--ambient-caps=+dac_override") << QStringLiteral("--");
     }
     command << QStringLiteral("env") << QStringLiteral("-i") << environmentFor(extra) << program
             << arguments;
