@@ -178,18 +178,11 @@ TEST_F(IdeOnKde, CtrlWPressedInAnotherProgramOpensTheReview) {
 TEST_F(IdeOnKde, AKeyChangedInTheControlPanelIsTheKeyKdeHolds) {
     ASSERT_TRUE(waitUntilKdeHolds("new-entry", ctrl | 'Q')) << held();
     ASSERT_TRUE(session->activate(QStringLiteral("Delphi 5 - project1")));
-    // The menu's popup takes the keys only once shown, which a busy machine may delay: a
-    // Return that came too early is tried again.
-    bool opened = false;
-    for (int attempt = 0; attempt < 3 && !opened; ++attempt) {
-        ASSERT_TRUE(session->press({"alt+t"}));
-        QThread::msleep(500 + 500 * attempt);
-        ASSERT_TRUE(session->press({"return"}));
-        opened = session->waitUntilActive(entryCaption, 3000);
-        if (!opened)
-            session->press({"escape"});
-    }
-    ASSERT_TRUE(opened) << session->activeCaption().toStdString();
+    // The menu's popup takes the keys only once shown, which a busy machine may delay.
+    ASSERT_TRUE(session->press({"alt+t"}));
+    ASSERT_TRUE(session->waitUntilPopupShown());
+    ASSERT_TRUE(session->press({"return"}));
+    ASSERT_TRUE(session->waitUntilActive(entryCaption)) << session->activeCaption().toStdString();
     ASSERT_TRUE(session->press({"down", "down", "alt+n", "text:Ctrl+Alt+J", "return"}));
     EXPECT_TRUE(waitUntilKdeHolds("new-entry", ctrl | alt | 'J'))
         << held() << session->backendMessages().toStdString();

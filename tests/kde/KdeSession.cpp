@@ -261,12 +261,11 @@ bool KdeSession::activate(const QString &caption) const {
            waitUntilActive(caption);
 }
 
-QString KdeSession::activeCaption() const {
+QString KdeSession::evaluate(const QString &expression) const {
     static int asked = 0;
-    const QByteArray marker = "jotrix-active-" + QByteArray::number(++asked) + ':';
-    if (!runScript(QStringLiteral("print(\"%1\" + (workspace.activeClient ? "
-                                  "workspace.activeClient.caption : \"\"));\n")
-                       .arg(QLatin1String(marker))))
+    const QByteArray marker = "jotrix-answer-" + QByteArray::number(++asked) + ':';
+    if (!runScript(
+            QStringLiteral("print(\"%1\" + (%2));\n").arg(QLatin1String(marker), expression)))
         return {};
     QByteArray said;
     pollUntil(
@@ -286,6 +285,22 @@ QString KdeSession::activeCaption() const {
     return QString::fromUtf8(said);
 }
 
+QString KdeSession::activeCaption() const {
+    return evaluate(
+        QStringLiteral("workspace.activeClient ? workspace.activeClient.caption : \"\""));
+}
+
 bool KdeSession::waitUntilActive(const QString &caption, int timeoutMs) const {
     return pollUntil([&] { return activeCaption() == caption; }, timeoutMs);
+}
+
+bool KdeSession::waitUntilPopupShown(int timeoutMs) const {
+    // KWin lists a popup once it has drawn it, and a shown popup takes the keys.
+    return pollUntil(
+        [&] {
+            return evaluate(QStringLiteral("(() => { for (const client of workspace.clientList())"
+                                           " if (client.popupWindow) return true;"
+                                           " return false; })()")) == QLatin1String("true");
+        },
+        timeoutMs);
 }

@@ -36,9 +36,13 @@ public:
     // The caption of the active window; empty when none is.
     QString activeCaption() const;
     bool waitUntilActive(const QString &caption, int timeoutMs = 10000) const;
+    // Waits until a popup (a menu) is shown on the session.
+    bool waitUntilPopupShown(int timeoutMs = 20000) const;
 
 private:
     bool runScript(const QString &code) const;
+    // What a KWin script's JavaScript expression yields, as text; empty when it did not run.
+    QString evaluate(const QString &expression) const;
     QStringList environmentFor(const QStringList &extra) const;
     bool startBus();
     bool waitForName(const QString &name, int timeoutMs) const;
