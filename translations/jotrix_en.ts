@@ -439,6 +439,10 @@
         <source>Cannot write the %1 &quot;%2&quot;: %3</source>
         <translation>Cannot write the %1 &quot;%2&quot;: %3</translation>
     </message>
+    <message>
+        <source>cannot load the part that writes workbooks: %1</source>
+        <translation>cannot load the part that writes workbooks: %1</translation>
+    </message>
 </context>
 <context>
     <name>FileKind</name>

@@ -7,6 +7,7 @@
 #include "review/GridCellReader.h"
 #include "review/LogGridModel.h"
 #include "review/OrderedChunks.h"
+#include "review/WorkbookModule.h"
 #include "spreadsheet/DefaultFormatting.h"
 #include "spreadsheet/TStrCell.h"
 
@@ -191,14 +192,18 @@ bool ExportWriter::writeWorkbook(const QString &fileName) {
     QTemporaryFile built(fileName + QLatin1StringView(".jotrix-save-XXXXXXXX"));
     if (!built.open())
         return failed(what, fileName, built.errorString());
-    {
-        ExportWorkbook workbook(built.fileName(), folder, m_details.projectName, rowCount());
-        forEachRow([&](const ExportCells &row) { return workbook.addRow(row); });
-        if (!workbook.close())
-            return failed(what, fileName, workbook.errorString());
-        m_changedEntries = workbook.changedEntries();
-        m_workbookChanges = workbook.changesText();
-    }
+    WorkbookJob job;
+    job.fileName = built.fileName();
+    job.tempFolder = folder;
+    job.projectName = m_details.projectName;
+    job.rows = rowCount();
+    job.forEachRow = [this](const std::function<bool(const ExportCells &)> &take) {
+        forEachRow(take);
+    };
+    if (!writeWorkbookInModule(job))
+        return failed(what, fileName, job.error);
+    m_changedEntries = job.changedEntries;
+    m_workbookChanges = job.changesText;
     QFile written(built.fileName());
     if (!written.open(QIODevice::ReadOnly))
         return failed(what, fileName, written.errorString());

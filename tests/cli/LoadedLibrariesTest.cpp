@@ -55,9 +55,15 @@ const QStringList guiLibraries{
     QStringLiteral("libGLX.so.0"),          QStringLiteral("libOpenGL.so.0"),
     QStringLiteral("libxcb.so.1")};
 
+// The .xlsx writer's module and what it brings (Qt Core has zlib already).
+const QStringList workbookLibraries{
+    QStringLiteral("libjotrix_workbook.so"), QStringLiteral("libxlsxwriter.so.4"),
+    QStringLiteral("libminizip.so.1"), QStringLiteral("libcrypto.so.3")};
+
 struct Run {
     const char *name;
     QStringList arguments;
+    bool writesWorkbook = false;
 };
 
 void PrintTo(const Run &run, std::ostream *out) {
@@ -75,23 +81,24 @@ TEST_P(CommandsThatDrawNothing, LoadTheCoreAloneWithoutQtGui) {
         << loaded.join(u' ').toStdString();
     for (const QString &library : drawingLibraries + guiLibraries)
         EXPECT_FALSE(loaded.contains(library)) << library.toStdString();
+    // Only a workbook loads the writer of workbooks.
+    for (const QString &library : workbookLibraries)
+        EXPECT_EQ(loaded.contains(library), GetParam().writesWorkbook) << library.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Commands, CommandsThatDrawNothing,
-                         testing::Values(Run{"Version", {"--version"}}, Run{"Help", {"--help"}},
-                                         Run{"List", {"list", "LOG"}},
-                                         Run{"ListCsv", {"list", "LOG", "--format", "csv"}},
-                                         Run{"ExportCsv", {"export", "LOG", "--to", "OUT.csv"}},
-                                         Run{"ExportText", {"export", "LOG", "--to", "OUT.txt"}},
-                                         Run{"ExportXls", {"export", "LOG", "--to", "OUT.xls"}},
-                                         Run{"ExportXlsx", {"export", "LOG", "--to", "OUT.xlsx"}},
-                                         Run{"Summary", {"summary", "LOG"}},
-                                         Run{"Check", {"check", "LOG"}},
-                                         Run{"Merge", {"merge", "LOG", "LOG", "LOG"}},
-                                         Run{"Add", {"add", "LOG", "--unit", "main", "a note"}}),
-                         [](const testing::TestParamInfo<Run> &info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Commands, CommandsThatDrawNothing,
+    testing::Values(Run{"Version", {"--version"}}, Run{"Help", {"--help"}},
+                    Run{"List", {"list", "LOG"}},
+                    Run{"ListCsv", {"list", "LOG", "--format", "csv"}},
+                    Run{"ExportCsv", {"export", "LOG", "--to", "OUT.csv"}},
+                    Run{"ExportText", {"export", "LOG", "--to", "OUT.txt"}},
+                    Run{"ExportXls", {"export", "LOG", "--to", "OUT.xls"}},
+                    Run{"ExportXlsx", {"export", "LOG", "--to", "OUT.xlsx"}, true},
+                    Run{"Summary", {"summary", "LOG"}}, Run{"Check", {"check", "LOG"}},
+                    Run{"Merge", {"merge", "LOG", "LOG", "LOG"}},
+                    Run{"Add", {"add", "LOG", "--unit", "main", "a note"}}),
+    [](const testing::TestParamInfo<Run> &info) { return std::string(info.param.name); });
 
 // A report into a PDF file loads the part that draws, and with it widgets and printing.
 TEST(CommandsThatDraw, LoadTheDrawingPartOnlyWhenRun) {
@@ -101,6 +108,33 @@ TEST(CommandsThatDraw, LoadTheDrawingPartOnlyWhenRun) {
                                 "libQt6Gui.so.6", "libQt6Widgets.so.6", "libQt6PrintSupport.so.6"})
         EXPECT_TRUE(loaded.contains(QLatin1String(library))) << library;
     EXPECT_TRUE(QFileInfo(fixture.path("out.pdf")).size() > 0);
+}
+
+// Without its module beside the core, an export to .xlsx fails with an error naming the module;
+// it neither crashes nor leaves a file.
+TEST(CommandsThatWriteAWorkbook, TellWhichModuleIsMissing) {
+    CliFixture fixture;
+    QTemporaryDir lonely;
+    const QString program = lonely.filePath(QStringLiteral("jotrix-log"));
+    ASSERT_TRUE(QFile::copy(LogRun::program(), program));
+    ASSERT_TRUE(QFile::copy(
+        QFileInfo(LogRun::program()).dir().filePath(QStringLiteral("libjotrix_core.so")),
+        lonely.filePath(QStringLiteral("libjotrix_core.so"))));
+    const QString target = fixture.path("out.xlsx");
+    QProcess process;
+    process.setProcessEnvironment(LogRun::environment());
+    process.start(program,
+                  {QStringLiteral("export"), fixture.logPath(), QStringLiteral("--to"), target});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    const QString errors = QString::fromLocal8Bit(process.readAllStandardError());
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 2) << errors.toStdString();
+    EXPECT_TRUE(errors.contains(
+        QStringLiteral("cannot load the part that writes workbooks: %1: cannot open shared object "
+                       "file")
+            .arg(lonely.filePath(QStringLiteral("libjotrix_workbook.so")))))
+        << errors.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(target));
 }
 
 } // namespace

@@ -37,7 +37,7 @@ TEST_F(Installed, LaysOutTheProgramThePackageAndTheDesktopEntry) {
     for (const char *relative :
          {"bin/jotrix-ide", "lib/jotrix/libjotrix.so", "lib/jotrix/libjotrix_platform.so",
           "lib/jotrix/libjotrix_core.so", "lib/jotrix/libjotrix_drawing.so",
-          "share/applications/org.example.JotrixIde.desktop",
+          "lib/jotrix/libjotrix_workbook.so", "share/applications/org.example.JotrixIde.desktop",
           "share/icons/hicolor/scalable/apps/jotrix-ide.svg"}) {
         SCOPED_TRACE(relative);
         EXPECT_TRUE(QFileInfo(file(QLatin1String(relative))).isFile());
@@ -105,6 +105,22 @@ TEST_F(Installed, TheInstalledIdeLoadsTheInstalledPackage) {
     ide.waitForFinished();
 }
 
+// The installed command line finds the module that writes workbooks in the package's folder,
+// which only an export to .xlsx loads.
+TEST_F(Installed, TheInstalledCommandLineWritesAWorkbook) {
+    QTemporaryDir folder;
+    const QString log = folder.filePath(QStringLiteral("project1.log"));
+    const QString workbook = folder.filePath(QStringLiteral("log.xlsx"));
+    const QString program = file(QStringLiteral("bin/jotrix-log"));
+    const Finished added = runToEnd(program, {QStringLiteral("add"), log, QStringLiteral("--unit"),
+                                              QStringLiteral("main"), QStringLiteral("a note")});
+    ASSERT_TRUE(added.ok) << added.output.toStdString();
+    const Finished exported =
+        runToEnd(program, {QStringLiteral("export"), log, QStringLiteral("--to"), workbook});
+    EXPECT_TRUE(exported.ok) << exported.output.toStdString();
+    EXPECT_GT(QFileInfo(workbook).size(), 0);
+}
+
 // The package's dependencies are the Debian packages that hold what the programs link, found
 // by dpkg-shlibdeps, and the plugins and fonts that no link shows.
 TEST(DebianPackage, DependsOnThePackagesTheProgramsLoad) {
@@ -130,7 +146,7 @@ TEST(DebianPackage, DependsOnThePackagesTheProgramsLoad) {
     for (const char *path :
          {"./usr/bin/jotrix-ide", "./usr/lib/jotrix/libjotrix.so",
           "./usr/lib/jotrix/libjotrix_platform.so", "./usr/lib/jotrix/libjotrix_core.so",
-          "./usr/lib/jotrix/libjotrix_drawing.so",
+          "./usr/lib/jotrix/libjotrix_drawing.so", "./usr/lib/jotrix/libjotrix_workbook.so",
           "./usr/share/applications/org.example.JotrixIde.desktop",
           "./usr/share/icons/hicolor/scalable/apps/jotrix-ide.svg"}) {
         SCOPED_TRACE(path);
