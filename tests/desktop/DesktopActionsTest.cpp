@@ -39,8 +39,7 @@ TEST_F(IdeOnDesktop, ARequestThatOpensNothingSaysWhyAndExitsWith1) {
     ASSERT_TRUE(waitUntilNoWindow(QStringLiteral("^Jotrix Expert$")));
 
     activateMainWindow();
-    ASSERT_TRUE(session.key(QStringLiteral("alt+f")));
-    DesktopSession::pump(300);
+    ASSERT_NO_FATAL_FAILURE(openMenu(QStringLiteral("alt+f")));
     ASSERT_TRUE(session.key(QStringLiteral("a"))); // Close All
     ASSERT_TRUE(session.waitForWindow(QStringLiteral("^Delphi 5$")));
     EXPECT_FALSE(requestFromTheDesktop(QStringLiteral("--review"), &errors));

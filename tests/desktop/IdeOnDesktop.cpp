@@ -1,5 +1,7 @@
 #include "IdeOnDesktop.h"
 
+#include "XClient.h"
+
 #include "platform/rtl/RegIniFile.h"
 
 #include <QDir>
@@ -144,18 +146,23 @@ void IdeOnDesktop::activateMainWindow() {
     }));
 }
 
+void IdeOnDesktop::openMenu(const QString &keys) {
+    ASSERT_TRUE(session.key(keys));
+    const XClient display(session.display().toLocal8Bit());
+    ASSERT_TRUE(DesktopSession::pollUntil([&] { return display.showsMenu(); }, 20000))
+        << "no menu opened on " << keys.toStdString();
+}
+
 void IdeOnDesktop::openControlPanel() {
     activateMainWindow();
-    ASSERT_TRUE(session.key(QStringLiteral("alt+t")));
-    DesktopSession::pump(300);
+    ASSERT_NO_FATAL_FAILURE(openMenu(QStringLiteral("alt+t")));
     ASSERT_TRUE(session.key(QStringLiteral("j")));
     ASSERT_TRUE(session.waitForWindow(QStringLiteral("^Jotrix Expert$")));
 }
 
 void IdeOnDesktop::exitIde() {
     activateMainWindow();
-    ASSERT_TRUE(session.key(QStringLiteral("alt+f")));
-    DesktopSession::pump(300);
+    ASSERT_NO_FATAL_FAILURE(openMenu(QStringLiteral("alt+f")));
     ASSERT_TRUE(session.key(QStringLiteral("x")));
     ASSERT_TRUE(
         DesktopSession::pollUntil([this] { return ide->state() == QProcess::NotRunning; }, 10000));

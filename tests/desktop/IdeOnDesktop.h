@@ -39,6 +39,9 @@ protected:
     quint32 windowId(const QString &captionRegex);
 
     void activateMainWindow();
+    // Opens a menu from the keyboard and waits until it is shown: a key pressed before then
+    // reaches the window beneath it.
+    void openMenu(const QString &keys);
     // Tools > Jotrix Control Panel... from the keyboard: Alt+T, then J, the item's key.
     void openControlPanel();
     // File > Exit from the keyboard, as a user closes the IDE.

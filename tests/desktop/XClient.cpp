@@ -92,3 +92,32 @@ QRect XClient::frameOf(xcb_window_t client) const {
     std::free(geometry);
     return frame;
 }
+
+bool XClient::showsMenu() const {
+    xcb_query_tree_reply_t *tree =
+        xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, m_root), nullptr);
+    if (!tree)
+        return false;
+    // A popup is never reparented by the window manager: it is one of the root's children.
+    // Its window type is no sure sign (Qt may mark a menu's new popup a normal window).
+    const xcb_window_t *children = xcb_query_tree_children(tree);
+    bool found = false;
+    for (int i = 0; i < xcb_query_tree_children_length(tree) && !found; ++i) {
+        xcb_get_window_attributes_reply_t *attributes = xcb_get_window_attributes_reply(
+            m_connection, xcb_get_window_attributes(m_connection, children[i]), nullptr);
+        const bool shownPopup = attributes && attributes->override_redirect &&
+                                attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+        free(attributes);
+        if (!shownPopup)
+            continue;
+        xcb_get_property_reply_t *owner = xcb_get_property_reply(
+            m_connection,
+            xcb_get_property(m_connection, 0, children[i], XCB_ATOM_WM_TRANSIENT_FOR,
+                             XCB_ATOM_WINDOW, 0, 1),
+            nullptr);
+        found = owner && xcb_get_property_value_length(owner) > 0;
+        free(owner);
+    }
+    free(tree);
+    return found;
+}

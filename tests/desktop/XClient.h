@@ -34,6 +34,8 @@ public:
     // Where a client window's frame lies: the root's child that holds it (the window manager's
     // frame, or the window itself without one), in root coordinates, border included.
     QRect frameOf(xcb_window_t client) const;
+    // True while a menu is shown: a mapped popup that belongs to a window.
+    bool showsMenu() const;
     // The whole screen, in root coordinates.
     QRect screen() const { return frameOf(m_root); }
     // Waits until the server has handled every request sent so far.
