@@ -78,12 +78,19 @@ TEST(LastResortTest, MemoryRunningShortInACommandsOwnWorkNamesTheLog) {
                  number + "\r\n";
     }
     CliFixture::write(log, bytes);
+    // The limits start where the program itself just starts: what a command needs beyond that
+    // depends on how many threads the machine's cores give it, so no fixed start is low enough
+    // on every machine.
+    quint64 start = quint64(32) << 20;
+    while (LogRun::runLimited({"--version"}, RLIMIT_AS, start).exitCode != 0) {
+        start += quint64(8) << 20;
+        ASSERT_LE(start, quint64(1) << 30) << "jotrix-log --version starts under no limit";
+    }
     const QList<QStringList> commands = {
         {"list", log}, {"summary", log}, {"export", log, "--to", "-"}, {"check", log}};
     for (const QStringList &command : commands) {
         int refused = 0;
-        for (quint64 limit = quint64(128) << 20; limit <= quint64(2) << 30;
-             limit += quint64(24) << 20) {
+        for (quint64 limit = start; limit <= quint64(2) << 30; limit += quint64(24) << 20) {
             const LogRun run = LogRun::runLimited(command, RLIMIT_AS, limit);
             if (run.exitCode == 0)
                 break;
