@@ -92,8 +92,13 @@ TEST(LastResortTest, MemoryRunningShortInACommandsOwnWorkNamesTheLog) {
         int refused = 0;
         for (quint64 limit = start; limit <= quint64(2) << 30; limit += quint64(24) << 20) {
             const LogRun run = LogRun::runLimited(command, RLIMIT_AS, limit);
-            if (run.exitCode == 0)
-                break;
+            // Just above the start a command may still do its work on the calling thread alone,
+            // where a higher limit lets it start threads whose memory then runs short.
+            if (run.exitCode == 0) {
+                if (refused > 0)
+                    break;
+                continue;
+            }
             ++refused;
             ASSERT_EQ(run.exitCode, 2) << command.first().toStdString() << " under "
                                        << (limit >> 20) << " MB: " << run.err.constData();
