@@ -293,11 +293,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     checkBlockReading(input);
     const IniDocument read = IniDocument::fromBytes(input);
     checkParallelParse(input, read);
-    const QByteArray written = read.toBytes();
-    const IniDocument reread = IniDocument::fromBytes(written);
-    check(reread.toBytes() == written);
-    check(reread.sections() == read.sections());
-    checkSameValues(read, reread);
+    // A document the writer refuses (its rewrite would read otherwise) is never written back.
+    if (read.rewriteProblem().isEmpty()) {
+        const QByteArray written = read.toBytes();
+        const IniDocument reread = IniDocument::fromBytes(written);
+        check(reread.toBytes() == written);
+        check(reread.sections() == read.sections());
+        checkSameValues(read, reread);
+    }
     checkPassReadsValues(read);
 
     IniDocument edited = read;
