@@ -110,7 +110,8 @@ TEST_P(ListCommandTest, Lists) {
     const LogRun run = fixture.run(c.arguments);
     EXPECT_EQ(run.exitCode, c.exitCode) << run.err.constData();
     if (c.arguments.contains(QStringLiteral("--help")))
-        EXPECT_TRUE(run.out.startsWith("Usage: jotrix-log list [options] LOG...\n")) << run.out.data();
+        EXPECT_TRUE(run.out.startsWith("Usage: jotrix-log list [options] LOG...\n"))
+            << run.out.data();
     else
         EXPECT_EQ(run.out, c.out);
     EXPECT_TRUE(run.err.contains(c.err)) << run.err.constData();

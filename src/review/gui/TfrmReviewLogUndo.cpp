@@ -5,6 +5,19 @@
 
 #include <QAction>
 
+namespace {
+
+// An undo or redo step that found the entry other than it left it.
+void tellChangedMeanwhile(QWidget *window, const QString &what) {
+    UserInterface::current().messageBox(
+        window, QMessageBox::Warning, QStringLiteral("Jotrix Expert"),
+        TfrmReviewLog::tr("%1 is not possible: the log entry was changed or replaced meanwhile. "
+                          "Nothing was changed; the review now shows the log as it is.")
+            .arg(what));
+}
+
+} // namespace
+
 void TfrmReviewLog::UndoClick() {
     if (!m_undo.canUndo())
         return;
@@ -19,11 +32,7 @@ void TfrmReviewLog::UndoClick() {
                 .arg(what)
                 .arg(number));
     else if (outcome == LogUndoStack::Outcome::ChangedMeanwhile)
-        UserInterface::current().messageBox(
-            this, QMessageBox::Warning, QStringLiteral("Jotrix Expert"),
-            tr("%1 is not possible: the log entry was changed or replaced meanwhile. Nothing "
-               "was changed; the review now shows the log as it is.")
-                .arg(what));
+        tellChangedMeanwhile(this, what);
     reloadLog();
     selectEntry(number);
 }
@@ -34,11 +43,7 @@ void TfrmReviewLog::RedoClick() {
     const int number = m_undo.redoNumber();
     const QString what = m_undo.redoText();
     if (m_undo.redo(WorkLogFile(TfrmEntryLog::getfullpathINI())) != LogUndoStack::Outcome::Done)
-        UserInterface::current().messageBox(
-            this, QMessageBox::Warning, QStringLiteral("Jotrix Expert"),
-            tr("%1 is not possible: the log entry was changed or replaced meanwhile. Nothing "
-               "was changed; the review now shows the log as it is.")
-                .arg(what));
+        tellChangedMeanwhile(this, what);
     reloadLog();
     selectEntry(number);
 }
